@@ -1,0 +1,35 @@
+#pragma once
+// The persistent key-value store the game's saved state sits on: a flat map from string keys to
+// 32-bit ints, 32-bit floats or strings, side by side. A getter returns its default for an absent key.
+// Setters change the store in memory; Save() makes every change so far durable before it returns
+// (durable against a crash or kill of the process). Main thread only.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class KeyValueStore {
+ public:
+  virtual ~KeyValueStore() = default;
+
+  virtual int32_t GetInt(std::string_view key, int32_t defaultValue) const = 0;
+  virtual float GetFloat(std::string_view key, float defaultValue) const = 0;
+  virtual std::string GetString(std::string_view key, std::string_view defaultValue) const = 0;
+  virtual bool HasKey(std::string_view key) const = 0;
+
+  virtual void SetInt(std::string_view key, int32_t value) = 0;
+  virtual void SetFloat(std::string_view key, float value) = 0;
+  virtual void SetString(std::string_view key, std::string_view value) = 0;
+  virtual void DeleteKey(std::string_view key) = 0;
+  virtual void DeleteAll() = 0;
+
+  virtual void Save() = 0;
+
+  // The store the game uses; set by the host at start-up (and by tests). Never null after SetCurrent.
+  static KeyValueStore& Current();
+  static void SetCurrent(KeyValueStore* store);
+  static bool HasCurrent();
+};
+
+}  // namespace engine

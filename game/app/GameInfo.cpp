@@ -1,0 +1,4 @@
+// The game's identity as the platform layer reports it.
+namespace game_info {
+const char* DisplayName() { return "Snack Town"; }
+}
