@@ -1,0 +1,30 @@
+#include "engine/content/AssetDatabase.h"
+
+#include <typeinfo>
+
+namespace engine {
+namespace {
+AssetDatabase* g_current = nullptr;
+}
+
+AssetDatabase& AssetDatabase::Current() {
+  static AssetDatabase fallback;
+  return g_current ? *g_current : fallback;
+}
+
+void AssetDatabase::SetCurrent(AssetDatabase* db) { g_current = db; }
+
+Asset* AssetDatabase::Add(std::unique_ptr<Asset> asset) {
+  for (const auto& a : assets_)
+    if (a->Name() == asset->Name() && typeid(*a) == typeid(*asset)) return nullptr;
+  assets_.push_back(std::move(asset));
+  return assets_.back().get();
+}
+
+Asset* AssetDatabase::FindAny(std::string_view name) const {
+  for (const auto& a : assets_)
+    if (a->Name() == name) return a.get();
+  return nullptr;
+}
+
+}  // namespace engine

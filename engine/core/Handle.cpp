@@ -1,0 +1,25 @@
+#include "engine/core/Handle.h"
+
+#include "engine/core/Component.h"
+#include "engine/core/SceneObject.h"
+
+namespace engine {
+
+HandleTable<SceneObject>& ObjectTable() {
+  static HandleTable<SceneObject> table;
+  return table;
+}
+
+HandleTable<Component>& ComponentTable() {
+  static HandleTable<Component> table;
+  return table;
+}
+
+ObjectRef::ObjectRef(const SceneObject* object) : id_(object ? object->Id() : HandleId{}) {}
+
+namespace detail {
+HandleId ComponentIdOf(const Component* c) { return c->id_; }
+bool ComponentAlive(HandleId id) { return ComponentTable().Get(id) != nullptr; }
+}  // namespace detail
+
+}  // namespace engine
