@@ -1,0 +1,50 @@
+#pragma once
+// What the game knows of the application it runs in: its identity, focus changes, and the platform
+// services that are not worth a module of their own (store page, vibration, manifest metadata).
+// Every service has a test double: tests replace the Platform and read what was asked of it.
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Event.h"
+
+namespace engine {
+
+class Platform {
+ public:
+  virtual ~Platform() = default;
+  // The platform's store page of this application (a desktop build only logs it).
+  virtual void OpenStorePage(std::string_view appIdentifier);
+  virtual bool SupportsVibration() const { return false; }
+  virtual void Vibrate() {}
+  // Manifest metadata; an absent key reads empty / false.
+  virtual std::string GetMetadata(std::string_view key) const;
+  virtual bool GetMetadataBoolean(std::string_view key) const;
+  void SetMetadata(std::string key, std::string value) { metadata_[std::move(key)] = std::move(value); }
+
+ private:
+  std::map<std::string, std::string, std::less<>> metadata_;
+};
+
+class Application {
+ public:
+  static const std::string& DisplayName();
+  static const std::string& Version();
+  static const std::string& Identifier();
+  static void SetIdentity(std::string displayName, std::string version, std::string identifier);
+
+  // Raised by the host: false when the game loses focus (sent to the background, window closed or
+  // unfocused), true when it regains it; the host also raises true once at launch.
+  static Event<bool> OnFocusChanged;
+  static bool HasFocus();
+  // Called by hosts and tests; raises OnFocusChanged when the state changes (and always for the
+  // launch notification when `force` is set).
+  static void SetFocus(bool focused, bool force = false);
+
+  static Platform& GetPlatform();
+  static void SetPlatform(std::unique_ptr<Platform> platform);
+};
+
+}  // namespace engine
