@@ -107,7 +107,10 @@ std::ptrdiff_t BaseOffset() {
 template <class C, class B>
 TypeInfo& RegisterType(const char* name, TypeCategory category, void (*describe)(TypeBuilder<C>&)) {
   auto info = std::make_unique<TypeInfo>();
-  info->name = name;
+  // Content names classes without their namespace: "SpriteRenderer", not "engine::SpriteRenderer".
+  std::string_view shortName = name;
+  if (const auto cut = shortName.rfind("::"); cut != std::string_view::npos) shortName.remove_prefix(cut + 2);
+  info->name = std::string(shortName);
   info->category = category;
   info->type = std::type_index(typeid(C));
   if constexpr (!std::is_void_v<B>) {

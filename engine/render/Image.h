@@ -1,0 +1,51 @@
+#pragma once
+// An image with a fill amount (progress bars, rings). In world space it is drawn at its object's
+// position with `size` in world units (zero: the sprite's own size); under a Canvas it fills its
+// RectTransform. A UI image with raycastTarget set catches pointer presses.
+#include "engine/core/Component.h"
+#include "engine/core/Enum.h"
+#include "engine/core/Math.h"
+#include "engine/core/Reflection.h"
+#include "engine/render/SortingLayer.h"
+
+namespace engine {
+
+class Sprite;
+
+// Horizontal fills from the left, Vertical from the bottom, Radial360 clockwise from the top.
+ENGINE_ENUM(FillMethod, None, Horizontal, Vertical, Radial360)
+
+class Image : public Component {
+  ENGINE_REFLECT(Image)
+
+ public:
+  Sprite* GetSprite() const { return sprite; }
+  void SetSprite(Sprite* s) { sprite = s; }
+  Color GetColor() const { return color; }
+  void SetColor(Color c) { color = c; }
+  FillMethod Fill() const { return fillMethod; }
+  void SetFill(FillMethod m) { fillMethod = m; }
+  // Kept within 0..1.
+  float FillAmount() const { return fillAmount; }
+  void SetFillAmount(float f) { fillAmount = f < 0.0f ? 0.0f : (f > 1.0f ? 1.0f : f); }
+  Vec2 Size() const { return size; }
+  void SetSize(Vec2 s) { size = s; }
+  bool PreserveAspect() const { return preserveAspect; }
+  bool RaycastTarget() const { return raycastTarget; }
+  void SetRaycastTarget(bool r) { raycastTarget = r; }
+  SortingLayer Layer() const { return layer; }
+  int Order() const { return order; }
+
+ private:
+  Sprite* sprite = nullptr;
+  Color color = Color::White();
+  FillMethod fillMethod = FillMethod::None;
+  float fillAmount = 1.0f;
+  Vec2 size;
+  bool preserveAspect = false;
+  bool raycastTarget = true;
+  SortingLayer layer = SortingLayer::WorldLabels;
+  int order = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,25 @@
+#include "engine/render/Screen.h"
+
+namespace engine {
+namespace {
+int g_width = 1080;
+int g_height = 1920;
+Rect g_safe{0, 0, 1080, 1920};
+bool g_safeSet = false;
+}  // namespace
+
+int Screen::Width() { return g_width; }
+int Screen::Height() { return g_height; }
+Rect Screen::SafeArea() {
+  return g_safeSet ? g_safe : Rect{0, 0, static_cast<float>(g_width), static_cast<float>(g_height)};
+}
+void Screen::Set(int width, int height) {
+  g_width = width;
+  g_height = height;
+}
+void Screen::SetSafeArea(Rect area) {
+  g_safe = area;
+  g_safeSet = true;
+}
+
+}  // namespace engine

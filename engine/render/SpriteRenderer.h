@@ -1,0 +1,41 @@
+#pragma once
+// Draws a sprite at its object's world position, rotation and scale, with the sprite's pivot on the
+// object's position. Drawn only while the component is active in the scene.
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Reflection.h"
+#include "engine/render/SortingLayer.h"
+
+namespace engine {
+
+class Sprite;
+
+class SpriteRenderer : public Component {
+  ENGINE_REFLECT(SpriteRenderer)
+
+ public:
+  Sprite* GetSprite() const { return sprite; }
+  void SetSprite(Sprite* s) { sprite = s; }
+  Color GetColor() const { return color; }
+  void SetColor(Color c) { color = c; }
+  SortingLayer Layer() const { return layer; }
+  void SetLayer(SortingLayer l) { layer = l; }
+  int Order() const { return order; }
+  void SetOrder(int o) { order = o; }
+  bool FlipX() const { return flipX; }
+  void SetFlipX(bool f) { flipX = f; }
+  bool Enabled() const { return enabled; }
+  void SetEnabled(bool e) { enabled = e; }
+  // World-space size of the drawn sprite (sprite size × lossy scale); zero without a sprite.
+  Vec2 WorldSize() const;
+
+ private:
+  Sprite* sprite = nullptr;
+  Color color = Color::White();
+  SortingLayer layer = SortingLayer::Furniture;
+  int order = 0;
+  bool flipX = false;
+  bool enabled = true;
+};
+
+}  // namespace engine

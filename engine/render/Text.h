@@ -1,0 +1,53 @@
+#pragma once
+// A text label. In world space (no Canvas above it) it is drawn at its object's position with
+// `fontSize` in world units; under a Canvas it fills its RectTransform and `fontSize` is in canvas
+// (reference) pixels. Every label uses the game's TTF font; the backend caches rendered text.
+#include <string>
+#include <string_view>
+
+#include "engine/core/Component.h"
+#include "engine/core/Enum.h"
+#include "engine/core/Math.h"
+#include "engine/core/Reflection.h"
+#include "engine/render/SortingLayer.h"
+
+namespace engine {
+
+ENGINE_ENUM(TextAlign, Left, Center, Right)
+
+class Text : public Component {
+  ENGINE_REFLECT(Text)
+
+ public:
+  const std::string& GetText() const { return text; }
+  void SetText(std::string_view t) {
+    if (text != t) text.assign(t.data(), t.size());
+  }
+  float FontSize() const { return fontSize; }
+  void SetFontSize(float s) { fontSize = s; }
+  Color GetColor() const { return color; }
+  void SetColor(Color c) { color = c; }
+  Color OutlineColor() const { return outlineColor; }
+  float OutlineWidth() const { return outlineWidth; }
+  TextAlign Align() const { return align; }
+  void SetAlign(TextAlign a) { align = a; }
+  SortingLayer Layer() const { return layer; }
+  int Order() const { return order; }
+  bool Bold() const { return bold; }
+  // Wrap width (world units or canvas pixels); 0 = one line.
+  float WrapWidth() const { return wrapWidth; }
+
+ private:
+  std::string text;
+  float fontSize = 0.3f;
+  Color color = Color::White();
+  Color outlineColor = {0.24f, 0.14f, 0.09f, 1.0f};
+  float outlineWidth = 0.0f;
+  TextAlign align = TextAlign::Center;
+  SortingLayer layer = SortingLayer::WorldLabels;
+  int order = 0;
+  bool bold = true;
+  float wrapWidth = 0.0f;
+};
+
+}  // namespace engine
