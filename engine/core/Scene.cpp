@@ -250,6 +250,7 @@ void Scene::Step(double realDeltaSeconds) {
   time_ += deltaTime_;
 
   phase_ = kFirstUpdate;
+  for (size_t i = 0; i < earlyHooks_.size(); ++i) earlyHooks_[i](*this);
   for (size_t i = 0; i < pendingStart_.size(); ++i) {
     Component* c = pendingStart_[i];
     if (!c || !c->active_) continue;

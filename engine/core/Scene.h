@@ -3,6 +3,7 @@
 //
 // Frame order (Step):
 //   1. game delta = real delta × time scale; game time += game delta; frame count += 1
+//   1b. early hooks (input dispatch: UI presses, pointer events), in registration order
 //   2. OnFirstUpdate for every component due (active in the scene, not yet started), in creation order;
 //      components created during this phase are started in the same phase
 //   3. OnFrame for every component active in the scene, in creation order (components created during
@@ -86,6 +87,7 @@ class Scene {
   // Engine systems that advance every frame (tweens, path requests, animation) hook in here.
   using FrameHook = std::function<void(Scene&)>;
   void AddFrameHook(FrameHook hook) { frameHooks_.push_back(std::move(hook)); }
+  void AddEarlyFrameHook(FrameHook hook) { earlyHooks_.push_back(std::move(hook)); }
   void SetRenderCallback(std::function<void(Scene&)> render) { render_ = std::move(render); }
 
   // --- sequences and delayed calls (normally reached through Component) --------------------------------
@@ -165,6 +167,7 @@ class Scene {
   std::vector<DelayedCall> delayedScratch_;
 
   std::vector<FrameHook> frameHooks_;
+  std::vector<FrameHook> earlyHooks_;
   std::function<void(Scene&)> render_;
   std::vector<std::unique_ptr<SystemBase>> systems_;
 
