@@ -1,5 +1,5 @@
 #pragma once
-// ONE: one kind of staff takes orders, cooks and serves. TWO: order staff and chefs are separate kinds.
+// How a restaurant's staff is organised: ONE kind does everything; TWO has order staff and chefs.
 #include "engine/core/Enum.h"
 
 ENGINE_ENUM(StaffType, ONE, TWO)

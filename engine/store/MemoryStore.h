@@ -1,0 +1,40 @@
+#pragma once
+// In-memory key-value store for tests: the same get/set rules as the persistent store, with a record of
+// every Save() (how many, and the entries as they stood at the last one), so a test can tell a value
+// that was saved from one that was only set.
+#include <cstddef>
+
+#include "engine/store/KeyValueStore.h"
+#include "engine/store/StoreValue.h"
+
+namespace engine {
+
+class MemoryStore final : public KeyValueStore {
+ public:
+  int32_t GetInt(std::string_view key, int32_t defaultValue) const override;
+  float GetFloat(std::string_view key, float defaultValue) const override;
+  std::string GetString(std::string_view key, std::string_view defaultValue) const override;
+  bool HasKey(std::string_view key) const override;
+
+  void SetInt(std::string_view key, int32_t value) override;
+  void SetFloat(std::string_view key, float value) override;
+  void SetString(std::string_view key, std::string_view value) override;
+  void DeleteKey(std::string_view key) override;
+  void DeleteAll() override;
+
+  void Save() override;
+
+  int SaveCount() const { return saveCount_; }
+  // Entries as they were when Save() last returned (empty before the first Save).
+  const StoreMap& Saved() const { return saved_; }
+  const StoreMap& Entries() const { return entries_; }
+  // True when the key's current value differs from the saved one (set but not yet saved).
+  bool IsUnsaved(std::string_view key) const;
+
+ private:
+  StoreMap entries_;
+  StoreMap saved_;
+  int saveCount_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,263 @@
+#include "engine/store/SqliteFile.h"
+
+#include <sqlite3.h>
+
+#include <cmath>
+#include <limits>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+constexpr int kKindInt = 0;
+constexpr int kKindFloat = 1;
+constexpr int kKindString = 2;
+
+bool IsDamageCode(int rc) {
+  const int primary = rc & 0xff;
+  return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+std::string Describe(sqlite3* db, int rc) {
+  std::string text = sqlite3_errstr(rc);
+  if (db) {
+    const char* detail = sqlite3_errmsg(db);
+    if (detail && text != detail) text += std::string(" (") + detail + ")";
+  }
+  return text;
+}
+
+int WalHook(void* self, sqlite3*, const char*, int pages) {
+  const auto* observer = static_cast<const std::function<void(int)>*>(self);
+  if (*observer) (*observer)(pages);
+  return SQLITE_OK;
+}
+}  // namespace
+
+SqliteFile::~SqliteFile() { Close(); }
+
+bool SqliteFile::Exec(const char* sql, std::string* reason, int* rc) {
+  char* message = nullptr;
+  *rc = sqlite3_exec(db_, sql, nullptr, nullptr, &message);
+  if (*rc != SQLITE_OK && reason) *reason = std::string(sql) + ": " + (message ? message : sqlite3_errstr(*rc));
+  sqlite3_free(message);
+  return *rc == SQLITE_OK;
+}
+
+SqliteFile::Status SqliteFile::Fail(int rc, std::string* reason, const char* what) {
+  if (reason) *reason = std::string(what) + ": " + Describe(db_, rc);
+  return IsDamageCode(rc) ? Status::Damaged : Status::Failed;
+}
+
+SqliteFile::Status SqliteFile::Open(const std::filesystem::path& path, std::string* reason) {
+  Close();
+  const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+  int rc = sqlite3_open_v2(path.c_str(), &db_, flags, nullptr);
+  if (rc != SQLITE_OK) {
+    if (reason) *reason = "cannot open: " + Describe(db_, rc);
+    Close();
+    return Status::CannotOpen;
+  }
+  sqlite3_extended_result_codes(db_, 1);
+  sqlite3_busy_timeout(db_, 2000);
+
+  // Opening is lazy: the first statement is what reads the header and tells a database from noise.
+  sqlite3_stmt* stmt = nullptr;
+  rc = sqlite3_prepare_v2(db_, "PRAGMA integrity_check", -1, &stmt, nullptr);
+  std::string firstProblem;
+  if (rc == SQLITE_OK) {
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+      const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+      const std::string row = text ? text : "";
+      if (row != "ok" && firstProblem.empty()) firstProblem = row;
+    }
+    if (rc == SQLITE_DONE) rc = SQLITE_OK;
+  }
+  sqlite3_finalize(stmt);
+  if (rc != SQLITE_OK) {
+    const int primary = rc & 0xff;
+    const Status status = (primary == SQLITE_CANTOPEN || primary == SQLITE_IOERR) ? Status::CannotOpen
+                                                                                 : Status::Damaged;
+    if (reason) *reason = "integrity check could not run: " + Describe(db_, rc);
+    Close();
+    return status;
+  }
+  if (!firstProblem.empty()) {
+    if (reason) *reason = "integrity check failed: " + firstProblem;
+    Close();
+    return Status::Damaged;
+  }
+  if (sqlite3_db_readonly(db_, "main") == 1) {
+    if (reason) *reason = "the file is read-only";
+    return Status::ReadOnly;
+  }
+
+  // WAL needs shared memory next to the file; where that is unavailable SQLite keeps a rollback
+  // journal, and only a full sync per commit keeps the durability promise.
+  stmt = nullptr;
+  std::string mode;
+  rc = sqlite3_prepare_v2(db_, "PRAGMA journal_mode=WAL", -1, &stmt, nullptr);
+  if (rc == SQLITE_OK && (rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+    mode = text ? text : "";
+    rc = SQLITE_OK;
+  }
+  sqlite3_finalize(stmt);
+  if (rc != SQLITE_OK) {
+    const Status status = Fail(rc, reason, "switching to write-ahead logging");
+    Close();
+    return status == Status::Damaged ? Status::Damaged : Status::CannotOpen;
+  }
+  const bool wal = mode == "wal";
+  if (!wal) LogWarning("store: write-ahead logging unavailable for '" + path.string() + "'; every save syncs");
+
+  std::string why;
+  if (!Exec(wal ? "PRAGMA synchronous=NORMAL" : "PRAGMA synchronous=FULL", &why, &rc) ||
+      // Bounds the log file after a checkpoint resets it, so one burst does not keep it large forever.
+      !Exec("PRAGMA journal_size_limit=1048576", &why, &rc) ||
+      !Exec("CREATE TABLE IF NOT EXISTS entries("
+            "key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT ROWID",
+            &why, &rc)) {
+    if (reason) *reason = why;
+    const Status status = IsDamageCode(rc) ? Status::Damaged : Status::CannotOpen;
+    Close();
+    return status;
+  }
+
+  struct Prepared {
+    sqlite3_stmt** target;
+    const char* sql;
+  };
+  const Prepared statements[] = {
+      {&begin_, "BEGIN IMMEDIATE"},
+      {&commit_, "COMMIT"},
+      {&rollback_, "ROLLBACK"},
+      {&upsert_, "INSERT OR REPLACE INTO entries(key, kind, value) VALUES(?1, ?2, ?3)"},
+      {&erase_, "DELETE FROM entries WHERE key = ?1"},
+      {&eraseAll_, "DELETE FROM entries"},
+  };
+  for (const Prepared& p : statements) {
+    rc = sqlite3_prepare_v3(db_, p.sql, -1, SQLITE_PREPARE_PERSISTENT, p.target, nullptr);
+    if (rc != SQLITE_OK) {
+      // A table named like ours but shaped differently is not a store we can read.
+      if (reason) *reason = std::string("unexpected layout (") + p.sql + "): " + Describe(db_, rc);
+      Close();
+      return Status::Damaged;
+    }
+  }
+  sqlite3_wal_hook(db_, &WalHook, &observer_);
+  return Status::Ok;
+}
+
+void SqliteFile::Finalize() {
+  for (sqlite3_stmt** s : {&begin_, &commit_, &rollback_, &upsert_, &erase_, &eraseAll_}) {
+    sqlite3_finalize(*s);
+    *s = nullptr;
+  }
+}
+
+void SqliteFile::Close() {
+  Finalize();
+  if (db_) {
+    sqlite3_close_v2(db_);
+    db_ = nullptr;
+  }
+}
+
+void SqliteFile::SetCommitObserver(std::function<void(int)> observer) { observer_ = std::move(observer); }
+
+SqliteFile::Status SqliteFile::LoadAll(StoreMap& out, std::string* reason) {
+  out.clear();
+  if (!db_) {
+    if (reason) *reason = "not open";
+    return Status::CannotOpen;
+  }
+  sqlite3_stmt* stmt = nullptr;
+  int rc = sqlite3_prepare_v2(db_, "SELECT key, kind, value FROM entries", -1, &stmt, nullptr);
+  if (rc != SQLITE_OK) {
+    sqlite3_finalize(stmt);
+    if (reason) *reason = "unexpected layout: " + Describe(db_, rc);
+    return Status::Damaged;
+  }
+  while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+    const auto* keyText = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+    std::string key(keyText ? keyText : "", static_cast<size_t>(sqlite3_column_bytes(stmt, 0)));
+    const int kind = sqlite3_column_int(stmt, 1);
+    const int type = sqlite3_column_type(stmt, 2);
+    if (kind == kKindInt && type == SQLITE_INTEGER) {
+      const sqlite3_int64 v = sqlite3_column_int64(stmt, 2);
+      if (v >= std::numeric_limits<int32_t>::min() && v <= std::numeric_limits<int32_t>::max()) {
+        out[std::move(key)] = static_cast<int32_t>(v);
+        continue;
+      }
+    } else if (kind == kKindFloat && (type == SQLITE_FLOAT || type == SQLITE_INTEGER || type == SQLITE_NULL)) {
+      // SQLite has no NaN: it stores one as NULL.
+      out[std::move(key)] = type == SQLITE_NULL ? std::numeric_limits<float>::quiet_NaN()
+                                                : static_cast<float>(sqlite3_column_double(stmt, 2));
+      continue;
+    } else if (kind == kKindString && (type == SQLITE_TEXT || type == SQLITE_BLOB)) {
+      const auto* data = static_cast<const char*>(type == SQLITE_TEXT
+                                                      ? static_cast<const void*>(sqlite3_column_text(stmt, 2))
+                                                      : sqlite3_column_blob(stmt, 2));
+      out[std::move(key)] = std::string(data ? data : "", static_cast<size_t>(sqlite3_column_bytes(stmt, 2)));
+      continue;
+    }
+    LogWarning("store: skipping entry '" + key + "': kind " + std::to_string(kind) +
+               " with a value of SQLite type " + std::to_string(type) + " is not an int, float or string entry");
+  }
+  sqlite3_finalize(stmt);
+  if (rc != SQLITE_DONE) {
+    out.clear();
+    return Fail(rc, reason, "reading entries");
+  }
+  return Status::Ok;
+}
+
+SqliteFile::Status SqliteFile::Bind(sqlite3_stmt* stmt, const std::string& key, const StoreValue& value,
+                                    std::string* reason) {
+  int rc = sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+  if (rc == SQLITE_OK && stmt == upsert_) {
+    if (const auto* i = std::get_if<int32_t>(&value)) {
+      rc = sqlite3_bind_int(stmt, 2, kKindInt);
+      if (rc == SQLITE_OK) rc = sqlite3_bind_int(stmt, 3, *i);
+    } else if (const auto* f = std::get_if<float>(&value)) {
+      rc = sqlite3_bind_int(stmt, 2, kKindFloat);
+      if (rc == SQLITE_OK) rc = std::isnan(*f) ? sqlite3_bind_null(stmt, 3) : sqlite3_bind_double(stmt, 3, *f);
+    } else {
+      const std::string& s = std::get<std::string>(value);
+      rc = sqlite3_bind_int(stmt, 2, kKindString);
+      if (rc == SQLITE_OK) rc = sqlite3_bind_text(stmt, 3, s.data(), static_cast<int>(s.size()), SQLITE_STATIC);
+    }
+  }
+  return rc == SQLITE_OK ? Status::Ok : Fail(rc, reason, "binding a value");
+}
+
+SqliteFile::Status SqliteFile::Write(bool clearAll, const StoreMap& entries, const StoreKeySet& keys,
+                                     std::string* reason) {
+  if (!db_ || !begin_) {
+    if (reason) *reason = "not open";
+    return Status::CannotOpen;
+  }
+  auto run = [](sqlite3_stmt* stmt) {
+    const int rc = sqlite3_step(stmt);
+    sqlite3_reset(stmt);
+    return rc == SQLITE_DONE || rc == SQLITE_ROW ? SQLITE_OK : rc;
+  };
+  int rc = run(begin_);
+  if (rc != SQLITE_OK) return Fail(rc, reason, "starting a transaction");
+
+  Status status = Status::Ok;
+  if (clearAll && (rc = run(eraseAll_)) != SQLITE_OK) status = Fail(rc, reason, "deleting all entries");
+  for (auto it = keys.begin(); status == Status::Ok && it != keys.end(); ++it) {
+    const auto entry = entries.find(*it);
+    sqlite3_stmt* stmt = entry == entries.end() ? erase_ : upsert_;
+    status = Bind(stmt, *it, entry == entries.end() ? StoreValue{} : entry->second, reason);
+    if (status == Status::Ok && (rc = run(stmt)) != SQLITE_OK) status = Fail(rc, reason, "writing an entry");
+    sqlite3_clear_bindings(stmt);
+  }
+  if (status == Status::Ok && (rc = run(commit_)) != SQLITE_OK) status = Fail(rc, reason, "committing");
+  if (status != Status::Ok && !sqlite3_get_autocommit(db_)) run(rollback_);
+  return status;
+}
+
+}  // namespace engine

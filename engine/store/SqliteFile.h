@@ -1,0 +1,67 @@
+#pragma once
+// One SQLite connection to a store file, with the statements the store reuses. Used by SqliteStore only;
+// main thread only. Entries live in one table (key, kind, value); kind 0 = int, 1 = float, 2 = string.
+//
+// Opening switches the file to write-ahead logging with synchronous=NORMAL: a committed transaction is
+// in the log (in the operating system's cache) when Write() returns, so it survives a kill of the
+// process, and no fsync happens per write. Only checkpoints (run elsewhere, see WalCheckpointer) sync.
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "engine/store/StoreValue.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace engine {
+
+class SqliteFile {
+ public:
+  enum class Status {
+    Ok,
+    Damaged,     // not a database, failed integrity check, or a layout we cannot read
+    ReadOnly,    // readable, but it cannot be written (permissions)
+    CannotOpen,  // cannot be opened at all (a folder in its place, no such folder, …)
+    Failed,      // a write failed for a passing reason (disk full, busy); nothing was changed
+  };
+
+  SqliteFile() = default;
+  ~SqliteFile();
+  SqliteFile(const SqliteFile&) = delete;
+  SqliteFile& operator=(const SqliteFile&) = delete;
+
+  // Opens or creates the file, checks it and prepares the statements. On anything but Ok, `reason`
+  // says what is wrong; a ReadOnly file stays open so that LoadAll can still read it.
+  Status Open(const std::filesystem::path& path, std::string* reason);
+  void Close();
+  bool IsOpen() const { return db_ != nullptr; }
+
+  // Replaces `out` with every entry. Rows whose kind or value is not one of ours are skipped and logged
+  // (they stay in the file until their key is written again).
+  Status LoadAll(StoreMap& out, std::string* reason);
+
+  // One transaction: when `clearAll`, every row goes first; then each key in `keys` is written from
+  // `entries`, or deleted when `entries` has no such key. All or nothing.
+  Status Write(bool clearAll, const StoreMap& entries, const StoreKeySet& keys, std::string* reason);
+
+  // Called after each commit with the number of pages now in the write-ahead log.
+  void SetCommitObserver(std::function<void(int walPages)> observer);
+
+ private:
+  bool Exec(const char* sql, std::string* reason, int* rc);
+  Status Fail(int rc, std::string* reason, const char* what);
+  Status Bind(sqlite3_stmt* stmt, const std::string& key, const StoreValue& value, std::string* reason);
+  void Finalize();
+
+  sqlite3* db_ = nullptr;
+  sqlite3_stmt* begin_ = nullptr;
+  sqlite3_stmt* commit_ = nullptr;
+  sqlite3_stmt* rollback_ = nullptr;
+  sqlite3_stmt* upsert_ = nullptr;
+  sqlite3_stmt* erase_ = nullptr;
+  sqlite3_stmt* eraseAll_ = nullptr;
+  std::function<void(int)> observer_;
+};
+
+}  // namespace engine

@@ -1,0 +1,197 @@
+#include "engine/store/SqliteStore.h"
+
+#include <sqlite3.h>
+
+#include "engine/core/Log.h"
+#include "engine/store/DamagedStoreFile.h"
+#include "engine/store/SqliteFile.h"
+#include "engine/store/WalCheckpointer.h"
+
+namespace engine {
+namespace {
+using Status = SqliteFile::Status;
+
+template <class T>
+const T* Find(const StoreMap& map, std::string_view key) {
+  const auto it = map.find(key);
+  return it == map.end() ? nullptr : std::get_if<T>(&it->second);
+}
+}  // namespace
+
+SqliteStore::SqliteStore(std::filesystem::path path) : SqliteStore(std::move(path), Options{}) {}
+
+SqliteStore::SqliteStore(std::filesystem::path path, Options options)
+    : path_(std::move(path)), options_(options) {
+  OpenFile();
+}
+
+SqliteStore::~SqliteStore() {
+  if (HasUnsavedChanges()) LogWarning("store: closing '" + path_.string() + "' with changes that were never saved");
+  // The worker's connection goes first so that closing the main one can fold the log into the file.
+  checkpointer_.reset();
+  file_.reset();
+}
+
+bool SqliteStore::IsPersistent() const { return file_ && file_->IsOpen(); }
+
+int SqliteStore::CheckpointCount() const { return checkpointer_ ? checkpointer_->CompletedCount() : 0; }
+
+bool SqliteStore::StartFresh() {
+  checkpointer_.reset();
+  auto file = std::make_unique<SqliteFile>();
+  std::string reason;
+  if (file->Open(path_, &reason) != Status::Ok) {
+    LogError("store: cannot create a fresh store at '" + path_.string() + "' (" + reason +
+             "); the game runs without saving");
+    file_.reset();
+    return false;
+  }
+  Attach(std::move(file));
+  return true;
+}
+
+void SqliteStore::Attach(std::unique_ptr<SqliteFile> file) {
+  file_ = std::move(file);
+  checkpointer_ = std::make_unique<WalCheckpointer>(path_);
+  const int threshold = options_.checkpointPages;
+  WalCheckpointer* checkpointer = checkpointer_.get();
+  file_->SetCommitObserver([threshold, checkpointer](int pages) {
+    if (pages >= threshold) checkpointer->Request();
+  });
+}
+
+bool SqliteStore::ReplaceDamagedFile(const std::string& reason) {
+  checkpointer_.reset();
+  file_.reset();
+  std::string error;
+  std::filesystem::path aside = DamagedStoreFile::MoveAside(path_, &error);
+  if (aside.empty()) {
+    LogError("store: '" + path_.string() + "' is unusable (" + reason + ") and could not be moved aside (" +
+             error + "); it is left untouched and the game runs without saving");
+    return false;
+  }
+  movedAside_ = aside;
+  LogError("store: '" + path_.string() + "' is unusable (" + reason + "); moved it to '" + aside.string() +
+           "' and started a fresh store");
+  return StartFresh();
+}
+
+void SqliteStore::OpenFile() {
+  auto file = std::make_unique<SqliteFile>();
+  std::string reason;
+  Status status = file->Open(path_, &reason);
+  if (status == Status::Ok) status = file->LoadAll(entries_, &reason);
+  if (status == Status::Ok) {
+    Attach(std::move(file));
+    return;
+  }
+
+  if (status == Status::ReadOnly) {
+    // Whatever it holds is carried into the fresh file, so setting it aside loses nothing.
+    std::string ignored;
+    file->LoadAll(entries_, &ignored);
+    file.reset();
+    if (ReplaceDamagedFile(reason)) {
+      MarkEverythingUnsaved();
+      Save();
+    }
+    return;
+  }
+  file.reset();
+  entries_.clear();
+
+  std::error_code ec;
+  const bool present = std::filesystem::symlink_status(path_, ec).type() != std::filesystem::file_type::not_found;
+  if (status == Status::CannotOpen && !present) {
+    LogError("store: cannot create '" + path_.string() + "' (" + reason + "); the game runs without saving");
+    return;
+  }
+  ReplaceDamagedFile(reason);
+}
+
+void SqliteStore::MarkEverythingUnsaved() {
+  clearAll_ = true;
+  dirty_.clear();
+  for (const auto& [key, value] : entries_) dirty_.insert(key);
+}
+
+void SqliteStore::ReportFailure(const std::string& message) {
+  if (failing_) return;
+  failing_ = true;
+  LogError("store: saving to '" + path_.string() + "' failed (" + message +
+           "); the changes are kept in memory and retried at the next save");
+}
+
+void SqliteStore::Save() {
+  if (checkpointer_) {
+    if (const int rc = checkpointer_->TakeError()) {
+      LogWarning("store: background checkpoint of '" + path_.string() + "' failed: " + sqlite3_errstr(rc));
+    }
+  }
+  if (!HasUnsavedChanges() || !file_) return;
+
+  std::string reason;
+  Status status = file_->Write(clearAll_, entries_, dirty_, &reason);
+  if (status == Status::Damaged && ReplaceDamagedFile(reason)) {
+    MarkEverythingUnsaved();
+    status = file_->Write(clearAll_, entries_, dirty_, &reason);
+  }
+  if (status != Status::Ok) {
+    ReportFailure(reason);
+    return;
+  }
+  clearAll_ = false;
+  dirty_.clear();
+  if (failing_) {
+    failing_ = false;
+    LogInfo("store: saving to '" + path_.string() + "' works again; every kept change is saved");
+  }
+}
+
+int32_t SqliteStore::GetInt(std::string_view key, int32_t defaultValue) const {
+  const int32_t* v = Find<int32_t>(entries_, key);
+  return v ? *v : defaultValue;
+}
+
+float SqliteStore::GetFloat(std::string_view key, float defaultValue) const {
+  const float* v = Find<float>(entries_, key);
+  return v ? *v : defaultValue;
+}
+
+std::string SqliteStore::GetString(std::string_view key, std::string_view defaultValue) const {
+  const std::string* v = Find<std::string>(entries_, key);
+  return v ? *v : std::string(defaultValue);
+}
+
+bool SqliteStore::HasKey(std::string_view key) const { return entries_.find(key) != entries_.end(); }
+
+void SqliteStore::Put(std::string_view key, StoreValue value) {
+  auto it = entries_.find(key);
+  if (it == entries_.end()) {
+    it = entries_.emplace(std::string(key), std::move(value)).first;
+  } else if (it->second == value) {
+    return;  // nothing to write
+  } else {
+    it->second = std::move(value);
+  }
+  if (dirty_.find(key) == dirty_.end()) dirty_.insert(it->first);
+}
+
+void SqliteStore::SetInt(std::string_view key, int32_t value) { Put(key, value); }
+void SqliteStore::SetFloat(std::string_view key, float value) { Put(key, value); }
+void SqliteStore::SetString(std::string_view key, std::string_view value) { Put(key, std::string(value)); }
+
+void SqliteStore::DeleteKey(std::string_view key) {
+  const auto it = entries_.find(key);
+  if (it == entries_.end()) return;
+  if (dirty_.find(key) == dirty_.end()) dirty_.insert(it->first);
+  entries_.erase(it);
+}
+
+void SqliteStore::DeleteAll() {
+  entries_.clear();
+  dirty_.clear();
+  clearAll_ = true;
+}
+
+}  // namespace engine

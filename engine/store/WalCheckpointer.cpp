@@ -1,0 +1,67 @@
+#include "engine/store/WalCheckpointer.h"
+
+#include <sqlite3.h>
+
+namespace engine {
+
+WalCheckpointer::WalCheckpointer(std::filesystem::path path) : path_(std::move(path)) {
+  worker_ = std::thread([this] { Run(); });
+}
+
+WalCheckpointer::~WalCheckpointer() {
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+  }
+  wake_.notify_one();
+  worker_.join();
+}
+
+void WalCheckpointer::Request() {
+  {
+    std::lock_guard lock(mutex_);
+    if (requested_) return;
+    requested_ = true;
+  }
+  wake_.notify_one();
+}
+
+void WalCheckpointer::Run() {
+  std::unique_lock lock(mutex_);
+  for (;;) {
+    wake_.wait(lock, [this] { return requested_ || stopping_; });
+    if (stopping_) break;
+    requested_ = false;
+    lock.unlock();
+    Checkpoint();
+    lock.lock();
+  }
+  lock.unlock();
+  if (db_) sqlite3_close_v2(db_);
+  db_ = nullptr;
+}
+
+void WalCheckpointer::Checkpoint() {
+  if (!db_) {
+    // No CREATE flag: the owner has made the file; if it has gone, there is nothing to copy into.
+    const int rc = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (rc != SQLITE_OK) {
+      error_.store(rc, std::memory_order_relaxed);
+      sqlite3_close_v2(db_);
+      db_ = nullptr;
+      return;
+    }
+    sqlite3_extended_result_codes(db_, 1);
+  }
+  int logFrames = 0;
+  int copiedFrames = 0;
+  const int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logFrames, &copiedFrames);
+  // Busy only means a reader or the writer held the log for a moment; the next request catches up.
+  if (rc != SQLITE_OK && (rc & 0xff) != SQLITE_BUSY) {
+    error_.store(rc, std::memory_order_relaxed);
+    return;
+  }
+  completed_.fetch_add(1, std::memory_order_relaxed);
+}
+
+}  // namespace engine

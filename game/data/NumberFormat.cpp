@@ -1,0 +1,83 @@
+#include "game/data/NumberFormat.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "game/data/NumberText.h"
+
+namespace {
+const std::array<std::string, NumberFormat::kSuffixCount>& BuildOnce() {
+  static const std::array<std::string, NumberFormat::kSuffixCount> table = [] {
+    std::array<std::string, NumberFormat::kSuffixCount> t{"", "K", "M", "B", "T"};
+    for (int i = 5; i < NumberFormat::kSuffixCount; ++i) {
+      const int j = i - 5;
+      t[static_cast<size_t>(i)] = std::string{static_cast<char>('a' + j / 26), static_cast<char>('a' + j % 26)};
+    }
+    return t;
+  }();
+  return table;
+}
+
+// Ties go to the even neighbour whatever the floating-point environment says.
+double RoundHalfEven(double x) {
+  const double floor = std::floor(x);
+  const double diff = x - floor;
+  if (diff > 0.5) return floor + 1;
+  if (diff < 0.5) return floor;
+  return std::fmod(floor, 2.0) == 0 ? floor : floor + 1;
+}
+}  // namespace
+
+const std::array<std::string, NumberFormat::kSuffixCount>& NumberFormat::Formats() { return BuildOnce(); }
+
+std::string NumberFormat::Format(double value) {
+  const char separator = NumberText::DisplayDecimalSeparator();
+  // Written so that NaN takes this branch too.
+  if (!(value >= 1000)) return NumberText::Double(value, separator);
+
+  const auto& formats = BuildOnce();
+  int n = 0;
+  while (value >= 1000 && n < kSuffixCount - 1) {
+    value /= 1000;
+    ++n;
+  }
+  if (value >= 1000) return "\u221E";
+
+  const double integerPart = std::trunc(value);
+  const int decimals = integerPart <= 9 ? 2 : integerPart <= 99 ? 1 : 0;
+  const double scale = decimals == 2 ? 100.0 : decimals == 1 ? 10.0 : 1.0;
+  const double scaled = RoundHalfEven(value * scale);
+
+  // scaled / scale has at most four digits, so its 15-digit default text is exactly those digits with
+  // the point put back and trailing zeros dropped; writing them directly skips a general conversion.
+  int units = static_cast<int>(scaled);
+  int fraction = 0;
+  int fractionDigits = decimals;
+  if (decimals > 0) {
+    const int divisor = decimals == 2 ? 100 : 10;
+    fraction = units % divisor;
+    units /= divisor;
+    while (fractionDigits > 0 && fraction % 10 == 0) {
+      fraction /= 10;
+      --fractionDigits;
+    }
+  }
+  char buf[16];
+  size_t len = 0;
+  char rev[8];
+  int r = 0;
+  do {
+    rev[r++] = static_cast<char>('0' + units % 10);
+    units /= 10;
+  } while (units > 0);
+  while (r > 0) buf[len++] = rev[--r];
+  if (fractionDigits > 0) {
+    buf[len++] = separator;
+    if (fractionDigits == 2) buf[len++] = static_cast<char>('0' + fraction / 10);
+    buf[len++] = static_cast<char>('0' + fraction % 10);
+  }
+  const std::string& suffix = formats[static_cast<size_t>(n)];
+  std::memcpy(buf + len, suffix.data(), suffix.size());
+  len += suffix.size();
+  return std::string(buf, len);
+}

@@ -1,0 +1,25 @@
+#pragma once
+// The display text of every amount: at most three significant digits and a suffix.
+//
+//   value < 1000 (negatives and NaN too) -> the default number text, unchanged: 999.25, -5000, NaN
+//   otherwise divide by 1000 until below 1000 (n divisions), keep 2 / 1 / 0 decimals for an integer
+//   part of 1-9 / 10-99 / 100-999, round half to even, append Formats()[n]:
+//   1000 -> 1K, 1500 -> 1.5K, 9995 -> 9.99K, 99950 -> 100K, 999999 -> 1000K (rounding may reach 1000
+//   within a suffix), 10^15 -> 1aa, 10^246 -> 1cz.
+//   10^249 and above, and +infinity, lie beyond the last suffix and show "∞" (the same text as the
+//   default text of infinity, so every amount too large to name reads alike).
+//
+// The decimal separator is the display culture's (NumberText::DisplayDecimalSeparator). The suffix
+// table is built once, on first use. Main thread only (the table itself is safe to read anywhere).
+#include <array>
+#include <string>
+
+class NumberFormat {
+ public:
+  static constexpr int kSuffixCount = 83;
+
+  static std::string Format(double value);
+
+  // "", "K", "M", "B", "T", "aa" … "az", "ba" … "bz", "ca" … "cz"; index i stands for 1000^i.
+  static const std::array<std::string, kSuffixCount>& Formats();
+};

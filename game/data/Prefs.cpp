@@ -1,0 +1,103 @@
+#include "game/data/Prefs.h"
+
+#include "engine/core/Log.h"
+#include "engine/store/KeyValueStore.h"
+#include "game/data/BasePrefs.h"
+#include "game/data/Constant.h"
+#include "game/data/TextFormat.h"
+
+namespace {
+engine::KeyValueStore& Store() { return engine::KeyValueStore::Current(); }
+
+void SaveBool(std::string_view key, bool value) {
+  BasePrefs::SetBool(key, value);
+  Store().Save();
+}
+void SaveDouble(std::string_view key, double value) {
+  BasePrefs::SetDouble(key, value);
+  Store().Save();
+}
+void SaveFloat(std::string_view key, float value) {
+  Store().SetFloat(key, value);
+  Store().Save();
+}
+void SaveInt(std::string_view key, int value) {
+  Store().SetInt(key, value);
+  Store().Save();
+}
+std::string WithPrefix(std::string_view family, std::string_view suffix) {
+  std::string key(family);
+  key += '_';
+  key += suffix;
+  return key;
+}
+}  // namespace
+
+bool Prefs::IsMusicOn() { return BasePrefs::GetBool(IS_MUSIC_ON, true); }
+void Prefs::SetIsMusicOn(bool value) { SaveBool(IS_MUSIC_ON, value); }
+bool Prefs::IsSfxOn() { return BasePrefs::GetBool(IS_SFX_ON, true); }
+void Prefs::SetIsSfxOn(bool value) { SaveBool(IS_SFX_ON, value); }
+bool Prefs::IsVibrationOn() { return BasePrefs::GetBool(IS_VIBRATION_ON, true); }
+void Prefs::SetIsVibrationOn(bool value) { SaveBool(IS_VIBRATION_ON, value); }
+bool Prefs::IsTutorialUpgrade() { return BasePrefs::GetBool(TUTORIAL_UPGRADE, false); }
+void Prefs::SetIsTutorialUpgrade(bool value) { SaveBool(TUTORIAL_UPGRADE, value); }
+bool Prefs::IsTutorialVault() { return BasePrefs::GetBool(TUTORIAL_VAULT, false); }
+void Prefs::SetIsTutorialVault(bool value) { SaveBool(TUTORIAL_VAULT, value); }
+bool Prefs::IsRate() { return BasePrefs::GetBool(IS_RATE, false); }
+void Prefs::SetIsRate(bool value) { SaveBool(IS_RATE, value); }
+
+double Prefs::Gold() { return BasePrefs::ParseDouble(GOLD, Constant::GOLD_DEFAULT); }
+void Prefs::SetGold(double value) { SaveDouble(GOLD, value); }
+double Prefs::Gem() { return BasePrefs::ParseDouble(GEM, 0); }
+void Prefs::SetGem(double value) { SaveDouble(GEM, value); }
+double Prefs::TimeOffline() { return BasePrefs::ParseDouble(TIME_OFFLINE, 0); }
+void Prefs::SetTimeOffline(double value) { SaveDouble(TIME_OFFLINE, value); }
+
+float Prefs::CurrentTimeBoost() { return Store().GetFloat(CURRENT_TIME_BOOST, 0.0f); }
+void Prefs::SetCurrentTimeBoost(float value) { SaveFloat(CURRENT_TIME_BOOST, value); }
+float Prefs::StaffSpeed() { return Store().GetFloat(SPEED_STAFF, Constant::DEFAULT_SPEED); }
+void Prefs::SetStaffSpeed(float value) { SaveFloat(SPEED_STAFF, value); }
+float Prefs::ChefSpeed() { return Store().GetFloat(SPEED_CHEF, Constant::DEFAULT_SPEED); }
+void Prefs::SetChefSpeed(float value) { SaveFloat(SPEED_CHEF, value); }
+float Prefs::CustomerSpeed() { return Store().GetFloat(SPEED_CUSTOMER, Constant::DEFAULT_SPEED); }
+void Prefs::SetCustomerSpeed(float value) { SaveFloat(SPEED_CUSTOMER, value); }
+
+int Prefs::DayGetFreeGem() { return Store().GetInt(DAY_GET_FREE_GEM, 0); }
+void Prefs::SetDayGetFreeGem(int value) { SaveInt(DAY_GET_FREE_GEM, value); }
+int Prefs::City() { return Store().GetInt(CITY, 0); }
+void Prefs::SetCity(int value) { SaveInt(CITY, value); }
+int Prefs::Restaurant() { return Store().GetInt(RESTAURANT, 0); }
+void Prefs::SetRestaurant(int value) { SaveInt(RESTAURANT, value); }
+std::string Prefs::RestaurantName() { return Store().GetString(RESTAURANT_NAME, ""); }
+void Prefs::SetRestaurantName(std::string_view value) {
+  Store().SetString(RESTAURANT_NAME, value);
+  Store().Save();
+}
+
+std::string Prefs::LevelDishKey(DishType dishType) {
+  return TextFormat::Format("{0}_{1}", {LEVEL_DISH, engine::EnumName(dishType)});
+}
+std::string Prefs::LevelVaultKey(std::string_view name) { return WithPrefix(LEVEL_VAULT, name); }
+std::string Prefs::UpgradeKey(std::string_view id) { return WithPrefix(IS_UPGRADE, id); }
+std::string Prefs::OpenRestaurantKey(std::string_view name) { return WithPrefix(OPEN_RESTAURANT, name); }
+
+int Prefs::GetLeveDish(DishType dishType) {
+  if (engine::EnumName(dishType).empty()) return -1;
+  return Store().GetInt(LevelDishKey(dishType), -1);
+}
+
+void Prefs::SetLevelDish(DishType dishType, int level) {
+  if (engine::EnumName(dishType).empty()) {
+    engine::LogError("mivok - SetLevelDish: no dish kind " + std::to_string(static_cast<int>(dishType)) +
+                     "; level not saved");
+    return;
+  }
+  SaveInt(LevelDishKey(dishType), level);
+}
+
+int Prefs::GetLevelVault(std::string_view name) { return Store().GetInt(LevelVaultKey(name), 0); }
+void Prefs::SetLevelVault(std::string_view name, int value) { SaveInt(LevelVaultKey(name), value); }
+bool Prefs::IsUpgrade(std::string_view id) { return BasePrefs::GetBool(UpgradeKey(id), false); }
+void Prefs::SetUpgrade(std::string_view id, bool upgrade) { SaveBool(UpgradeKey(id), upgrade); }
+bool Prefs::IsOpenRestaurant(std::string_view name) { return BasePrefs::GetBool(OpenRestaurantKey(name), false); }
+void Prefs::OpenRestaurant(std::string_view name) { SaveBool(OpenRestaurantKey(name), true); }

@@ -1,0 +1,99 @@
+#pragma once
+// The game's one entry point for saved state: every key, its kind, its default and its accessor.
+// Every setter writes to the store (engine::KeyValueStore::Current()) and saves it before returning,
+// so each change is on persistent storage when the call ends. Getters read the store on every call.
+//
+// Encodings: bools are integers 1 / 0 (true exactly when 1); Gold, Gem and TimeOffline are strings of
+// the default double text, always with '.' (BasePrefs::ParseDouble reads them: absent -> the default,
+// unparsable -> 0). Everything else uses the store's own kind.
+//
+// Key families: "LEVEL_DISH_<DishType name>", "LEVEL_VAULT_<vault asset name>",
+// "IS_UPGRADE_<upgrade title><position>", "OPEN_RESTAURANT_<restaurant asset name>". The suffixes are
+// content names: renaming an asset orphans its saved value.
+#include <string>
+#include <string_view>
+
+#include "game/data/DishType.h"
+
+class Prefs {
+ public:
+  static constexpr std::string_view IS_MUSIC_ON = "IS_MUSIC_ON";
+  static constexpr std::string_view IS_SFX_ON = "IS_SFX_ON";
+  static constexpr std::string_view IS_VIBRATION_ON = "IS_VIBRATION_ON";
+  static constexpr std::string_view GOLD = "GOLD";
+  static constexpr std::string_view GEM = "GEM";
+  static constexpr std::string_view LEVEL_DISH = "LEVEL_DISH";
+  static constexpr std::string_view LEVEL_VAULT = "LEVEL_VAULT";
+  static constexpr std::string_view TIME_OFFLINE = "TIME_OFFLINE";
+  static constexpr std::string_view CURRENT_TIME_BOOST = "CURRENT_TIME_BOOST";
+  static constexpr std::string_view IS_UPGRADE = "IS_UPGRADE";
+  static constexpr std::string_view SPEED_STAFF = "SPEED_STAFF";
+  static constexpr std::string_view SPEED_CUSTOMER = "SPEED_CUSTOMER";
+  static constexpr std::string_view SPEED_CHEF = "SPEED_CHEF";
+  static constexpr std::string_view DAY_GET_FREE_GEM = "DAY_GET_FREE_GEM";
+  static constexpr std::string_view CITY = "CITY";
+  static constexpr std::string_view RESTAURANT = "RESTAURANT";
+  static constexpr std::string_view RESTAURANT_NAME = "RESTAURANT_NAME";
+  static constexpr std::string_view TUTORIAL_UPGRADE = "TUTORIAL_UPGRADE";
+  static constexpr std::string_view TUTORIAL_VAULT = "TUTORIAL_VAULT";
+  static constexpr std::string_view OPEN_RESTAURANT = "OPEN_RESTAURANT";
+  static constexpr std::string_view IS_RATE = "IS_RATE";
+
+  // Settings and flags (music, effects and vibration default on; the rest off).
+  static bool IsMusicOn();
+  static void SetIsMusicOn(bool value);
+  static bool IsSfxOn();
+  static void SetIsSfxOn(bool value);
+  static bool IsVibrationOn();
+  static void SetIsVibrationOn(bool value);
+  static bool IsTutorialUpgrade();
+  static void SetIsTutorialUpgrade(bool value);
+  static bool IsTutorialVault();
+  static void SetIsTutorialVault(bool value);
+  static bool IsRate();
+  static void SetIsRate(bool value);
+
+  // Gold defaults to Constant::GOLD_DEFAULT, gems and the offline moment to 0.
+  static double Gold();
+  static void SetGold(double value);
+  static double Gem();
+  static void SetGem(double value);
+  // Seconds since 1970-01-01 00:00 UTC when the player left; 0 = no absence pending.
+  static double TimeOffline();
+  static void SetTimeOffline(double value);
+
+  static float CurrentTimeBoost();  // seconds left on the timed boost; default 0
+  static void SetCurrentTimeBoost(float value);
+  // Walking speeds; default Constant::DEFAULT_SPEED.
+  static float StaffSpeed();
+  static void SetStaffSpeed(float value);
+  static float ChefSpeed();
+  static void SetChefSpeed(float value);
+  static float CustomerSpeed();
+  static void SetCustomerSpeed(float value);
+
+  static int DayGetFreeGem();  // UTC day of the month (1-31) of the last free gems; 0 = never
+  static void SetDayGetFreeGem(int value);
+  static int City();
+  static void SetCity(int value);
+  static int Restaurant();
+  static void SetRestaurant(int value);
+  static std::string RestaurantName();
+  static void SetRestaurantName(std::string_view value);
+
+  // -1 = locked, 0 = unlocked at the first level. A value outside DishType reads -1 and is not written.
+  static int GetLeveDish(DishType dishType);
+  static void SetLevelDish(DishType dishType, int level);
+  static int GetLevelVault(std::string_view name);  // 0 = locked
+  static void SetLevelVault(std::string_view name, int value);
+  static bool IsUpgrade(std::string_view id);
+  static void SetUpgrade(std::string_view id, bool upgrade);
+  static bool IsOpenRestaurant(std::string_view name);
+  static void OpenRestaurant(std::string_view name);
+
+  // The keys of the four families.
+  static std::string LevelDishKey(DishType dishType);
+  static std::string LevelVaultKey(std::string_view name);
+  static std::string UpgradeKey(std::string_view id);
+  static std::string OpenRestaurantKey(std::string_view name);
+};
