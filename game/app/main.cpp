@@ -1,2 +1,33 @@
-// Placeholder entry point until the game host lands.
-int main() { return 0; }
+// Snack Town: the command line.
+#include <CLI/CLI.hpp>
+
+#include "game/app/GameHost.h"
+
+int main(int argc, char** argv) {
+  HostOptions options;
+  CLI::App app{"Snack Town — an idle restaurant game.\n"
+               "Without options it opens the game window on your saved progress."};
+  app.add_flag("--headless", options.headless, "Run the real game scene with no window (tests, servers)");
+  int64_t frames = -1;
+  app.add_option("--frames", frames, "Stop after N frames (default: run until the window is closed)")
+      ->check(CLI::NonNegativeNumber);
+  app.add_option("--dt", options.dt, "Game time per frame in seconds (default 1/60)")
+      ->check(CLI::Range(1e-6, 10.0));
+  app.add_option("--data-dir", options.dataDir,
+                 "Folder of the saved game (default: $XDG_DATA_HOME/snacktown or ~/.local/share/snacktown)");
+  app.add_option("--content-dir", options.contentDir, "Folder of the game content (default: " +
+                                                          GameHost::DefaultContentDir() + ")");
+  app.add_flag("--check-content", options.checkContent,
+               "Load and validate every content file, list the assets, and exit (0 when sound)");
+  uint64_t seed = 0;
+  auto* seedOption = app.add_option("--seed", seed, "Seed of the random numbers, for a repeatable run");
+  app.add_option("--screenshot", options.screenshot, "Save the last frame as a PNG here before exiting");
+  app.add_option("--window-width", options.windowWidth, "Window width in pixels (default 540)")
+      ->check(CLI::Range(90, 8192));
+  app.add_option("--window-height", options.windowHeight, "Window height in pixels (default 960)")
+      ->check(CLI::Range(160, 8192));
+  CLI11_PARSE(app, argc, argv);
+  if (frames >= 0) options.frames = frames;
+  if (*seedOption) options.seed = seed;
+  return GameHost::Run(options);
+}

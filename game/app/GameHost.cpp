@@ -1,0 +1,108 @@
+#include "game/app/GameHost.h"
+
+#include <cstdio>
+#include <filesystem>
+
+#include "engine/content/AssetDatabase.h"
+#include "engine/content/ContentLoader.h"
+#include "engine/content/Template.h"
+#include "engine/core/Application.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/input/Input.h"
+#include "engine/store/DataDirectory.h"
+#include "engine/store/SqliteStore.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+constexpr const char* kAppFolder = "snacktown";
+constexpr const char* kSceneName = "Game";
+
+std::string ExecutableDir() {
+  std::error_code ec;
+  const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  return ec ? std::string() : exe.parent_path().string();
+}
+}  // namespace
+
+std::string GameHost::DefaultContentDir() {
+  if (const char* env = std::getenv("SNACK_CONTENT_DIR"); env && *env) return env;
+  const std::string besideExe = ExecutableDir() + "/content";
+  std::error_code ec;
+  if (!ExecutableDir().empty() && fs::is_directory(besideExe, ec)) return besideExe;
+  return std::string(SNACK_SOURCE_DIR) + "/content";
+}
+
+int GameHost::Run(const HostOptions& options, const std::function<bool(engine::Scene&)>& onFrame,
+                  const WindowRunner& window) {
+  engine::Application::SetIdentity("Snack Town", SNACK_VERSION, "com.mivok.snacktown");
+  const std::string contentDir = options.contentDir.empty() ? DefaultContentDir() : options.contentDir;
+
+  engine::AssetDatabase assets;
+  engine::AssetDatabase::SetCurrent(&assets);
+  engine::ContentLoader loader(assets);
+  if (!loader.LoadAll(contentDir)) {
+    std::fprintf(stderr, "Content error: %s\n", loader.Error().ToString().c_str());
+    engine::AssetDatabase::SetCurrent(nullptr);
+    return 2;
+  }
+  if (options.checkContent) {
+    for (const std::string& line : loader.ListAssets()) std::printf("%s\n", line.c_str());
+    std::printf("Content is sound: %zu assets in %s\n", assets.Count(), contentDir.c_str());
+    engine::AssetDatabase::SetCurrent(nullptr);
+    return 0;
+  }
+  engine::Template* sceneTemplate = assets.Find<engine::Template>(kSceneName);
+  if (!sceneTemplate) {
+    std::fprintf(stderr, "Content error: %s/scenes/%s.json: the game scene is missing\n", contentDir.c_str(),
+                 kSceneName);
+    engine::AssetDatabase::SetCurrent(nullptr);
+    return 2;
+  }
+
+  std::string error;
+  const auto storePath = engine::DataDirectory::PrepareStorePath(kAppFolder, options.dataDir, &error);
+  if (!storePath) {
+    std::fprintf(stderr, "Cannot use the data folder: %s\n", error.c_str());
+    engine::AssetDatabase::SetCurrent(nullptr);
+    return 3;
+  }
+  engine::SqliteStore store(*storePath);
+  engine::KeyValueStore::SetCurrent(&store);
+  engine::LogInfo("mivok - saved game: " + storePath->string());
+
+  engine::Random::Seed(options.seed ? *options.seed
+                                    : static_cast<uint64_t>(engine::Clock::UtcNowSeconds() * 1000.0));
+  engine::Input::Reset();
+  int exitCode = 0;
+  {
+    engine::Scene scene;
+    scene.InstantiateRoots(sceneTemplate->Roots());
+    // A launch counts as gaining focus; it arrives before the first frame.
+    engine::Application::SetFocus(true, true);
+
+    int64_t frame = 0;
+    auto step = [&]() -> bool {
+      if (options.frames && frame >= *options.frames) return false;
+      scene.Step(options.dt);
+      ++frame;
+      if (onFrame && !onFrame(scene)) return false;
+      return true;
+    };
+    if (!options.headless && window) {
+      exitCode = window(options, scene, step);
+    } else {
+      if (!options.headless) engine::LogWarning("No window available; running headless");
+      while (step()) engine::Input::BeginFrame();
+    }
+    // Leaving is a focus loss: the offline moment and a running boost are saved on the way out.
+    engine::Application::SetFocus(false);
+    store.Save();
+  }
+  engine::KeyValueStore::SetCurrent(nullptr);
+  engine::AssetDatabase::SetCurrent(nullptr);
+  return exitCode;
+}
