@@ -1,0 +1,5 @@
+#include "game/ui/BasePopup.h"
+
+#include "engine/content/FieldTraits.h"
+
+ENGINE_REGISTER_COMPONENT(BasePopup, BaseBehaviour) {}
