@@ -92,7 +92,12 @@ bool ScenePreview::Render(const std::string& layoutPath, SpriteLibrary& library,
     if (auto sprite = item.find("sprite"); sprite != item.end()) {
       if (!sprite->is_string()) return fail(field + ".sprite", "a sprite name");
       const SvgFile* svg = library.Find(sprite->get<std::string>());
-      if (!svg) return fail(field + ".sprite", "a sprite that exists (\"" + sprite->get<std::string>() + "\")");
+      if (!svg) {
+        // Reported, but the rest of the mock-up is still drawn so a missing piece does not hide the others.
+        library.AddError(layoutPath + ": " + field + ".sprite: expected a sprite that exists (\"" +
+                         sprite->get<std::string>() + "\")");
+        continue;
+      }
       SDL_Surface* image = library.Image(svg->Name(), scale);
       if (!image) continue;
       int cols = 1, rows = 1;

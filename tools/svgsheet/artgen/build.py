@@ -13,6 +13,10 @@ sys.dont_write_bytecode = True  # keep the source tree clean
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import characters  # noqa: E402
+import world  # noqa: E402
+import furniture  # noqa: E402
+import machines  # noqa: E402
+import dishes  # noqa: E402
 from svg import Sprite  # noqa: E402
 
 
@@ -42,7 +46,7 @@ def report_stale(root):
 
 def main():
     root = sys.argv[1] if len(sys.argv) > 1 else "content/sprites"
-    modules = [characters]
+    modules = [characters, world, furniture, machines, dishes]
     outputs = {}
     for m in modules:
         result = m.build()
