@@ -1,0 +1,69 @@
+#pragma once
+// The profit boost. Every dish price is multiplied by GetBoost(): a permanent doubling, times a timed
+// boost (bought with a rewarded ad) of 2 × the vault's boost factor while it runs. The timed boost
+// counts down on game time while the game has focus; on losing focus the time left is saved
+// ("CURRENT_TIME_BOOST"), on regaining it the saved time is reloaded, so time spent outside the game
+// never uses it up. A saved boost resumes only once the player has passed the loading screen; focus
+// changes before that are ignored.
+//
+// Subscriptions while active: TapToPlayButton::OnLoadingDone -> LoadingDoneHandle();
+// engine::Application::OnFocusChanged -> save (lost) / UpdateTimeBoost (regained).
+#include <cstdint>
+
+#include "engine/core/Event.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Sequence.h"
+#include "engine/render/Text.h"
+#include "game/core/BaseBehaviour.h"
+
+class BoostCtrl : public BaseBehaviour {
+  ENGINE_REFLECT(BoostCtrl)
+
+ public:
+  // Raised whenever the boost is re-evaluated: started, reloaded, ended.
+  static engine::Event<> OnBoostChanged;
+
+  static BoostCtrl* Instance() { return instance.Get(); }
+
+  // When boostText is empty: the text of the first DetailBoostButton in the scene, inactive ones
+  // included (on its object, else among its descendants).
+  void LoadComponents() override;
+  void OnCreated() override;
+  void OnActivated() override;
+
+  // 2 without a timed boost; 2 × 2 × VaultCtrl::GetMultiBoost() with one (32-bit float).
+  float GetBoost() const;
+  // One rewarded ad: the timed factor becomes 2 and the vault's duration factor × 300 s is added to
+  // the time left (boosts stack); the countdown restarts; CheckShowBoost().
+  void StartBoost();
+  // Reloads the time left from saved state; with time left the timed factor becomes 2 and the
+  // countdown restarts; CheckShowBoost().
+  void UpdateTimeBoost();
+  // Stops the running countdown, if any, and starts a new one.
+  void StartCoundownBoost();
+  // Shows the caption (the permanent doubling is always in force), logs "mivok - OnBoostChanged",
+  // raises OnBoostChanged.
+  void CheckShowBoost();
+  void LoadingDoneHandle();
+
+  float Boost() const { return boost; }
+  int32_t TimeBoost() const { return timeBoost; }
+  float CurrentTimeBoost() const { return currentTimeBoost; }
+  void SetCurrentTimeBoost(float v) { currentTimeBoost = v; }
+  bool IsLoadingDone() const { return isLoadingDone; }
+
+ private:
+  static engine::Ref<BoostCtrl> instance;
+
+  // Each frame subtracts the frame's game time while time is left (frozen while the game has no
+  // focus); once none is left: time 0, factor 1, CheckShowBoost(), end.
+  engine::Sequence Countdown();
+  void FocusChangedHandle(bool focused);
+
+  engine::Ref<engine::Text> boostText;
+  float boost = 1.0f;
+  int32_t timeBoost = 300;
+  float currentTimeBoost = 0.0f;
+  engine::SequenceHandle timeSequence;
+  bool isLoadingDone = false;
+};
