@@ -3,6 +3,8 @@
 #include <sqlite3.h>
 
 #include <cmath>
+#include <cstring>
+#include <fstream>
 #include <limits>
 
 #include "engine/core/Log.h"
@@ -27,6 +29,18 @@ std::string Describe(sqlite3* db, int rc) {
   return text;
 }
 
+// An absent or empty file is a new database; anything else must start with SQLite's magic string.
+bool HasDatabaseHeader(const std::filesystem::path& path) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) return true;  // absent, or SQLite reports the problem
+  if (std::filesystem::file_size(path, ec) == 0 || ec) return true;
+  static constexpr char kMagic[16] = {'S', 'Q', 'L', 'i', 't', 'e', ' ', 'f', 'o', 'r', 'm', 'a', 't', ' ', '3', '\0'};
+  char header[16] = {};
+  std::ifstream in(path, std::ios::binary);
+  if (!in.read(header, sizeof header)) return false;
+  return std::memcmp(header, kMagic, sizeof header) == 0;
+}
+
 int WalHook(void* self, sqlite3*, const char*, int pages) {
   const auto* observer = static_cast<const std::function<void(int)>*>(self);
   if (*observer) (*observer)(pages);
@@ -49,8 +63,14 @@ SqliteFile::Status SqliteFile::Fail(int rc, std::string* reason, const char* wha
   return IsDamageCode(rc) ? Status::Damaged : Status::Failed;
 }
 
-SqliteFile::Status SqliteFile::Open(const std::filesystem::path& path, std::string* reason) {
+SqliteFile::Status SqliteFile::Open(const std::filesystem::path& path, int busyTimeoutMs, std::string* reason) {
   Close();
+  // Noise is recognised before SQLite touches the file: SQLite would take a log lying next to it for its
+  // own and delete it on close, and that log belongs with the damaged file.
+  if (!HasDatabaseHeader(path)) {
+    if (reason) *reason = "not a database (no SQLite header)";
+    return Status::Damaged;
+  }
   const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
   int rc = sqlite3_open_v2(path.c_str(), &db_, flags, nullptr);
   if (rc != SQLITE_OK) {
@@ -59,7 +79,10 @@ SqliteFile::Status SqliteFile::Open(const std::filesystem::path& path, std::stri
     return Status::CannotOpen;
   }
   sqlite3_extended_result_codes(db_, 1);
-  sqlite3_busy_timeout(db_, 2000);
+  sqlite3_busy_timeout(db_, busyTimeoutMs);
+  // Until the file has passed its checks, closing must not fold the log into it: a damaged file is set
+  // aside with exactly the bytes it had.
+  sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 
   // Opening is lazy: the first statement is what reads the header and tells a database from noise.
   sqlite3_stmt* stmt = nullptr;
@@ -146,6 +169,7 @@ SqliteFile::Status SqliteFile::Open(const std::filesystem::path& path, std::stri
     }
   }
   sqlite3_wal_hook(db_, &WalHook, &observer_);
+  sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
   return Status::Ok;
 }
 
@@ -213,10 +237,15 @@ SqliteFile::Status SqliteFile::LoadAll(StoreMap& out, std::string* reason) {
   return Status::Ok;
 }
 
+SqliteFile::Status SqliteFile::BindKey(sqlite3_stmt* stmt, const std::string& key, std::string* reason) {
+  const int rc = sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+  return rc == SQLITE_OK ? Status::Ok : Fail(rc, reason, "binding a key");
+}
+
 SqliteFile::Status SqliteFile::Bind(sqlite3_stmt* stmt, const std::string& key, const StoreValue& value,
                                     std::string* reason) {
   int rc = sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-  if (rc == SQLITE_OK && stmt == upsert_) {
+  if (rc == SQLITE_OK) {
     if (const auto* i = std::get_if<int32_t>(&value)) {
       rc = sqlite3_bind_int(stmt, 2, kKindInt);
       if (rc == SQLITE_OK) rc = sqlite3_bind_int(stmt, 3, *i);
@@ -251,7 +280,8 @@ SqliteFile::Status SqliteFile::Write(bool clearAll, const StoreMap& entries, con
   for (auto it = keys.begin(); status == Status::Ok && it != keys.end(); ++it) {
     const auto entry = entries.find(*it);
     sqlite3_stmt* stmt = entry == entries.end() ? erase_ : upsert_;
-    status = Bind(stmt, *it, entry == entries.end() ? StoreValue{} : entry->second, reason);
+    // Values are bound without copying, so they must be the map's own, alive until the step.
+    status = entry == entries.end() ? BindKey(stmt, *it, reason) : Bind(stmt, *it, entry->second, reason);
     if (status == Status::Ok && (rc = run(stmt)) != SQLITE_OK) status = Fail(rc, reason, "writing an entry");
     sqlite3_clear_bindings(stmt);
   }

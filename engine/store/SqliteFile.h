@@ -33,7 +33,7 @@ class SqliteFile {
 
   // Opens or creates the file, checks it and prepares the statements. On anything but Ok, `reason`
   // says what is wrong; a ReadOnly file stays open so that LoadAll can still read it.
-  Status Open(const std::filesystem::path& path, std::string* reason);
+  Status Open(const std::filesystem::path& path, int busyTimeoutMs, std::string* reason);
   void Close();
   bool IsOpen() const { return db_ != nullptr; }
 
@@ -51,6 +51,8 @@ class SqliteFile {
  private:
   bool Exec(const char* sql, std::string* reason, int* rc);
   Status Fail(int rc, std::string* reason, const char* what);
+  // Both bind without copying: `key` and `value` must stay alive and unchanged until the step is done.
+  Status BindKey(sqlite3_stmt* stmt, const std::string& key, std::string* reason);
   Status Bind(sqlite3_stmt* stmt, const std::string& key, const StoreValue& value, std::string* reason);
   void Finalize();
 

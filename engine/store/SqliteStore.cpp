@@ -40,7 +40,7 @@ bool SqliteStore::StartFresh() {
   checkpointer_.reset();
   auto file = std::make_unique<SqliteFile>();
   std::string reason;
-  if (file->Open(path_, &reason) != Status::Ok) {
+  if (file->Open(path_, options_.busyTimeoutMs, &reason) != Status::Ok) {
     LogError("store: cannot create a fresh store at '" + path_.string() + "' (" + reason +
              "); the game runs without saving");
     file_.reset();
@@ -79,7 +79,7 @@ bool SqliteStore::ReplaceDamagedFile(const std::string& reason) {
 void SqliteStore::OpenFile() {
   auto file = std::make_unique<SqliteFile>();
   std::string reason;
-  Status status = file->Open(path_, &reason);
+  Status status = file->Open(path_, options_.busyTimeoutMs, &reason);
   if (status == Status::Ok) status = file->LoadAll(entries_, &reason);
   if (status == Status::Ok) {
     Attach(std::move(file));

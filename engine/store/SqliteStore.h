@@ -33,6 +33,9 @@ class SqliteStore final : public KeyValueStore {
   struct Options {
     // Write-ahead log size (in 4 KiB pages) that triggers a background checkpoint.
     int checkpointPages = 1000;
+    // How long a save waits for another connection's lock (a checkpoint, a second process) before it
+    // counts as failed and is retried at the next save.
+    int busyTimeoutMs = 2000;
   };
 
   explicit SqliteStore(std::filesystem::path path);

@@ -1,0 +1,160 @@
+// A store file that cannot be used is renamed aside with its bytes intact, the log says where it went,
+// and a fresh store takes its place.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <random>
+
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/store/DamagedStoreFile.h"
+#include "engine/store/SqliteStore.h"
+#include "tests/engine/store/TempDir.h"
+
+using engine::SqliteStore;
+using store_test::ReadFile;
+using store_test::WriteFile;
+
+namespace {
+
+std::string RandomBytes(size_t n, unsigned seed) {
+  std::mt19937 rng(seed);
+  std::string bytes(n, '\0');
+  for (char& c : bytes) c = static_cast<char>(rng() & 0xff);
+  return bytes;
+}
+
+// A real store file with enough entries to span many pages, closed (log folded in).
+void MakeValidStore(const std::filesystem::path& file) {
+  SqliteStore store(file);
+  for (int i = 0; i < 400; ++i) store.SetString("key" + std::to_string(i), std::string(200, static_cast<char>('a' + i % 26)));
+  store.Save();
+}
+
+struct Damage {
+  const char* name;
+  std::function<void(const std::filesystem::path&)> apply;
+};
+
+class DamagedStoreTest : public ::testing::TestWithParam<Damage> {
+ protected:
+  store_test::TempDir dir;
+  std::filesystem::path file = dir / "save.db";
+};
+
+TEST_P(DamagedStoreTest, IsMovedAsideLoggedAndReplacedByAFreshStore) {
+  GetParam().apply(file);
+  const std::string damagedBytes = ReadFile(file);
+
+  engine::LogCapture log;
+  std::filesystem::path aside;
+  {
+    SqliteStore store(file);
+    aside = store.MovedAsidePath();
+    ASSERT_FALSE(aside.empty()) << "damage not detected";
+    EXPECT_TRUE(store.IsPersistent());
+    EXPECT_FALSE(store.HasKey("key1"));
+    store.SetInt("fresh", 1);
+    store.Save();
+  }
+  EXPECT_EQ(aside.parent_path(), file.parent_path());
+  EXPECT_EQ(aside.filename().string().rfind("save.db.damaged-", 0), 0u) << aside;
+  ASSERT_TRUE(std::filesystem::exists(aside));
+  EXPECT_EQ(ReadFile(aside), damagedBytes) << "the set-aside file keeps the old bytes";
+  EXPECT_TRUE(log.Contains("moved it to '" + aside.string() + "'"));
+
+  SqliteStore reopened(file);
+  EXPECT_TRUE(reopened.MovedAsidePath().empty()) << "the fresh file is healthy";
+  EXPECT_EQ(reopened.GetInt("fresh", 0), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, DamagedStoreTest,
+    ::testing::Values(
+        Damage{"RandomBytes", [](const auto& f) { WriteFile(f, RandomBytes(8192, 7)); }},
+        Damage{"TextFile", [](const auto& f) { WriteFile(f, "GOLD=123\nGEM=4\n"); }},
+        Damage{"TruncatedToHalf",
+               [](const auto& f) {
+                 MakeValidStore(f);
+                 std::filesystem::resize_file(f, std::filesystem::file_size(f) / 2);
+               }},
+        Damage{"TruncatedInsideTheHeader",
+               [](const auto& f) {
+                 MakeValidStore(f);
+                 std::filesystem::resize_file(f, 60);
+               }},
+        Damage{"PageOverwritten",
+               [](const auto& f) {
+                 MakeValidStore(f);
+                 std::string bytes = ReadFile(f);
+                 const std::string noise = RandomBytes(4096, 11);
+                 bytes.replace(4096 * 3, 4096, noise);
+                 WriteFile(f, bytes);
+               }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DamagedStore, AFolderInPlaceOfTheFileIsMovedAsideToo) {
+  store_test::TempDir dir;
+  const auto file = dir / "save.db";
+  std::filesystem::create_directory(file);
+  WriteFile(file / "inside.txt", "kept");
+  SqliteStore store(file);
+  ASSERT_FALSE(store.MovedAsidePath().empty());
+  EXPECT_EQ(ReadFile(store.MovedAsidePath() / "inside.txt"), "kept");
+  store.SetInt("a", 1);
+  store.Save();
+  EXPECT_TRUE(std::filesystem::is_regular_file(file));
+}
+
+TEST(DamagedStore, ALeftoverLogTravelsWithTheDamagedFileAndNeverMeetsTheFreshOne) {
+  store_test::TempDir dir;
+  const auto file = dir / "save.db";
+  WriteFile(file, RandomBytes(4096, 3));
+  WriteFile(dir / "save.db-wal", "stale log");
+  SqliteStore store(file);
+  const auto aside = store.MovedAsidePath();
+  ASSERT_FALSE(aside.empty());
+  EXPECT_EQ(ReadFile(aside.string() + "-wal"), "stale log");
+  store.SetInt("a", 1);
+  store.Save();
+  EXPECT_NE(ReadFile(dir / "save.db-wal"), "stale log");
+}
+
+TEST(DamagedStoreFile, AsideNamesCarryTheUtcTimeAndNeverReuseAName) {
+  store_test::TempDir dir;
+  const auto file = dir / "save.db";
+  const double t = 1766471880.75;  // 2025-12-23 06:38:00.75 UTC
+  const auto first = engine::DamagedStoreFile::AsideName(file, t);
+  EXPECT_EQ(first.filename(), "save.db.damaged-20251223T063800Z");
+  WriteFile(first, "x");
+  EXPECT_EQ(engine::DamagedStoreFile::AsideName(file, t).filename(), "save.db.damaged-20251223T063800Z-2");
+  WriteFile(dir / "save.db.damaged-20251223T063800Z-2", "x");
+  EXPECT_EQ(engine::DamagedStoreFile::AsideName(file, t).filename(), "save.db.damaged-20251223T063800Z-3");
+}
+
+TEST(DamagedStoreFile, TwoDamagedFilesInTheSameSecondAreBothKept) {
+  store_test::TempDir dir;
+  const auto file = dir / "save.db";
+  engine::Clock::Set(1766471880.0);
+  WriteFile(file, "first");
+  std::string error;
+  const auto a = engine::DamagedStoreFile::MoveAside(file, &error);
+  WriteFile(file, "second");
+  const auto b = engine::DamagedStoreFile::MoveAside(file, &error);
+  engine::Clock::UseSystemClock();
+  ASSERT_FALSE(a.empty());
+  ASSERT_FALSE(b.empty());
+  EXPECT_EQ(ReadFile(a), "first");
+  EXPECT_EQ(ReadFile(b), "second");
+  EXPECT_FALSE(std::filesystem::exists(file));
+}
+
+TEST(DamagedStoreFile, AFileThatCannotBeRenamedIsReportedNotLost) {
+  store_test::TempDir dir;
+  std::string error;
+  const auto aside = engine::DamagedStoreFile::MoveAside(dir / "absent.db", &error);
+  EXPECT_TRUE(aside.empty());
+  EXPECT_NE(error.find("absent.db"), std::string::npos) << error;
+}
+
+}  // namespace

@@ -1,0 +1,207 @@
+// The persistent store: what a reopened file holds, how saves fail and recover, and checkpoints.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cmath>
+#include <thread>
+
+#include "engine/core/Log.h"
+#include "engine/store/SqliteStore.h"
+#include "tests/engine/store/TempDir.h"
+
+using engine::SqliteStore;
+
+namespace {
+
+class SqliteStoreTest : public ::testing::Test {
+ protected:
+  store_test::TempDir dir;
+  std::filesystem::path file = dir / "save.db";
+
+  // Runs one statement on a separate raw connection and returns the first column of the first row.
+  std::string Query(const std::string& sql) {
+    sqlite3* db = nullptr;
+    std::string result;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+      sqlite3_stmt* stmt = nullptr;
+      if (sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr) == SQLITE_OK && sqlite3_step(stmt) == SQLITE_ROW) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+        result = text ? text : "";
+      }
+      sqlite3_finalize(stmt);
+    }
+    sqlite3_close_v2(db);
+    return result;
+  }
+};
+
+TEST_F(SqliteStoreTest, SavedEntriesOfEveryKindAreThereAfterReopening) {
+  const std::string binary("k\0\xe2\x88\x9e", 5);
+  {
+    SqliteStore store(file);
+    ASSERT_TRUE(store.IsPersistent());
+    store.SetInt("int", -123456);
+    store.SetFloat("float", 1.2f);
+    store.SetFloat("nan", std::nanf(""));
+    store.SetString("string", "Hello | 1.5");
+    store.SetString(binary, binary);
+    store.SetInt("kind change", 1);
+    store.SetString("kind change", "string now");
+    store.SetInt("deleted", 5);
+    store.Save();
+    store.DeleteKey("deleted");
+    store.Save();
+  }
+  SqliteStore store(file);
+  EXPECT_EQ(store.GetInt("int", 0), -123456);
+  EXPECT_EQ(store.GetFloat("float", 0), 1.2f);
+  EXPECT_TRUE(std::isnan(store.GetFloat("nan", 0)));
+  EXPECT_EQ(store.GetString("string", ""), "Hello | 1.5");
+  EXPECT_EQ(store.GetString(binary, ""), binary);
+  EXPECT_EQ(store.GetInt("kind change", -1), -1);
+  EXPECT_EQ(store.GetString("kind change", ""), "string now");
+  EXPECT_FALSE(store.HasKey("deleted"));
+  EXPECT_TRUE(store.MovedAsidePath().empty());
+}
+
+TEST_F(SqliteStoreTest, DeleteAllIsSavedAndLaterSetsSurviveIt) {
+  {
+    SqliteStore store(file);
+    for (int i = 0; i < 20; ++i) store.SetInt("old" + std::to_string(i), i);
+    store.Save();
+    store.DeleteAll();
+    store.SetInt("new", 7);
+    store.Save();
+  }
+  SqliteStore store(file);
+  EXPECT_FALSE(store.HasKey("old3"));
+  EXPECT_EQ(store.GetInt("new", 0), 7);
+}
+
+TEST_F(SqliteStoreTest, OnlySaveMakesAChangeDurable) {
+  {
+    SqliteStore store(file);
+    store.SetInt("saved", 1);
+    store.Save();
+    store.SetInt("saved", 2);
+    store.SetInt("never saved", 3);
+    engine::LogCapture log;
+    EXPECT_TRUE(store.HasUnsavedChanges());
+  }  // closing with unsaved changes only warns
+  SqliteStore store(file);
+  EXPECT_EQ(store.GetInt("saved", 0), 1);
+  EXPECT_FALSE(store.HasKey("never saved"));
+}
+
+TEST_F(SqliteStoreTest, TheFileIsInWriteAheadLogMode) {
+  SqliteStore store(file);
+  store.SetInt("a", 1);
+  store.Save();
+  EXPECT_EQ(Query("PRAGMA journal_mode"), "wal");
+  // The committed row is visible to another connection before the store is closed.
+  EXPECT_EQ(Query("SELECT value FROM entries WHERE key = 'a'"), "1");
+}
+
+TEST_F(SqliteStoreTest, ABusyFileFailsTheSaveOnceLoggedAndTheNextSaveCatchesUp) {
+  SqliteStore store(file, SqliteStore::Options{.checkpointPages = 1000, .busyTimeoutMs = 20});
+  store.SetInt("first", 1);
+  store.Save();
+
+  sqlite3* blocker = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &blocker), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(blocker, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  engine::LogCapture log;
+  store.SetInt("second", 2);
+  store.Save();
+  store.SetInt("third", 3);
+  store.Save();
+  EXPECT_TRUE(store.HasUnsavedChanges());
+  EXPECT_EQ(log.Lines().size(), 1u) << "a failing save is reported once, not per call";
+  EXPECT_TRUE(log.Contains("failed")) << log.Lines()[0];
+
+  sqlite3_exec(blocker, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(blocker);
+  store.Save();
+  EXPECT_FALSE(store.HasUnsavedChanges());
+  EXPECT_TRUE(log.Contains("works again"));
+  EXPECT_EQ(Query("SELECT count(*) FROM entries"), "3");
+}
+
+TEST_F(SqliteStoreTest, BackgroundCheckpointsRunAndLoseNothing) {
+  {
+    SqliteStore store(file, SqliteStore::Options{.checkpointPages = 4});
+    for (int i = 0; i < 300; ++i) {
+      store.SetInt("k" + std::to_string(i % 40), i);
+      store.SetString("s", std::string(static_cast<size_t>(100 + i), 'x'));
+      store.Save();
+    }
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (store.CheckpointCount() == 0 && std::chrono::steady_clock::now() < deadline) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_GT(store.CheckpointCount(), 0);
+    store.SetInt("after", 1);
+    store.Save();
+    EXPECT_EQ(Query("PRAGMA integrity_check"), "ok");
+  }
+  SqliteStore store(file);
+  // The last i below 300 with i % 40 == slot.
+  for (int slot = 0; slot < 40; ++slot) {
+    EXPECT_EQ(store.GetInt("k" + std::to_string(slot), -1), slot < 20 ? 280 + slot : 240 + slot);
+  }
+  EXPECT_EQ(store.GetString("s", "").size(), 399u);
+  EXPECT_EQ(store.GetInt("after", 0), 1);
+}
+
+TEST_F(SqliteStoreTest, WithNoFolderTheStoreWorksInMemoryAndSaysSo) {
+  engine::LogCapture log;
+  SqliteStore store(dir / "no such folder" / "save.db");
+  EXPECT_FALSE(store.IsPersistent());
+  EXPECT_TRUE(log.Contains("no such folder")) << "the log names the path";
+  EXPECT_TRUE(log.Contains("without saving"));
+  store.SetInt("a", 1);
+  store.Save();
+  EXPECT_EQ(store.GetInt("a", 0), 1);
+}
+
+TEST_F(SqliteStoreTest, RowsThatAreNotOurEntriesAreSkippedNotFatal) {
+  {
+    SqliteStore store(file);
+    store.SetInt("good", 1);
+    store.Save();
+  }
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+  sqlite3_exec(db,
+               "INSERT INTO entries VALUES('odd kind', 9, 1);"
+               "INSERT INTO entries VALUES('int as text', 0, 'abc');"
+               "INSERT INTO entries VALUES('too wide', 0, 5000000000);",
+               nullptr, nullptr, nullptr);
+  sqlite3_close(db);
+  engine::LogCapture log;
+  SqliteStore store(file);
+  EXPECT_TRUE(store.MovedAsidePath().empty());
+  EXPECT_EQ(store.GetInt("good", 0), 1);
+  EXPECT_FALSE(store.HasKey("odd kind"));
+  EXPECT_FALSE(store.HasKey("too wide"));
+  EXPECT_TRUE(log.Contains("skipping entry 'int as text'"));
+}
+
+TEST_F(SqliteStoreTest, AReadOnlyFileIsCarriedIntoAFreshOne) {
+  if (geteuid() == 0) GTEST_SKIP() << "file permissions do not bind root";
+  {
+    SqliteStore store(file);
+    store.SetInt("gold", 99);
+    store.Save();
+  }
+  std::filesystem::permissions(file, std::filesystem::perms::owner_read);
+  SqliteStore store(file);
+  EXPECT_TRUE(store.IsPersistent());
+  EXPECT_FALSE(store.MovedAsidePath().empty());
+  EXPECT_EQ(store.GetInt("gold", 0), 99);
+  EXPECT_FALSE(store.HasUnsavedChanges());
+}
+
+}  // namespace
