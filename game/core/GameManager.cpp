@@ -1,0 +1,186 @@
+#include "game/core/GameManager.h"
+
+#include <string>
+
+#include "engine/content/FieldTraits.h"
+#include "engine/content/Template.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "game/core/BoxStaffSpawner.h"
+#include "game/core/CharSpawner.h"
+#include "game/core/CircleProgressSpawner.h"
+#include "game/core/ConversationSpawner.h"
+#include "game/core/CustomerOrderBubbleSpawner.h"
+#include "game/core/CustomerSpawner.h"
+#include "game/core/SleepEffectSpawner.h"
+#include "game/core/StaffSpawner.h"
+#include "game/data/CitySO.h"
+#include "game/data/Constant.h"
+#include "game/data/Prefs.h"
+#include "game/data/RestaurantSO.h"
+#include "game/economy/GoldCtrl.h"
+#include "game/economy/InvestorSpawner.h"
+#include "game/economy/UpgradeCtrl.h"
+#include "game/economy/VaultCtrl.h"
+#include "game/presentation/CookingDoneEffectSpawner.h"
+#include "game/presentation/TapToPlayButton.h"
+#include "game/presentation/TouchCameraCtrl.h"
+#include "game/ui/LoadingRenovatePopup.h"
+#include "game/ui/OpenPopup.h"
+#include "game/ui/PopupManager.h"
+#include "game/ui/UIDishInfo.h"
+
+ENGINE_REGISTER_COMPONENT(GameManager, BaseBehaviour) {
+  t.Field("citySO", &GameManager::citySO)
+      .Field("uiDishInfo", &GameManager::uiDishInfo)
+      .Field("uiGoldGem", &GameManager::uiGoldGem)
+      .Field("touchCameraCtrl", &GameManager::touchCameraCtrl);
+}
+
+engine::Ref<GameManager> GameManager::instance;
+engine::Event<> GameManager::OnCreateRestaurantDone;
+
+namespace {
+constexpr float kOpenZoom = 1.2f;
+
+template <class Pool>
+void DeSpawnAllOf() {
+  if (Pool* pool = Pool::Instance()) pool->DeSpawnAll();
+}
+}  // namespace
+
+void GameManager::LoadComponents() {
+  BaseBehaviour::LoadComponents();
+  engine::Scene* scene = GetScene();
+  if (!scene) return;
+  if (!uiDishInfo) uiDishInfo = scene->FindObjectOfType<::UIDishInfo>(true);
+  if (!uiGoldGem) uiGoldGem = scene->Find("GoldGemPanel", true);
+  if (!touchCameraCtrl) touchCameraCtrl = scene->FindObjectOfType<::TouchCameraCtrl>(false);
+}
+
+void GameManager::OnCreated() {
+  BaseBehaviour::OnCreated();
+  GetScene()->SetTargetFrameRate(60);
+  instance = this;
+  CreateRestaurant(true);
+}
+
+void GameManager::OnActivated() {
+  Listen(TapToPlayButton::OnLoadingDone, [this] { LoadingDoneHandle(); });
+  Listen(LoadingRenovatePopup::OnLoadingDone, [this] { RenovateLoadingDoneHandle(); });
+}
+
+void GameManager::CreateRestaurant(bool atStartup) {
+  if (!citySO) {
+    engine::LogError("mivok - CreateRestaurant: the game manager has no city list");
+    return;
+  }
+  restaurantSO = citySO->GetRestaurant(Prefs::City(), Prefs::Restaurant());
+  if (!restaurantSO) {
+    // A hand-edited or outdated save: start over at the first restaurant rather than fail.
+    engine::LogWarning("mivok - saved city " + std::to_string(Prefs::City()) + " / restaurant " +
+                       std::to_string(Prefs::Restaurant()) +
+                       " is not in the city list; falling back to the first restaurant");
+    Prefs::SetCity(0);
+    Prefs::SetRestaurant(0);
+    restaurantSO = citySO->GetRestaurant(0, 0);
+    if (!restaurantSO) {
+      engine::LogError("mivok - CreateRestaurant: the city list has no restaurant");
+      return;
+    }
+  }
+  const auto& list = citySO->Cities()[static_cast<size_t>(Prefs::City())].Restaurants();
+  const int index = Prefs::Restaurant();
+  restaurantSOAfter = index < static_cast<int>(list.size()) - 1 ? list[static_cast<size_t>(index) + 1] : nullptr;
+
+  engine::Template* tpl = restaurantSO->Template();
+  if (!tpl || !tpl->Root()) {
+    engine::LogError("mivok - CreateRestaurant: restaurant " + restaurantSO->Name() + " has no template");
+    return;
+  }
+  engine::SceneObject* made = GetScene()->Instantiate(*tpl->Root(), nullptr);
+  if (!made) return;
+  made->SetName(restaurantSO->RestaurantName());
+  restaurant = made;
+
+  if (Prefs::RestaurantName() == restaurantSO->RestaurantName()) return;
+  Prefs::SetRestaurantName(restaurantSO->RestaurantName());
+  if (!atStartup)
+    if (GoldCtrl* gold = GoldCtrl::Instance())
+      if (VaultCtrl* vault = VaultCtrl::Instance()) gold->SetGoldValue(static_cast<double>(vault->GetStartGold()));
+  if (OnCreateRestaurantDone.HasSubscribers()) OnCreateRestaurantDone.Raise();
+}
+
+void GameManager::DestroyRestaurant() {
+  if (engine::SceneObject* r = restaurant.Get()) GetScene()->Destroy(r);
+  restaurant.Reset();
+}
+
+void GameManager::ResetLevelDish() {
+  if (!restaurantSO) return;
+  for (const Dish& dish : restaurantSO->Dishes()) Prefs::SetLevelDish(dish.DishType(), -1);
+}
+
+void GameManager::ShowOpenPopup() {
+  if (::TouchCameraCtrl* cam = touchCameraCtrl.Get()) {
+    const float held = cam->OrthographicSize() - kOpenZoom;
+    cam->SetZoomLimits(held, held);
+  }
+  PopupManager* popups = PopupManager::Instance();
+  if (!popups || !restaurantSO) return;
+  if (auto* open = dynamic_cast<OpenPopup*>(popups->ShowPopup(PopupName::OPEN)))
+    open->SetRestaurent(restaurantSO->RestaurantName(), restaurantSO->Sprite());
+}
+
+void GameManager::Renovate() {
+  if (!citySO || !restaurantSO) return;
+  const int city = Prefs::City();
+  const int cityCount = static_cast<int>(citySO->Cities().size());
+  const int restaurantCount =
+      city >= 0 && city < cityCount ? static_cast<int>(citySO->Cities()[static_cast<size_t>(city)].Restaurants().size()) : 0;
+  // After the very last restaurant there is nowhere to go; the screens never offer it, and a call here
+  // must not leave the saved city pointing at no city.
+  if (Prefs::Restaurant() >= restaurantCount - 1 && city >= cityCount - 1) {
+    engine::LogWarning("mivok - Renovate: this is the last restaurant of the last city; nothing to renovate to");
+    return;
+  }
+
+  if (PopupManager* popups = PopupManager::Instance()) popups->ShowPopup(PopupName::LOADING_RENOVATE);
+  if (engine::SceneObject* panel = uiGoldGem.Get()) panel->SetActive(false);
+  if (::UIDishInfo* info = uiDishInfo.Get()) info->Object()->SetActive(false);
+
+  Prefs::SetChefSpeed(Constant::DEFAULT_SPEED);
+  Prefs::SetCustomerSpeed(Constant::DEFAULT_SPEED);
+  Prefs::SetStaffSpeed(Constant::DEFAULT_SPEED);
+  ResetLevelDish();
+  if (UpgradeCtrl* upgrades = UpgradeCtrl::Instance()) upgrades->Renovate();
+
+  DeSpawnAllOf<CharSpawner>();
+  DeSpawnAllOf<BoxStaffSpawner>();
+  DeSpawnAllOf<CustomerSpawner>();
+  DeSpawnAllOf<StaffSpawner>();
+  DeSpawnAllOf<SleepEffectSpawner>();
+  DeSpawnAllOf<CircleProgressSpawner>();
+  DeSpawnAllOf<CustomerOrderBubbleSpawner>();
+  DeSpawnAllOf<ConversationSpawner>();
+  DeSpawnAllOf<InvestorSpawner>();
+  DeSpawnAllOf<CookingDoneEffectSpawner>();
+
+  if (Prefs::Restaurant() < restaurantCount - 1) {
+    Prefs::SetRestaurant(Prefs::Restaurant() + 1);
+  } else {
+    Prefs::SetCity(city + 1);
+    Prefs::SetRestaurant(0);
+  }
+  Schedule(0.5, [this] { DestroyRestaurant(); });
+  Schedule(1.0, [this] { CreateNewRestaurant(); });
+}
+
+void GameManager::LoadingDoneHandle() {
+  if (restaurantSO && !Prefs::IsOpenRestaurant(restaurantSO->Name())) ShowOpenPopup();
+}
+
+void GameManager::RenovateLoadingDoneHandle() {
+  if (engine::SceneObject* panel = uiGoldGem.Get()) panel->SetActive(true);
+  ShowOpenPopup();
+}

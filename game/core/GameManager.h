@@ -1,0 +1,59 @@
+#pragma once
+// Decides which restaurant is current, builds it from its template at start-up, and replaces it by the
+// next one of the city on renovation. Lives as long as the game scene; the restaurant underneath it
+// changes at every renovation.
+#include "engine/core/Event.h"
+#include "engine/core/Handle.h"
+#include "game/core/BaseBehaviour.h"
+
+class CitySO;
+class RestaurantSO;
+class TouchCameraCtrl;
+class UIDishInfo;
+
+class GameManager : public BaseBehaviour {
+  ENGINE_REFLECT(GameManager)
+
+ public:
+  static GameManager* Instance() { return instance.Get(); }
+
+  // Raised at the end of CreateRestaurant when the restaurant just built is not the one whose name is
+  // saved: the very first launch and every renovation; not on an ordinary launch.
+  static engine::Event<> OnCreateRestaurantDone;
+
+  ::RestaurantSO* RestaurantSO() const { return restaurantSO; }
+  ::RestaurantSO* RestaurantSOAfter() const { return restaurantSOAfter; }
+  bool IsLoadingDone() const { return isLoadingDone; }
+  void SetIsLoadingDone(bool v) { isLoadingDone = v; }
+  ::CitySO* CitySO() const { return citySO; }
+  engine::SceneObject* Restaurant() const { return restaurant.Get(); }
+
+  void OnCreated() override;
+  void OnActivated() override;
+  void LoadComponents() override;
+
+  // Holds the camera 1.2 units closer and shows the opening popup for the current restaurant.
+  void ShowOpenPopup();
+  // Moves the player on to the next restaurant (called by the renovation screen's confirm button).
+  void Renovate();
+
+  void CreateRestaurant(bool atStartup);
+  void CreateNewRestaurant() { CreateRestaurant(false); }
+  void DestroyRestaurant();
+  void ResetLevelDish();
+
+  void LoadingDoneHandle();
+  void RenovateLoadingDoneHandle();
+
+ private:
+  static engine::Ref<GameManager> instance;
+
+  ::CitySO* citySO = nullptr;
+  engine::Ref<::UIDishInfo> uiDishInfo;
+  engine::ObjectRef uiGoldGem;
+  engine::Ref<::TouchCameraCtrl> touchCameraCtrl;
+  bool isLoadingDone = false;
+  ::RestaurantSO* restaurantSO = nullptr;
+  ::RestaurantSO* restaurantSOAfter = nullptr;
+  engine::ObjectRef restaurant;
+};
