@@ -1,0 +1,25 @@
+#pragma once
+// The pool of speech bubbles. A bubble follows its character for 2 s of game time, then goes back.
+#include <string_view>
+
+#include "engine/core/Sequence.h"
+#include "game/core/Spawner.h"
+
+class ConversationCtrl;
+
+class ConversationSpawner : public Spawner {
+  ENGINE_REFLECT(ConversationSpawner)
+
+ public:
+  static ConversationSpawner* Instance() { return instance.Get(); }
+  void OnCreated() override;
+
+  using Spawner::Spawn;
+  // A bubble over `target` showing `text`, given back 2 s later if it is still active. The timer runs
+  // on the pool, so deactivating the pool drops it.
+  ConversationCtrl* Spawn(engine::SceneObject* target, std::string_view text);
+
+ private:
+  static engine::Ref<ConversationSpawner> instance;
+  engine::Sequence DespawnLater(engine::ObjectRef bubble);
+};

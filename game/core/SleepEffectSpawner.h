@@ -1,0 +1,14 @@
+#pragma once
+// The pool of sleep effects shown next to sleeping staff.
+#include "game/core/Spawner.h"
+
+class SleepEffectSpawner : public Spawner {
+  ENGINE_REFLECT(SleepEffectSpawner)
+
+ public:
+  static SleepEffectSpawner* Instance() { return instance.Get(); }
+  void OnCreated() override;
+
+ private:
+  static engine::Ref<SleepEffectSpawner> instance;
+};
