@@ -31,10 +31,13 @@ class Image : public Component {
   Vec2 Size() const { return size; }
   void SetSize(Vec2 s) { size = s; }
   bool PreserveAspect() const { return preserveAspect; }
+  void SetPreserveAspect(bool p) { preserveAspect = p; }
   bool RaycastTarget() const { return raycastTarget; }
   void SetRaycastTarget(bool r) { raycastTarget = r; }
   SortingLayer Layer() const { return layer; }
+  void SetLayer(SortingLayer l) { layer = l; }
   int Order() const { return order; }
+  void SetOrder(int o) { order = o; }
 
  private:
   Sprite* sprite = nullptr;

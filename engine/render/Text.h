@@ -27,15 +27,22 @@ class Text : public Component {
   void SetFontSize(float s) { fontSize = s; }
   Color GetColor() const { return color; }
   void SetColor(Color c) { color = c; }
+  // The outline's width is in the unit of fontSize; 0 = no outline.
   Color OutlineColor() const { return outlineColor; }
+  void SetOutlineColor(Color c) { outlineColor = c; }
   float OutlineWidth() const { return outlineWidth; }
+  void SetOutlineWidth(float w) { outlineWidth = w; }
   TextAlign Align() const { return align; }
   void SetAlign(TextAlign a) { align = a; }
   SortingLayer Layer() const { return layer; }
+  void SetLayer(SortingLayer l) { layer = l; }
   int Order() const { return order; }
+  void SetOrder(int o) { order = o; }
   bool Bold() const { return bold; }
+  void SetBold(bool b) { bold = b; }
   // Wrap width (world units or canvas pixels); 0 = one line.
   float WrapWidth() const { return wrapWidth; }
+  void SetWrapWidth(float w) { wrapWidth = w; }
 
  private:
   std::string text;

@@ -1,0 +1,287 @@
+#include "engine/render/RenderSystem.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/core/Reflection.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Image.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SortingGroup.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Text.h"
+
+namespace engine {
+namespace {
+
+constexpr float kDegToRad = 3.14159265358979323846f / 180.0f;
+
+std::vector<std::string>& OverlayRootNames() {
+  static std::vector<std::string> names{"Canvas"};
+  return names;
+}
+// Bumped when the list changes, so every system re-classifies the component classes it has seen.
+uint32_t g_rootsGeneration = 1;
+
+float DepthOf(int32_t layer, float y) {
+  return layer == static_cast<int32_t>(SortingLayer::Characters) ? -y : 0.0f;
+}
+
+}  // namespace
+
+RenderSystem::RenderSystem(Scene& scene) : scene_(scene) {}
+
+void RenderSystem::Install(Scene& scene, Renderer& renderer) {
+  scene.SetRenderCallback([&renderer](Scene& s) { s.System<RenderSystem>().Render(renderer); });
+}
+
+void RenderSystem::AddOverlayRootClass(std::string_view className) {
+  auto& names = OverlayRootNames();
+  if (std::find(names.begin(), names.end(), className) != names.end()) return;
+  names.emplace_back(className);
+  ++g_rootsGeneration;
+}
+
+int RenderSystem::AddOverlayProvider(OverlayProvider provider) {
+  const int id = nextProviderId_++;
+  // Growing the list under a running provider would move the callable that is executing.
+  (runningProviders_ ? addedProviders_ : providers_).push_back({id, std::move(provider)});
+  return id;
+}
+
+void RenderSystem::RemoveOverlayProvider(int id) {
+  std::erase_if(addedProviders_, [id](const Provider& p) { return p.id == id; });
+  for (Provider& p : providers_)
+    if (p.id == id) {
+      // While the providers run, the callable that is executing must not be destroyed: mark only.
+      p.id = 0;
+      if (!runningProviders_) p.fn = nullptr;
+    }
+  if (!runningProviders_) std::erase_if(providers_, [](const Provider& p) { return p.id == 0; });
+}
+
+Camera* RenderSystem::FindCamera() const {
+  if (SceneObject* o = scene_.FindWithTag("MainCamera"))
+    if (auto* c = o->GetComponent<Camera>()) return c;
+  return scene_.FindObjectOfType<Camera>();
+}
+
+RenderSystem::Kind RenderSystem::Classify(const Component& component) {
+  if (kindsGeneration_ != g_rootsGeneration) {
+    kindsGeneration_ = g_rootsGeneration;
+    kinds_.clear();
+  }
+  const std::type_info& type = typeid(component);
+  for (const auto& [t, k] : kinds_)
+    if (*t == type) return k;
+  Kind kind = Kind::Other;
+  if (dynamic_cast<const SpriteRenderer*>(&component))
+    kind = Kind::SpriteRenderer;
+  else if (dynamic_cast<const Image*>(&component))
+    kind = Kind::Image;
+  else if (dynamic_cast<const Text*>(&component))
+    kind = Kind::Text;
+  else if (dynamic_cast<const SortingGroup*>(&component))
+    kind = Kind::SortingGroup;
+  else if (const TypeInfo* info = TypeRegistry::Get().TypeOf(component)) {
+    const auto& names = OverlayRootNames();
+    if (std::find(names.begin(), names.end(), info->name) != names.end()) kind = Kind::OverlayRoot;
+  }
+  kinds_.emplace_back(&type, kind);
+  return kind;
+}
+
+Vec2 RenderSystem::ToScreen(float worldX, float worldY) const {
+  return {(worldX - view_.cameraPosition.x) * view_.pixelsPerUnit + view_.screenWidth * 0.5f,
+          (worldY - view_.cameraPosition.y) * view_.pixelsPerUnit + view_.screenHeight * 0.5f};
+}
+
+bool RenderSystem::OnScreen(const DrawItem& item) const {
+  const float px = item.rect.x + item.pivot.x * item.rect.width;
+  const float py = item.rect.y + item.pivot.y * item.rect.height;
+  // A circle around the pivot that holds the rectangle at any rotation.
+  const float dx = std::max(item.pivot.x, 1.0f - item.pivot.x) * item.rect.width;
+  const float dy = std::max(item.pivot.y, 1.0f - item.pivot.y) * item.rect.height;
+  const float r = std::sqrt(dx * dx + dy * dy);
+  return px + r >= 0.0f && px - r <= view_.screenWidth && py + r >= 0.0f && py - r <= view_.screenHeight;
+}
+
+void RenderSystem::Emit(const DrawItem& item, int32_t layer, int32_t order, float y, const Group& group) {
+  const auto index = static_cast<uint32_t>(worldItems_.size());
+  worldItems_.push_back(item);
+  if (group.active)
+    sortEntries_.push_back({group.layer, group.order, group.depth, group.unit, layer, order, index});
+  else
+    sortEntries_.push_back({layer, order, DepthOf(layer, y), index, 0, 0, index});
+}
+
+void RenderSystem::Walk(const SceneObject& object, const Affine& parent, float parentRotation, Vec3 parentScale,
+                        Group group) {
+  if (!object.ActiveInScene()) return;
+  for (size_t i = 0; i < object.ComponentCount(); ++i)
+    if (Classify(*object.ComponentAt(i)) == Kind::OverlayRoot) return;
+
+  // The same composition as SceneObject::TransformPoint: scale, then rotate, then move, up the chain.
+  const Vec3 lp = object.LocalPosition();
+  const Vec3 ls = object.LocalScale();
+  const float lr = object.LocalRotation() * kDegToRad;
+  const float c = lr == 0.0f ? 1.0f : std::cos(lr), s = lr == 0.0f ? 0.0f : std::sin(lr);
+  Affine w;
+  w.m00 = (parent.m00 * c + parent.m01 * s) * ls.x;
+  w.m01 = (parent.m00 * -s + parent.m01 * c) * ls.y;
+  w.m10 = (parent.m10 * c + parent.m11 * s) * ls.x;
+  w.m11 = (parent.m10 * -s + parent.m11 * c) * ls.y;
+  w.tx = parent.m00 * lp.x + parent.m01 * lp.y + parent.tx;
+  w.ty = parent.m10 * lp.x + parent.m11 * lp.y + parent.ty;
+  const float rotation = parentRotation + object.LocalRotation();
+  const Vec3 scale{parentScale.x * ls.x, parentScale.y * ls.y, parentScale.z * ls.z};
+
+  const Vec2 anchor = ToScreen(w.tx, w.ty);
+  const float ppu = view_.pixelsPerUnit;
+
+  for (size_t i = 0; i < object.ComponentCount(); ++i) {
+    const Component* comp = object.ComponentAt(i);
+    if (!comp->ActiveInScene()) continue;
+    switch (Classify(*comp)) {
+      case Kind::SortingGroup:
+        if (!group.active) {
+          const auto* g = static_cast<const SortingGroup*>(comp);
+          group.active = true;
+          group.layer = static_cast<int32_t>(g->Layer());
+          group.order = g->Order();
+          group.depth = DepthOf(group.layer, w.ty);
+          group.unit = static_cast<uint32_t>(worldItems_.size());
+        }
+        break;
+      case Kind::SpriteRenderer: {
+        const auto* r = static_cast<const SpriteRenderer*>(comp);
+        const Sprite* sprite = r->GetSprite();
+        if (!r->Enabled() || !sprite) break;
+        const Vec2 size = sprite->WorldSize();
+        DrawItem item;
+        item.sprite = sprite;
+        item.flipX = r->FlipX() != (scale.x < 0.0f);
+        item.flipY = scale.y < 0.0f;
+        item.rect.width = std::fabs(size.x * scale.x) * ppu;
+        item.rect.height = std::fabs(size.y * scale.y) * ppu;
+        // A flip mirrors the picture about its pivot, as a negative scale would.
+        item.pivot = {item.flipX ? 1.0f - sprite->Pivot().x : sprite->Pivot().x,
+                      item.flipY ? 1.0f - sprite->Pivot().y : sprite->Pivot().y};
+        item.rect.x = anchor.x - item.pivot.x * item.rect.width;
+        item.rect.y = anchor.y - item.pivot.y * item.rect.height;
+        item.rotation = rotation;
+        item.color = r->GetColor();
+        item.source = comp->Id();
+        if (OnScreen(item)) Emit(item, static_cast<int32_t>(r->Layer()), r->Order(), w.ty, group);
+        break;
+      }
+      case Kind::Image: {
+        const auto* im = static_cast<const Image*>(comp);
+        const Sprite* sprite = im->GetSprite();
+        Vec2 size = im->Size();
+        if (size.x == 0.0f && size.y == 0.0f && sprite) size = sprite->WorldSize();
+        if (im->PreserveAspect() && sprite && size.x > 0.0f && size.y > 0.0f) {
+          const Vec2 own = sprite->WorldSize();
+          const float k = std::min(size.x / own.x, size.y / own.y);
+          size = own * k;
+        }
+        if (size.x <= 0.0f || size.y <= 0.0f) break;
+        DrawItem item;
+        item.sprite = sprite;
+        item.flipX = scale.x < 0.0f;
+        item.flipY = scale.y < 0.0f;
+        item.rect.width = std::fabs(size.x * scale.x) * ppu;
+        item.rect.height = std::fabs(size.y * scale.y) * ppu;
+        const Vec2 pivot = sprite ? sprite->Pivot() : Vec2{0.5f, 0.5f};
+        item.pivot = {item.flipX ? 1.0f - pivot.x : pivot.x, item.flipY ? 1.0f - pivot.y : pivot.y};
+        item.rect.x = anchor.x - item.pivot.x * item.rect.width;
+        item.rect.y = anchor.y - item.pivot.y * item.rect.height;
+        item.rotation = rotation;
+        item.color = im->GetColor();
+        item.fillMethod = im->Fill();
+        item.fillAmount = im->FillAmount();
+        item.source = comp->Id();
+        if (OnScreen(item)) Emit(item, static_cast<int32_t>(im->Layer()), im->Order(), w.ty, group);
+        break;
+      }
+      case Kind::Text: {
+        const auto* t = static_cast<const Text*>(comp);
+        const float unit = std::fabs(scale.y) * ppu;
+        if (t->GetText().empty() || t->FontSize() * unit <= 0.0f) break;
+        DrawItem item;
+        item.kind = DrawKind::Text;
+        item.text = t->GetText();
+        item.fontSize = t->FontSize() * unit;
+        item.outlineWidth = t->OutlineWidth() * unit;
+        item.outlineColor = t->OutlineColor();
+        item.color = t->GetColor();
+        item.align = t->Align();
+        item.bold = t->Bold();
+        item.wrapWidth = t->WrapWidth() * std::fabs(scale.x) * ppu;
+        const float along = t->Align() == TextAlign::Left ? 0.0f : t->Align() == TextAlign::Right ? 1.0f : 0.5f;
+        item.rect = {anchor.x - along * item.wrapWidth, anchor.y, item.wrapWidth, 0.0f};
+        item.pivot = {along, 0.5f};
+        item.rotation = rotation;
+        item.source = comp->Id();
+        Emit(item, static_cast<int32_t>(t->Layer()), t->Order(), w.ty, group);
+        break;
+      }
+      case Kind::Other:
+      case Kind::OverlayRoot:
+        break;
+    }
+  }
+
+  for (size_t i = 0; i < object.ChildCount(); ++i) Walk(*object.Child(i), w, rotation, scale, group);
+}
+
+const std::vector<DrawItem>& RenderSystem::BuildDrawList() {
+  worldItems_.clear();
+  sortEntries_.clear();
+  drawList_.clear();
+  clearColor_ = Color::Black();
+
+  Camera* camera = FindCamera();
+  if (camera && camera->OrthographicSize() > 0.0f && Screen::Height() > 0) {
+    clearColor_ = camera->Background();
+    view_.cameraPosition = camera->Object()->Position();
+    view_.screenWidth = static_cast<float>(Screen::Width());
+    view_.screenHeight = static_cast<float>(Screen::Height());
+    view_.pixelsPerUnit = view_.screenHeight / (camera->OrthographicSize() * 2.0f);
+    for (size_t i = 0; i < scene_.RootCount(); ++i) Walk(*scene_.Root(i), Affine{}, 0.0f, Vec3::One(), Group{});
+    std::sort(sortEntries_.begin(), sortEntries_.end(), [](const SortEntry& a, const SortEntry& b) {
+      if (a.layer != b.layer) return a.layer < b.layer;
+      if (a.order != b.order) return a.order < b.order;
+      if (a.depth != b.depth) return a.depth < b.depth;
+      if (a.unit != b.unit) return a.unit < b.unit;
+      if (a.innerLayer != b.innerLayer) return a.innerLayer < b.innerLayer;
+      if (a.innerOrder != b.innerOrder) return a.innerOrder < b.innerOrder;
+      return a.index < b.index;
+    });
+    for (const SortEntry& e : sortEntries_) drawList_.push_back(worldItems_[e.index]);
+  }
+  worldCount_ = drawList_.size();
+  // Providers added while running wait for the next frame; removed ones are skipped.
+  runningProviders_ = true;
+  const size_t providerCount = providers_.size();
+  for (size_t i = 0; i < providerCount; ++i)
+    if (providers_[i].id != 0) providers_[i].fn(drawList_);
+  runningProviders_ = false;
+  std::erase_if(providers_, [](const Provider& p) { return p.id == 0; });
+  for (Provider& p : addedProviders_) providers_.push_back(std::move(p));
+  addedProviders_.clear();
+  return drawList_;
+}
+
+void RenderSystem::Render(Renderer& renderer) {
+  BuildDrawList();
+  renderer.BeginFrame(clearColor_);
+  for (const DrawItem& item : drawList_) renderer.Draw(item);
+  renderer.EndFrame();
+}
+
+}  // namespace engine

@@ -1,0 +1,124 @@
+#pragma once
+// Builds, once a frame, the list of everything to draw, and hands it to a Renderer.
+//
+// One per scene: `scene.System<RenderSystem>()`. The host calls Render from the scene's render callback
+// (step 7 of the frame; Install sets that up).
+//
+// Draw list, back to front:
+// 1. World items, through the main camera (Camera::Main's rule, in this system's scene): every
+//    SpriteRenderer (enabled, with a sprite), Image and Text whose object is active in the scene and
+//    not under an overlay root (a UI Canvas: its subtree is drawn by the UI's provider). Sorted by
+//    sorting layer, then order, then (Characters layer only) higher y first so lower y is in front,
+//    then hierarchy order (pre-order; components in their order on the object). A SortingGroup makes
+//    its subtree sort as one unit (see SortingGroup.h). Items wholly outside the screen are left out.
+//    Without an active camera no world item is drawn.
+// 2. Overlay items from the providers, in registration order, each provider's items in the order it
+//    appends them (no sorting): screen-space quads and texts of the UI canvases.
+//
+// World units: sizes are in world units × the object's lossy scale; Text::fontSize and outlineWidth
+// are world units in world space. The item's rotation is the object's world rotation.
+//
+// Contracts:
+// - A provider appends to the vector it is given and must not keep it; it runs inside BuildDrawList.
+//   Text views it emits must stay valid until the frame's EndFrame.
+// - DrawList() is valid until the next BuildDrawList; its text views only until the texts change.
+// - Once warm (same scene shape as last frame) building the list allocates nothing.
+#include <cstdint>
+#include <functional>
+#include <string_view>
+#include <typeinfo>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/render/DrawItem.h"
+
+namespace engine {
+
+class Camera;
+class Component;
+class Renderer;
+class Scene;
+class SceneObject;
+
+class RenderSystem {
+ public:
+  using OverlayProvider = std::function<void(std::vector<DrawItem>& out)>;
+
+  explicit RenderSystem(Scene& scene);
+
+  // Sets the scene's render callback to draw into `renderer` every frame. `renderer` must outlive the
+  // scene (or a later SetRenderCallback).
+  static void Install(Scene& scene, Renderer& renderer);
+
+  // BuildDrawList, then BeginFrame(camera background) / Draw each item / EndFrame.
+  void Render(Renderer& renderer);
+  const std::vector<DrawItem>& BuildDrawList();
+  const std::vector<DrawItem>& DrawList() const { return drawList_; }
+  size_t WorldItemCount() const { return worldCount_; }
+  // The camera background of the last build (black without a camera).
+  Color ClearColor() const { return clearColor_; }
+
+  // Returns an id for RemoveOverlayProvider.
+  int AddOverlayProvider(OverlayProvider provider);
+  void RemoveOverlayProvider(int id);
+
+  // Objects carrying a component of this registered class (exact class) start a subtree the world pass
+  // skips. "Canvas" is one from the start.
+  static void AddOverlayRootClass(std::string_view className);
+
+ private:
+  struct Affine {
+    float m00 = 1, m01 = 0, m10 = 0, m11 = 1;  // rotation × scale of the chain
+    float tx = 0, ty = 0;                      // world position of the object
+  };
+  struct Group {
+    bool active = false;
+    int32_t layer = 0;
+    int32_t order = 0;
+    float depth = 0.0f;
+    uint32_t unit = 0;
+  };
+  struct SortEntry {
+    int32_t layer;
+    int32_t order;
+    float depth;
+    uint32_t unit;
+    int32_t innerLayer;
+    int32_t innerOrder;
+    uint32_t index;
+  };
+  enum class Kind : uint8_t { Other, SpriteRenderer, Image, Text, SortingGroup, OverlayRoot };
+  struct View {
+    Vec3 cameraPosition;
+    float pixelsPerUnit = 1.0f;
+    float screenWidth = 0.0f;
+    float screenHeight = 0.0f;
+  };
+
+  Camera* FindCamera() const;
+  Kind Classify(const Component& component);
+  void Walk(const SceneObject& object, const Affine& parent, float parentRotation, Vec3 parentScale, Group group);
+  void Emit(const DrawItem& item, int32_t layer, int32_t order, float y, const Group& group);
+  Vec2 ToScreen(float worldX, float worldY) const;
+  bool OnScreen(const DrawItem& item) const;
+
+  Scene& scene_;
+  View view_;
+  std::vector<DrawItem> worldItems_;
+  std::vector<SortEntry> sortEntries_;
+  std::vector<DrawItem> drawList_;
+  size_t worldCount_ = 0;
+  Color clearColor_ = Color::Black();
+  std::vector<std::pair<const std::type_info*, Kind>> kinds_;
+  struct Provider {
+    int id;
+    OverlayProvider fn;
+  };
+  std::vector<Provider> providers_;
+  std::vector<Provider> addedProviders_;
+  int nextProviderId_ = 1;
+  bool runningProviders_ = false;
+  uint32_t kindsGeneration_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,7 @@
+#include "engine/render/SortingGroup.h"
+
+#include "engine/content/FieldTraits.h"
+
+ENGINE_REGISTER_COMPONENT(engine::SortingGroup, void) {
+  t.Field("layer", &engine::SortingGroup::layer).Field("order", &engine::SortingGroup::order);
+}
