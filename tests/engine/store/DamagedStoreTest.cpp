@@ -1,6 +1,7 @@
 // A store file that cannot be used is renamed aside with its bytes intact, the log says where it went,
 // and a fresh store takes its place.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <functional>
 #include <random>
@@ -118,6 +119,30 @@ TEST(DamagedStore, ALeftoverLogTravelsWithTheDamagedFileAndNeverMeetsTheFreshOne
   store.SetInt("a", 1);
   store.Save();
   EXPECT_NE(ReadFile(dir / "save.db-wal"), "stale log");
+}
+
+TEST(DamagedStore, ADamagedDatabaseAndItsLogAreSetAsideByteForByte) {
+  store_test::TempDir dir;
+  const auto file = dir / "save.db";
+  MakeValidStore(file);
+  // A writer that died: its last commits are only in the log.
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+  sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  sqlite3_exec(db, "PRAGMA journal_mode=WAL; UPDATE entries SET value = 'in the log' WHERE key = 'key1'", nullptr,
+               nullptr, nullptr);
+  sqlite3_close(db);
+  std::string bytes = ReadFile(file);
+  bytes.replace(bytes.size() / 4096 / 2 * 4096, 4096, RandomBytes(4096, 5));  // a page the log does not cover
+  WriteFile(file, bytes);
+  const std::string log = ReadFile(dir / "save.db-wal");
+  ASSERT_FALSE(log.empty());
+
+  SqliteStore store(file);
+  const auto aside = store.MovedAsidePath();
+  ASSERT_FALSE(aside.empty());
+  EXPECT_EQ(ReadFile(aside), bytes) << "checking the file must not change it";
+  EXPECT_EQ(ReadFile(aside.string() + "-wal"), log);
 }
 
 TEST(DamagedStoreFile, AsideNamesCarryTheUtcTimeAndNeverReuseAName) {
