@@ -6,8 +6,9 @@
 //   part of 1-9 / 10-99 / 100-999, round half to even, append Formats()[n]:
 //   1000 -> 1K, 1500 -> 1.5K, 9995 -> 9.99K, 99950 -> 100K, 999999 -> 1000K (rounding may reach 1000
 //   within a suffix), 10^15 -> 1aa, 10^246 -> 1cz.
-//   10^249 and above, and +infinity, lie beyond the last suffix and show "∞" (the same text as the
-//   default text of infinity, so every amount too large to name reads alike).
+//   A value still 1000 or more after dividing down to the last suffix (from about 10^249 on; 10^249
+//   itself divides to just below 1000 and shows 1000cz) and +infinity show "∞", the default text of
+//   infinity, so every amount too large to name reads alike.
 //
 // The decimal separator is the display culture's (NumberText::DisplayDecimalSeparator). The suffix
 // table is built once, on first use. Main thread only (the table itself is safe to read anywhere).

@@ -42,7 +42,7 @@ size_t WriteGeneral(T value, int precision, char separator, char* out) {
   std::from_chars(p + 1 + (p[1] == '+'), end, exponent);
   while (count > 1 && digits[count - 1] == '0') --count;
 
-  if (exponent < -5 || exponent >= precision) {
+  if (exponent < -4 || exponent >= precision) {
     out[n++] = digits[0];
     if (count > 1) {
       out[n++] = separator;

@@ -2,10 +2,10 @@
 // The game's number-to-text and text-to-number rules.
 //
 // Default text of a double: general format with 15 significant digits, no trailing zeros; plain
-// decimal text while the decimal exponent is from -5 to 14, exponent form otherwise: mantissa, 'E',
-// sign, at least two exponent digits ("1E+15", "1.23456789012346E+20", "1E-05"). A 32-bit float uses
-// 7 significant digits and switches to exponent form from 10^7 on ("1E+07"). Negative zero prints as
-// "0"; NaN as "NaN"; infinities as "∞" and "-∞".
+// decimal text while the decimal exponent is from -4 to 14 (0.0001, 123456789012345), exponent form
+// otherwise: mantissa, 'E', sign, at least two exponent digits ("1E+15", "1.23456789012346E+20",
+// "1E-05"). A 32-bit float uses 7 significant digits and the same shape, so exponent form from 10^7 on
+// ("1E+07"). Negative zero prints as "0"; NaN as "NaN"; infinities as "∞" and "-∞".
 //
 // Saved text always uses '.' as the decimal separator, so a save never changes meaning when the
 // player's language does. Text SHOWN to the player uses the display culture's separator
