@@ -1,0 +1,437 @@
+// What the render system would put on screen: sorting, camera mapping, fills, texts, what is left out.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/backends/headless/NullRenderer.h"
+#include "engine/content/FieldTraits.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Image.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SortingGroup.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Text.h"
+
+namespace rendertest {
+// Stands in for a UI canvas: the world pass must skip what is under it.
+class OverlayRootProbe : public engine::Component {
+  ENGINE_REFLECT(OverlayRootProbe)
+};
+}  // namespace rendertest
+ENGINE_REGISTER_COMPONENT(rendertest::OverlayRootProbe, void) {}
+
+namespace {
+
+using engine::Camera;
+using engine::DrawItem;
+using engine::DrawKind;
+using engine::FillMethod;
+using engine::Image;
+using engine::NullRenderer;
+using engine::RenderSystem;
+using engine::SceneObject;
+using engine::Screen;
+using engine::SortingLayer;
+using engine::Sprite;
+using engine::SpriteRenderer;
+using engine::Text;
+using engine::Vec2;
+using engine::Vec3;
+
+class RenderSystemTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Screen::Set(1080, 1920);
+    cameraObject = scene.CreateObject("Main Camera");
+    cameraObject->SetTag("MainCamera");
+    cameraObject->SetLocalPosition({0, 0, -10});
+    camera = cameraObject->AddComponent<Camera>();
+    square = MakeSprite("square", {100, 100}, {0.5f, 0.5f});
+    feet = MakeSprite("feet", {64, 140}, {0.5f, 0.0f});
+  }
+  void TearDown() override { Screen::Set(1080, 1920); }
+
+  Sprite* MakeSprite(const std::string& name, Vec2 px, Vec2 pivot) {
+    auto s = std::make_unique<Sprite>();
+    s->SetName(name);
+    s->SetPixelSize(px);
+    s->SetPivot(pivot);
+    sprites.push_back(std::move(s));
+    return sprites.back().get();
+  }
+
+  SpriteRenderer* AddSprite(const std::string& name, Vec3 position, SortingLayer layer = SortingLayer::Furniture,
+                            int order = 0, SceneObject* parent = nullptr, Sprite* sprite = nullptr) {
+    SceneObject* o = scene.CreateObject(name, parent);
+    o->SetLocalPosition(position);
+    auto* r = o->AddComponent<SpriteRenderer>();
+    r->SetSprite(sprite ? sprite : square);
+    r->SetLayer(layer);
+    r->SetOrder(order);
+    return r;
+  }
+
+  void Render() { scene.System<RenderSystem>().Render(renderer); }
+
+  // Object names in draw order (world and overlay items that came from components).
+  std::vector<std::string> DrawnNames() const {
+    std::vector<std::string> names;
+    for (const DrawItem& item : renderer.Items())
+      if (auto* c = engine::ComponentTable().Get(item.source)) names.push_back(c->Object()->Name());
+    return names;
+  }
+
+  const DrawItem* ItemOf(const engine::Component* c) const {
+    auto items = renderer.ItemsFrom(c->Id());
+    return items.empty() ? nullptr : items.front();
+  }
+
+  engine::Scene scene;
+  NullRenderer renderer;
+  SceneObject* cameraObject = nullptr;
+  Camera* camera = nullptr;
+  std::vector<std::unique_ptr<Sprite>> sprites;
+  Sprite* square = nullptr;
+  Sprite* feet = nullptr;
+};
+
+// --- sorting -------------------------------------------------------------------------------------------
+
+struct SortCase {
+  const char* what;
+  struct Entry {
+    const char* name;
+    SortingLayer layer;
+    int order;
+    float y;
+  };
+  std::vector<Entry> entries;  // created in this order
+  std::vector<std::string> expected;
+};
+
+TEST_F(RenderSystemTest, DrawOrderFollowsLayerThenOrderThenYInsideCharactersThenHierarchy) {
+  using L = SortingLayer;
+  const std::vector<SortCase> cases = {
+      {"layer before order", {{"chair", L::Furniture, -5, 0}, {"floor", L::Floor, 10, 0}}, {"floor", "chair"}},
+      {"order inside a layer", {{"b", L::Furniture, 2, 0}, {"a", L::Furniture, 1, 0}}, {"a", "b"}},
+      {"lower y in front among characters",
+       {{"near", L::Characters, 0, -2}, {"far", L::Characters, 0, 3}, {"mid", L::Characters, 0, 1}},
+       {"far", "mid", "near"}},
+      {"order beats y among characters", {{"low", L::Characters, 1, -3}, {"high", L::Characters, 0, -5}},
+       {"high", "low"}},
+      {"y does not sort other layers", {{"up", L::Furniture, 0, -2}, {"down", L::Furniture, 0, 3}}, {"up", "down"}},
+      {"ties keep hierarchy order", {{"first", L::Effects, 0, 0}, {"second", L::Effects, 0, 0}},
+       {"first", "second"}},
+      {"every layer in its place",
+       {{"label", L::WorldLabels, 0, 0}, {"fx", L::Effects, 0, 0}, {"guy", L::Characters, 0, 0},
+        {"table", L::Furniture, 0, 0}, {"tiles", L::Floor, 0, 0}, {"sky", L::Background, 0, 0}},
+       {"sky", "tiles", "table", "guy", "fx", "label"}},
+  };
+  for (const SortCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<SceneObject*> made;
+    for (const auto& e : c.entries) made.push_back(AddSprite(e.name, {0, e.y, 0}, e.layer, e.order)->Object());
+    Render();
+    EXPECT_EQ(DrawnNames(), c.expected);
+    for (SceneObject* o : made) scene.Destroy(o);
+  }
+}
+
+TEST_F(RenderSystemTest, SortingGroupKeepsACharactersPartsTogetherAtItsFeet) {
+  // Two customers in the Characters layer; the one lower on screen is in front. Each is built from
+  // parts whose own y would interleave them; the group sorts each as one, by its root's y.
+  auto makeCharacter = [&](const std::string& who, float y) {
+    SceneObject* root = scene.CreateObject(who);
+    root->SetLocalPosition({0, y, 0});
+    root->AddComponent<engine::SortingGroup>();
+    AddSprite(who + ".head", {0, 1.2f, 0}, SortingLayer::Characters, 2, root);
+    AddSprite(who + ".legs", {0, 0.2f, 0}, SortingLayer::Characters, 0, root);
+    AddSprite(who + ".torso", {0, 0.7f, 0}, SortingLayer::Characters, 1, root);
+  };
+  makeCharacter("front", 0.0f);
+  makeCharacter("back", 0.9f);
+  AddSprite("table", {0, 0.5f, 0}, SortingLayer::Characters, 0);
+  Render();
+  EXPECT_EQ(DrawnNames(), (std::vector<std::string>{"back.legs", "back.torso", "back.head", "table", "front.legs",
+                                                    "front.torso", "front.head"}));
+}
+
+// --- camera mapping ------------------------------------------------------------------------------------
+
+struct MapCase {
+  const char* what;
+  int screenW, screenH;
+  float orthoSize;
+  Vec3 cameraAt;
+  Vec3 objectAt;
+  float scale;
+  engine::Rect expected;  // the 100 × 100 px square sprite, pivot centre
+};
+
+TEST_F(RenderSystemTest, WorldPositionsAndSizesMapToScreenPixelsThroughTheMainCamera) {
+  const std::vector<MapCase> cases = {
+      {"reference screen, origin", 1080, 1920, 9.6f, {0, 0, -10}, {0, 0, 0}, 1, {490, 910, 100, 100}},
+      {"one unit right and up", 1080, 1920, 9.6f, {0, 0, -10}, {1, 2, 0}, 1, {590, 1110, 100, 100}},
+      {"camera scrolled up", 1080, 1920, 9.6f, {0, 5, -10}, {0, 5, 0}, 1, {490, 910, 100, 100}},
+      {"half-size window", 540, 960, 9.6f, {0, 0, -10}, {-2, 0, 0}, 1, {145, 455, 50, 50}},
+      {"zoomed in", 1080, 1920, 4.8f, {0, 0, -10}, {1, 0, 0}, 1, {640, 860, 200, 200}},
+      {"scaled object", 1080, 1920, 9.6f, {0, 0, -10}, {0, 0, 0}, 3, {390, 810, 300, 300}},
+      {"tall phone keeps the height", 1080, 2340, 9.6f, {0, 0, -10}, {0, 0, 0}, 1,
+       {540 - 60.9375f, 1170 - 60.9375f, 121.875f, 121.875f}},
+  };
+  SpriteRenderer* r = AddSprite("box", {});
+  for (const MapCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    Screen::Set(c.screenW, c.screenH);
+    camera->SetOrthographicSize(c.orthoSize);
+    cameraObject->SetLocalPosition(c.cameraAt);
+    r->Object()->SetLocalPosition(c.objectAt);
+    r->Object()->SetLocalScale({c.scale, c.scale, 1});
+    Render();
+    const DrawItem* item = ItemOf(r);
+    ASSERT_NE(item, nullptr);
+    EXPECT_NEAR(item->rect.x, c.expected.x, 1e-2f);
+    EXPECT_NEAR(item->rect.y, c.expected.y, 1e-2f);
+    EXPECT_NEAR(item->rect.width, c.expected.width, 1e-2f);
+    EXPECT_NEAR(item->rect.height, c.expected.height, 1e-2f);
+  }
+}
+
+TEST_F(RenderSystemTest, NestedTransformsPlaceThePivotWhereTheCameraSeesTheObject) {
+  SceneObject* table = scene.CreateObject("table");
+  table->SetLocalPosition({1.5f, -2.0f, 0});
+  table->SetLocalRotation(30.0f);
+  table->SetLocalScale({2.0f, 0.5f, 1});
+  SceneObject* tray = scene.CreateObject("tray", table);
+  tray->SetLocalPosition({0.4f, 1.0f, 0});
+  tray->SetLocalRotation(-75.0f);
+  SpriteRenderer* cup = AddSprite("cup", {0.3f, -0.2f, 0}, SortingLayer::Furniture, 0, tray, feet);
+  Render();
+  const DrawItem* item = ItemOf(cup);
+  ASSERT_NE(item, nullptr);
+  const Vec2 expected = camera->WorldToScreen(cup->Object()->Position());
+  EXPECT_NEAR(item->rect.x + item->pivot.x * item->rect.width, expected.x, 1e-2f);
+  EXPECT_NEAR(item->rect.y + item->pivot.y * item->rect.height, expected.y, 1e-2f);
+  EXPECT_NEAR(item->rotation, cup->Object()->Rotation(), 1e-4f);
+  EXPECT_NEAR(item->rect.width, 64.0f * 2.0f, 1e-2f);
+  EXPECT_NEAR(item->rect.height, 140.0f * 0.5f, 1e-2f);
+}
+
+TEST_F(RenderSystemTest, FlippingMirrorsAboutThePivotAndPicksTheFlipFlag) {
+  Sprite* offCentre = MakeSprite("arm", {100, 100}, {0.2f, 0.0f});
+  SpriteRenderer* byFlag = AddSprite("byFlag", {}, SortingLayer::Furniture, 0, nullptr, offCentre);
+  byFlag->SetFlipX(true);
+  SpriteRenderer* byScale = AddSprite("byScale", {}, SortingLayer::Furniture, 0, nullptr, offCentre);
+  byScale->Object()->SetLocalScale({-1, 1, 1});
+  SpriteRenderer* both = AddSprite("both", {}, SortingLayer::Furniture, 0, nullptr, offCentre);
+  both->SetFlipX(true);
+  both->Object()->SetLocalScale({-1, 1, 1});
+  Render();
+  for (SpriteRenderer* r : {byFlag, byScale}) {
+    const DrawItem* item = ItemOf(r);
+    ASSERT_NE(item, nullptr);
+    EXPECT_TRUE(item->flipX);
+    EXPECT_FLOAT_EQ(item->pivot.x, 0.8f);
+    EXPECT_FLOAT_EQ(item->rect.x, 540.0f - 80.0f);  // the pivot stays on the object
+  }
+  EXPECT_FALSE(ItemOf(both)->flipX);
+  EXPECT_FLOAT_EQ(ItemOf(both)->rect.x, 540.0f - 20.0f);
+}
+
+// --- images and fills ----------------------------------------------------------------------------------
+
+TEST_F(RenderSystemTest, FillMethodAndAmountReachTheRenderer) {
+  SceneObject* ringObject = scene.CreateObject("ring");
+  auto* ring = ringObject->AddComponent<Image>();
+  ring->SetSprite(square);
+  ring->SetFill(FillMethod::Radial360);
+  ring->SetFillAmount(0.5f);
+  Render();
+  ASSERT_NE(ItemOf(ring), nullptr);
+  EXPECT_EQ(ItemOf(ring)->fillMethod, FillMethod::Radial360);
+  EXPECT_FLOAT_EQ(ItemOf(ring)->fillAmount, 0.5f);
+
+  ring->SetFillAmount(0.6f);
+  ring->SetFill(FillMethod::Horizontal);
+  Render();
+  EXPECT_EQ(ItemOf(ring)->fillMethod, FillMethod::Horizontal);
+  EXPECT_FLOAT_EQ(ItemOf(ring)->fillAmount, 0.6f);
+
+  ring->SetFillAmount(1.7f);  // kept within 0..1 by the image
+  Render();
+  EXPECT_FLOAT_EQ(ItemOf(ring)->fillAmount, 1.0f);
+}
+
+TEST_F(RenderSystemTest, ImageSizeIsInWorldUnitsWithTheSpriteSizeAsDefault) {
+  auto* own = scene.CreateObject("own")->AddComponent<Image>();
+  own->SetSprite(feet);
+  auto* sized = scene.CreateObject("sized")->AddComponent<Image>();
+  sized->SetSprite(feet);
+  sized->SetSize({2.0f, 2.0f});
+  auto* fitted = scene.CreateObject("fitted")->AddComponent<Image>();
+  fitted->SetSprite(feet);
+  fitted->SetSize({2.0f, 2.0f});
+  fitted->SetPreserveAspect(true);
+  auto* plain = scene.CreateObject("plain")->AddComponent<Image>();
+  plain->SetSize({1.0f, 0.5f});
+  auto* nothing = scene.CreateObject("nothing")->AddComponent<Image>();  // no sprite, no size
+  Render();
+  EXPECT_FLOAT_EQ(ItemOf(own)->rect.width, 64.0f);
+  EXPECT_FLOAT_EQ(ItemOf(own)->rect.height, 140.0f);
+  EXPECT_FLOAT_EQ(ItemOf(own)->rect.y, 960.0f);  // pivot at the feet
+  EXPECT_FLOAT_EQ(ItemOf(sized)->rect.width, 200.0f);
+  EXPECT_FLOAT_EQ(ItemOf(sized)->rect.height, 200.0f);
+  EXPECT_NEAR(ItemOf(fitted)->rect.width, 200.0f * 64.0f / 140.0f, 1e-3f);
+  EXPECT_FLOAT_EQ(ItemOf(fitted)->rect.height, 200.0f);
+  ASSERT_NE(ItemOf(plain), nullptr);
+  EXPECT_EQ(ItemOf(plain)->sprite, nullptr);
+  EXPECT_FLOAT_EQ(ItemOf(plain)->rect.width, 100.0f);
+  EXPECT_EQ(ItemOf(nothing), nullptr);
+}
+
+// --- texts -------------------------------------------------------------------------------------------
+
+TEST_F(RenderSystemTest, WorldTextSizesAreWorldUnitsAndTheBoxFollowsAlignment) {
+  struct Case {
+    engine::TextAlign align;
+    float wrap;
+    float expectedX, expectedWidth, expectedPivotX;
+  };
+  const std::vector<Case> cases = {
+      {engine::TextAlign::Center, 0.0f, 640.0f, 0.0f, 0.5f},
+      {engine::TextAlign::Left, 0.0f, 640.0f, 0.0f, 0.0f},
+      {engine::TextAlign::Right, 0.0f, 640.0f, 0.0f, 1.0f},
+      {engine::TextAlign::Center, 2.0f, 540.0f, 200.0f, 0.5f},
+      {engine::TextAlign::Right, 2.0f, 440.0f, 200.0f, 1.0f},
+  };
+  SceneObject* o = scene.CreateObject("price");
+  o->SetLocalPosition({1.0f, -1.0f, 0});
+  auto* text = o->AddComponent<Text>();
+  text->SetText("$1.5K");
+  text->SetFontSize(0.3f);
+  text->SetOutlineWidth(0.04f);
+  for (const Case& c : cases) {
+    text->SetAlign(c.align);
+    text->SetWrapWidth(c.wrap);
+    Render();
+    const DrawItem* item = renderer.FindText("$1.5K");
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->kind, DrawKind::Text);
+    EXPECT_FLOAT_EQ(item->fontSize, 30.0f);
+    EXPECT_FLOAT_EQ(item->outlineWidth, 4.0f);
+    EXPECT_FLOAT_EQ(item->rect.x, c.expectedX);
+    EXPECT_FLOAT_EQ(item->rect.width, c.expectedWidth);
+    EXPECT_FLOAT_EQ(item->rect.y, 860.0f);
+    EXPECT_FLOAT_EQ(item->pivot.x, c.expectedPivotX);
+  }
+  text->SetText("$2K");
+  Render();
+  EXPECT_EQ(renderer.FindText("$1.5K"), nullptr);
+  EXPECT_NE(renderer.FindText("$2K"), nullptr);
+}
+
+// --- what is left out -----------------------------------------------------------------------------------
+
+TEST_F(RenderSystemTest, OnlyActiveEnabledRenderersWithSomethingToShowAreDrawn) {
+  AddSprite("shown", {});
+  SceneObject* inactive = AddSprite("inactive", {})->Object();
+  inactive->SetActive(false);
+  SceneObject* closedParent = scene.CreateObject("closedParent");
+  AddSprite("underInactive", {}, SortingLayer::Furniture, 0, closedParent);
+  closedParent->SetActive(false);
+  AddSprite("disabled", {})->SetEnabled(false);
+  AddSprite("noSprite", {})->SetSprite(nullptr);
+  scene.CreateObject("emptyText")->AddComponent<Text>();
+  AddSprite("farAway", {0, 30, 0});
+  AddSprite("edge", {-5.85f, 0, 0});  // a sliver of it on screen
+  SceneObject* canvas = scene.CreateObject("Canvas");
+  canvas->AddComponent<rendertest::OverlayRootProbe>();
+  RenderSystem::AddOverlayRootClass("OverlayRootProbe");
+  AddSprite("underCanvas", {}, SortingLayer::Furniture, 0, canvas);
+  Render();
+  EXPECT_EQ(DrawnNames(), (std::vector<std::string>{"shown", "edge"}));
+
+  closedParent->SetActive(true);
+  inactive->SetActive(true);
+  Render();
+  EXPECT_EQ(DrawnNames(), (std::vector<std::string>{"shown", "inactive", "underInactive", "edge"}));
+}
+
+TEST_F(RenderSystemTest, WithoutACameraNoWorldItemIsDrawnButOverlaysAre) {
+  AddSprite("box", {});
+  camera->Object()->SetActive(false);
+  scene.System<RenderSystem>().AddOverlayProvider([](std::vector<DrawItem>& out) {
+    DrawItem panel;
+    panel.rect = {0, 0, 1080, 200};
+    out.push_back(panel);
+  });
+  Render();
+  EXPECT_EQ(renderer.ItemCount(), 1u);
+  EXPECT_EQ(renderer.LastClear(), engine::Color::Black());
+  camera->Object()->SetActive(true);
+  Render();
+  EXPECT_EQ(renderer.ItemCount(), 2u);
+  EXPECT_EQ(renderer.LastClear(), camera->Background());
+}
+
+// --- overlay providers -----------------------------------------------------------------------------------
+
+TEST_F(RenderSystemTest, OverlayItemsComeAfterTheWorldInProviderOrder) {
+  AddSprite("label", {}, SortingLayer::WorldLabels, 1000);
+  RenderSystem& rs = scene.System<RenderSystem>();
+  std::vector<std::string> ran;
+  auto makeProvider = [&](std::string name, float x) {
+    return [&ran, name, x](std::vector<DrawItem>& out) {
+      ran.push_back(name);
+      DrawItem item;
+      item.rect = {x, 0, 10, 10};
+      out.push_back(item);
+    };
+  };
+  const int first = rs.AddOverlayProvider(makeProvider("first", 1));
+  rs.AddOverlayProvider(makeProvider("second", 2));
+  Render();
+  ASSERT_EQ(renderer.ItemCount(), 3u);
+  EXPECT_EQ(renderer.Items()[0].sprite, square);
+  EXPECT_FLOAT_EQ(renderer.Items()[1].rect.x, 1.0f);
+  EXPECT_FLOAT_EQ(renderer.Items()[2].rect.x, 2.0f);
+  EXPECT_EQ(rs.WorldItemCount(), 1u);
+
+  rs.RemoveOverlayProvider(first);
+  ran.clear();
+  Render();
+  EXPECT_EQ(ran, (std::vector<std::string>{"second"}));
+}
+
+TEST_F(RenderSystemTest, AProviderMayRemoveItselfOrAddAnotherWhileRunning) {
+  RenderSystem& rs = scene.System<RenderSystem>();
+  int selfRuns = 0, addedRuns = 0;
+  int self = 0;
+  self = rs.AddOverlayProvider([&](std::vector<DrawItem>&) {
+    ++selfRuns;
+    rs.RemoveOverlayProvider(self);
+    rs.AddOverlayProvider([&](std::vector<DrawItem>&) { ++addedRuns; });
+  });
+  Render();
+  EXPECT_EQ(selfRuns, 1);
+  EXPECT_EQ(addedRuns, 0);  // added during the run: waits for the next frame
+  Render();
+  EXPECT_EQ(selfRuns, 1);
+  EXPECT_EQ(addedRuns, 1);
+}
+
+TEST_F(RenderSystemTest, InstalledRenderCallbackDrawsOncePerStep) {
+  AddSprite("box", {});
+  RenderSystem::Install(scene, renderer);
+  scene.Step(1.0 / 60);
+  scene.Step(1.0 / 60);
+  EXPECT_EQ(renderer.FrameCount(), 2u);
+  EXPECT_EQ(renderer.ItemCount(), 1u);
+}
+
+}  // namespace
