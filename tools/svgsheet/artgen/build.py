@@ -17,6 +17,10 @@ import world  # noqa: E402
 import furniture  # noqa: E402
 import machines  # noqa: E402
 import dishes  # noqa: E402
+import fx  # noqa: E402
+import ui  # noqa: E402
+import icons  # noqa: E402
+import thumbs  # noqa: E402
 from svg import Sprite  # noqa: E402
 
 
@@ -46,7 +50,7 @@ def report_stale(root):
 
 def main():
     root = sys.argv[1] if len(sys.argv) > 1 else "content/sprites"
-    modules = [characters, world, furniture, machines, dishes]
+    modules = [characters, world, furniture, machines, dishes, fx, ui, icons, thumbs]
     outputs = {}
     for m in modules:
         result = m.build()

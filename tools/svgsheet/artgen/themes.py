@@ -20,7 +20,7 @@ THEMES = {
     "seaside_grill": dict(floor="deck", f1="#EBD2A8", f2="#D9BB8C", wall="#FFFFFF", wall_d="#DCEBF2",
                           trim=BLUE, trim_d=BLUE_D, lower="#5AA5D6", lower_d="#3F87B8", accent=BLUE,
                           window="porthole", stripes=True),
-    "noodle_house": dict(floor="tatami", f1="#D8C98F", f2="#C3B277", wall="#C2453A", wall_d="#A0352C",
+    "noodle_house": dict(floor="planks", f1="#B07A4F", f2="#A06C44", wall="#C2453A", wall_d="#A0352C",
                          trim=DARKWOOD_D, trim_d="#4A2A17", lower=DARKWOOD, lower_d=DARKWOOD_D, accent=RED,
                          window="lattice"),
     "rooftop_bistro": dict(floor="stone", f1="#D8CBBE", f2="#C5B6A7", wall="#8FB8DE", wall_d="#6E9CC8",
