@@ -1,0 +1,95 @@
+#include "game/economy/BoostCtrl.h"
+
+#include "engine/content/FieldTraits.h"
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "game/data/Prefs.h"
+#include "game/economy/VaultCtrl.h"
+#include "game/presentation/TapToPlayButton.h"
+#include "game/ui/DetailBoostButton.h"
+
+ENGINE_REGISTER_COMPONENT(BoostCtrl, BaseBehaviour) { t.Field("boostText", &BoostCtrl::boostText); }
+
+engine::Event<> BoostCtrl::OnBoostChanged;
+engine::Ref<BoostCtrl> BoostCtrl::instance;
+
+void BoostCtrl::LoadComponents() {
+  if (boostText) return;
+  const engine::Scene* scene = GetScene();
+  const DetailBoostButton* button = scene ? scene->FindObjectOfType<DetailBoostButton>(true) : nullptr;
+  if (!button) return;
+  engine::Text* text = button->Object()->GetComponent<engine::Text>();
+  if (!text) text = button->Object()->GetComponentInChildren<engine::Text>(true);
+  boostText = text;
+}
+
+void BoostCtrl::OnCreated() {
+  BaseBehaviour::OnCreated();
+  instance = this;
+}
+
+void BoostCtrl::OnActivated() {
+  Listen(TapToPlayButton::OnLoadingDone, [this] { LoadingDoneHandle(); });
+  Listen(engine::Application::OnFocusChanged, [this](bool focused) { FocusChangedHandle(focused); });
+}
+
+float BoostCtrl::GetBoost() const {
+  const VaultCtrl* vault = VaultCtrl::Instance();
+  const float timed = boost == 1.0f ? 1.0f : boost * (vault ? vault->GetMultiBoost() : 1.0f);
+  return timed * 2.0f;
+}
+
+void BoostCtrl::StartBoost() {
+  boost = 2.0f;
+  const VaultCtrl* vault = VaultCtrl::Instance();
+  currentTimeBoost += (vault ? vault->GetMultiAdBoostDuration() : 1.0f) * static_cast<float>(timeBoost);
+  StartCoundownBoost();
+  CheckShowBoost();
+}
+
+void BoostCtrl::UpdateTimeBoost() {
+  currentTimeBoost = Prefs::CurrentTimeBoost();
+  if (currentTimeBoost > 0.0f) {
+    boost = 2.0f;
+    StartCoundownBoost();
+  }
+  CheckShowBoost();
+}
+
+void BoostCtrl::StartCoundownBoost() {
+  StopSequence(timeSequence);
+  timeSequence = StartSequence(Countdown());
+}
+
+void BoostCtrl::CheckShowBoost() {
+  if (engine::Text* text = boostText.Get()) text->Object()->SetActive(true);
+  engine::LogInfo("mivok - OnBoostChanged");
+  OnBoostChanged.Raise();
+}
+
+void BoostCtrl::LoadingDoneHandle() {
+  isLoadingDone = true;
+  UpdateTimeBoost();
+}
+
+void BoostCtrl::FocusChangedHandle(bool focused) {
+  if (!isLoadingDone) return;
+  if (focused)
+    UpdateTimeBoost();
+  else
+    Prefs::SetCurrentTimeBoost(currentTimeBoost);
+}
+
+engine::Sequence BoostCtrl::Countdown() {
+  // Each frame after the start takes off the game time that frame lasted, so a boost lasts exactly
+  // its time in play, and the time is gone in the frame it runs out. While the game has no focus
+  // nothing is taken: the time left is what was saved when focus was lost.
+  while (currentTimeBoost > 0.0f) {
+    co_await engine::NextFrame();
+    if (engine::Application::HasFocus()) currentTimeBoost -= static_cast<float>(GetScene()->DeltaTime());
+  }
+  currentTimeBoost = 0.0f;
+  boost = 1.0f;
+  CheckShowBoost();
+}

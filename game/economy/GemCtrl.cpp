@@ -1,0 +1,40 @@
+#include "game/economy/GemCtrl.h"
+
+#include "engine/content/FieldTraits.h"
+#include "game/data/Prefs.h"
+#include "game/presentation/CollectGemSpawner.h"
+
+ENGINE_REGISTER_COMPONENT(GemCtrl, BaseBehaviour) {}
+
+engine::Event<double> GemCtrl::OnGemChanged;
+engine::Ref<GemCtrl> GemCtrl::instance;
+
+void GemCtrl::OnCreated() {
+  BaseBehaviour::OnCreated();
+  value = Prefs::Gem();
+  instance = this;
+}
+
+void GemCtrl::GemValueChange(double v) {
+  value += v;
+  Prefs::SetGem(value);
+  if (OnGemChanged.HasSubscribers()) OnGemChanged.Raise(value);
+}
+
+void GemCtrl::SetGemValue(double gem) {
+  Prefs::SetGem(gem);
+  value = gem;
+  OnGemChanged.Raise(gem);
+}
+
+void GemCtrl::CollectGemAnim(engine::Vec3 position, double value) {
+  // The wallet that is current when the effect lands is credited, so a reward is never dropped.
+  auto credit = [value] {
+    if (GemCtrl* wallet = GemCtrl::Instance()) wallet->GemValueChange(value);
+  };
+  if (CollectGemSpawner* effect = CollectGemSpawner::Instance()) {
+    effect->SpawnGem(position, credit);
+    return;
+  }
+  Schedule(0.0, credit);
+}

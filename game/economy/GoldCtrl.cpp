@@ -1,0 +1,41 @@
+#include "game/economy/GoldCtrl.h"
+
+#include "engine/content/FieldTraits.h"
+#include "game/data/Prefs.h"
+#include "game/presentation/CollectGoldSpawner.h"
+#include "game/data/Rounding.h"
+
+ENGINE_REGISTER_COMPONENT(GoldCtrl, BaseBehaviour) {}
+
+engine::Event<double> GoldCtrl::OnGoldChanged;
+engine::Ref<GoldCtrl> GoldCtrl::instance;
+
+void GoldCtrl::OnCreated() {
+  BaseBehaviour::OnCreated();
+  value = Prefs::Gold();
+  instance = this;
+}
+
+void GoldCtrl::GoldValueChange(double v) {
+  value += Rounding::HalfEven(v);
+  Prefs::SetGold(value);
+  if (OnGoldChanged.HasSubscribers()) OnGoldChanged.Raise(value);
+}
+
+void GoldCtrl::SetGoldValue(double gold) {
+  Prefs::SetGold(gold);
+  value = gold;
+  OnGoldChanged.Raise(gold);
+}
+
+void GoldCtrl::CollectGoldAnim(engine::Vec3 position, double value) {
+  // The wallet that is current when the effect lands is credited, so a reward is never dropped.
+  auto credit = [value] {
+    if (GoldCtrl* wallet = GoldCtrl::Instance()) wallet->GoldValueChange(value);
+  };
+  if (CollectGoldSpawner* effect = CollectGoldSpawner::Instance()) {
+    effect->SpawnCollectGold(position, [](float) {}, credit);
+    return;
+  }
+  Schedule(0.0, credit);
+}
