@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Fails when a sprite uses SVG that the game's loader does not read (or that our art rules forbid),
 # or when the loader cannot draw it. Usage: scripts/art-check.sh [sprite folder]
-# SVGSHEET may name an already built svgsheet; otherwise it is built into build/.
+# SVGSHEET may name an already built svgsheet (see scripts/art-tool.sh).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 sprites="${1:-$root/content/sprites}"
@@ -14,13 +14,5 @@ if hits=$(grep -rnoPI --include='*.svg' "$forbidden" "$sprites"); then
   exit 1
 fi
 
-tool="${SVGSHEET:-}"
-if [[ -z "$tool" ]]; then
-  build="$root/build"
-  if [[ ! -f "$build/build.ninja" ]]; then
-    cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSNACK_WERROR=ON >/dev/null
-  fi
-  cmake --build "$build" --target svgsheet >/dev/null
-  tool="$build/svgsheet"
-fi
+tool="$("$root/scripts/art-tool.sh")"
 "$tool" --check "$sprites"

@@ -4,15 +4,7 @@
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 out="${1:-$root/build/art-sheets}"
-tool="${SVGSHEET:-}"
-if [[ -z "$tool" ]]; then
-  build="$root/build"
-  if [[ ! -f "$build/build.ninja" ]]; then
-    cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSNACK_WERROR=ON >/dev/null
-  fi
-  cmake --build "$build" --target svgsheet >/dev/null
-  tool="$build/svgsheet"
-fi
+tool="$("$root/scripts/art-tool.sh")"
 scenes=()
 for f in "$root"/tools/svgsheet/scenes/*.json; do
   [[ -f "$f" ]] && scenes+=(--scene "$f")
