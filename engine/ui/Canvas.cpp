@@ -1,0 +1,288 @@
+#include "engine/ui/Canvas.h"
+
+#include <cmath>
+
+#include "engine/content/FieldTraits.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Image.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Text.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RaycastTarget.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
+
+ENGINE_REGISTER_COMPONENT(engine::Canvas, void) {
+  using engine::Canvas;
+  t.Field("referenceResolution", &Canvas::referenceResolution)
+      .Field("matchWidthOrHeight", &Canvas::matchWidthOrHeight)
+      .Field("sortingOrder", &Canvas::sortingOrder);
+}
+
+namespace engine {
+namespace {
+
+Color Multiply(Color p, Color q) { return {p.r * q.r, p.g * q.g, p.b * q.b, p.a * q.a}; }
+
+bool IsRaycastTarget(const UiParts& parts) {
+  if (parts.button) return true;
+  if (parts.raycastTarget && parts.raycastTarget->Enabled()) return true;
+  for (Component* g : parts.graphics)
+    if (auto* image = dynamic_cast<Image*>(g); image && image->RaycastTarget()) return true;
+  return false;
+}
+
+}  // namespace
+
+void Canvas::OnCreated() {
+  if (!RectTransform::Of(Object())) Object()->AddComponent<RectTransform>();
+}
+
+void Canvas::OnActivated() {
+  if (Scene* scene = GetScene()) scene->System<EventSystem>().AddCanvas(this);
+}
+
+void Canvas::OnDeactivated() {
+  if (Scene* scene = GetScene()) scene->System<EventSystem>().RemoveCanvas(this);
+}
+
+void Canvas::SetSortingOrder(int order) { sortingOrder = order; }
+
+RectTransform* Canvas::RootRect() const { return RectTransform::Of(Object()); }
+
+float Canvas::ScaleFactor() const {
+  const float w = static_cast<float>(Screen::Width());
+  const float h = static_cast<float>(Screen::Height());
+  if (referenceResolution.x <= 0.0f || referenceResolution.y <= 0.0f || w <= 0.0f || h <= 0.0f) return 1.0f;
+  const float byWidth = w / referenceResolution.x;
+  const float byHeight = h / referenceResolution.y;
+  if (matchWidthOrHeight <= 0.0f) return byWidth;
+  if (matchWidthOrHeight >= 1.0f) return byHeight;
+  // Blend in log space, so that halving one ratio and doubling the other cancel out.
+  const float lw = std::log2(byWidth), lh = std::log2(byHeight);
+  return std::exp2(lw + (lh - lw) * matchWidthOrHeight);
+}
+
+Vec2 Canvas::CanvasSize() const {
+  const float s = ScaleFactor();
+  return {static_cast<float>(Screen::Width()) / s, static_cast<float>(Screen::Height()) / s};
+}
+
+Vec2 Canvas::ScreenToCanvas(Vec2 screen) const { return screen / ScaleFactor(); }
+
+Vec3 Canvas::CanvasToWorld(Vec2 p) const {
+  if (const Camera* cam = Camera::Main()) return cam->ScreenToWorld(CanvasToScreen(p));
+  return {p.x, p.y, 0.0f};
+}
+
+Vec2 Canvas::WorldToCanvas(Vec3 world) const {
+  if (const Camera* cam = Camera::Main()) return ScreenToCanvas(cam->WorldToScreen(world));
+  return world.XY();
+}
+
+void Canvas::SyncToCamera() {
+  SceneObject* o = Object();
+  const RectTransform* rt = RootRect();
+  const Vec2 size = CanvasSize();
+  const Vec2 pivot = rt ? rt->Pivot() : Vec2{0.5f, 0.5f};
+  const Vec2 pivotCanvas{size.x * pivot.x, size.y * pivot.y};
+  float k = 1.0f;  // world units per canvas unit
+  Vec3 position{pivotCanvas.x, pivotCanvas.y, o->Position().z};
+  if (const Camera* cam = Camera::Main(); cam && Screen::Height() > 0) {
+    k = ScaleFactor() * 2.0f * cam->OrthographicSize() / static_cast<float>(Screen::Height());
+    const Vec3 w = CanvasToWorld(pivotCanvas);
+    position = {w.x, w.y, position.z};
+  }
+  if (o->Position() != position) o->SetPosition(position);
+  const Vec3 ps = o->Parent() ? o->Parent()->LossyScale() : Vec3::One();
+  const Vec3 scale{ps.x != 0.0f ? k / ps.x : k, ps.y != 0.0f ? k / ps.y : k, o->LocalScale().z};
+  if (o->LocalScale() != scale) o->SetLocalScale(scale);
+}
+
+// --- layout --------------------------------------------------------------------------------------
+
+void Canvas::UpdateLayout() {
+  elements_.clear();
+  RectTransform* rt = RootRect();
+  if (!rt) return;
+  SyncToCamera();
+  const UiParts& parts = rt->Parts();
+  Frame f;
+  f.size = CanvasSize();
+  f.pivot = rt->pivot;
+  f.matrix = Affine2D::Translation({f.size.x * f.pivot.x, f.size.y * f.pivot.y});
+  f.tint = Color::White();
+  if (parts.canvasGroup) {
+    f.tint.a *= parts.canvasGroup->Alpha();
+    f.blocksRaycasts = parts.canvasGroup->BlocksRaycasts();
+  }
+  CanvasElement e;
+  e.rect = rt;
+  e.matrix = f.matrix;
+  e.localRect = {-f.size.x * f.pivot.x, -f.size.y * f.pivot.y, f.size.x, f.size.y};
+  e.tint = f.tint;
+  e.raycastTarget = f.blocksRaycasts && IsRaycastTarget(parts);
+  elements_.push_back(e);
+  if (parts.rectMask) {
+    f.clip = f.matrix.Bounds(e.localRect);
+    f.clipped = true;
+  }
+  if (parts.layoutGroup) parts.layoutGroup->Arrange(*Object(), f.size);
+  VisitChildren(*Object(), f);
+}
+
+void Canvas::VisitChildren(SceneObject& object, const Frame& frame) {
+  // Layout calls no game code, so the child list cannot change under this walk.
+  for (size_t i = 0; i < object.ChildCount(); ++i) Visit(*object.Child(i), frame);
+}
+
+void Canvas::Visit(SceneObject& o, const Frame& parent) {
+  if (!o.ActiveSelf()) return;
+  RectTransform* rt = RectTransform::Of(&o);
+  if (!rt) {
+    // A plain node passes its local transform on; it has no rectangle of its own.
+    Frame f = parent;
+    f.matrix = parent.matrix.Then(o.LocalPosition().XY(), o.LocalRotation(), o.LocalScale().XY());
+    f.size = {};
+    f.pivot = {0.5f, 0.5f};
+    VisitChildren(o, f);
+    return;
+  }
+  const UiParts& parts = rt->Parts();
+  rt->AbsorbSceneMove();
+
+  const Vec2 span{parent.size.x * (rt->anchorMax.x - rt->anchorMin.x), parent.size.y * (rt->anchorMax.y - rt->anchorMin.y)};
+  Vec2 size = span + rt->sizeDelta;
+  if (parts.fitter && parts.layoutGroup) {
+    // Width first: a grid's row count follows its width.
+    if (parts.fitter->HorizontalFit() == FitMode::PreferredSize) {
+      size.x = parts.layoutGroup->PreferredSize(o, size, 0);
+      rt->sizeDelta.x = size.x - span.x;
+    }
+    if (parts.fitter->VerticalFit() == FitMode::PreferredSize) {
+      size.y = parts.layoutGroup->PreferredSize(o, size, 1);
+      rt->sizeDelta.y = size.y - span.y;
+    }
+  }
+  const Vec2 local = RectTransform::PivotPositionIn(parent.size, parent.pivot, rt->anchorMin, rt->anchorMax,
+                                                    rt->pivot, rt->anchoredPosition);
+  rt->WriteScenePosition(local);
+
+  Frame f = parent;
+  f.matrix = parent.matrix.Then(local, o.LocalRotation(), o.LocalScale().XY());
+  f.size = size;
+  f.pivot = rt->pivot;
+  if (parts.canvasGroup) {
+    f.tint.a *= parts.canvasGroup->Alpha();
+    if (!parts.canvasGroup->BlocksRaycasts()) f.blocksRaycasts = false;
+  }
+  if (parts.button) f.tint = Multiply(f.tint, parts.button->Tint());
+
+  CanvasElement e;
+  e.rect = rt;
+  e.matrix = f.matrix;
+  e.localRect = {-size.x * rt->pivot.x, -size.y * rt->pivot.y, size.x, size.y};
+  e.clip = parent.clip;
+  e.clipped = parent.clipped;
+  e.tint = f.tint;
+  e.raycastTarget = f.blocksRaycasts && IsRaycastTarget(parts);
+  elements_.push_back(e);
+
+  if (parts.rectMask) {
+    const Rect bounds = f.matrix.Bounds(e.localRect);
+    f.clip = f.clipped ? IntersectRects(f.clip, bounds) : bounds;
+    f.clipped = true;
+  }
+  if (parts.layoutGroup) parts.layoutGroup->Arrange(o, size);
+  VisitChildren(o, f);
+}
+
+// --- hit tests -------------------------------------------------------------------------------------
+
+bool Canvas::HitsElement(const CanvasElement& e, Vec2 p) const {
+  if (!e.raycastTarget || !ClipHolds(e, p)) return false;
+  Vec2 local;
+  return e.matrix.InverseApply(p, local) && e.localRect.Contains(local);
+}
+
+void Canvas::RaycastAll(Vec2 screen, std::vector<SceneObject*>& hits) const {
+  const Vec2 p = ScreenToCanvas(screen);
+  for (size_t i = elements_.size(); i-- > 0;)
+    if (HitsElement(elements_[i], p)) hits.push_back(elements_[i].rect->Object());
+}
+
+SceneObject* Canvas::Raycast(Vec2 screen) const {
+  const Vec2 p = ScreenToCanvas(screen);
+  for (size_t i = elements_.size(); i-- > 0;)
+    if (HitsElement(elements_[i], p)) return elements_[i].rect->Object();
+  return nullptr;
+}
+
+// --- drawing ---------------------------------------------------------------------------------------
+
+void Canvas::BuildDrawList(std::vector<UiDrawCommand>& out) {
+  UpdateLayout();
+  for (const CanvasElement& e : elements_) EmitGraphics(e, out);
+}
+
+void Canvas::EmitGraphics(const CanvasElement& e, std::vector<UiDrawCommand>& out) const {
+  const auto& graphics = e.rect->Parts().graphics;
+  if (graphics.empty()) return;
+  const float s = ScaleFactor();
+  Rect clip;
+  if (e.clipped) {
+    if (e.clip.width <= 0.0f || e.clip.height <= 0.0f) return;  // clipped away entirely
+    clip = {e.clip.x * s, e.clip.y * s, e.clip.width * s, e.clip.height * s};
+  }
+  const float sx = e.matrix.ScaleX(), sy = e.matrix.ScaleY();
+  const float rotation = e.matrix.RotationDegrees();
+  for (Component* g : graphics) {
+    UiDrawCommand cmd;
+    cmd.clipped = e.clipped;
+    cmd.clip = clip;
+    cmd.rotation = std::abs(rotation) < 1e-4f ? 0.0f : rotation;
+    Rect r = e.localRect;
+    if (auto* image = dynamic_cast<Image*>(g)) {
+      cmd.kind = UiDrawCommand::Kind::Sprite;
+      cmd.sprite = image->GetSprite();
+      cmd.color = Multiply(image->GetColor(), e.tint);
+      cmd.fill = image->Fill();
+      cmd.fillAmount = image->FillAmount();
+      if (image->PreserveAspect() && cmd.sprite && cmd.sprite->PixelSize().x > 0 && cmd.sprite->PixelSize().y > 0 &&
+          r.width > 0 && r.height > 0) {
+        // Largest box of the sprite's proportions inside the rectangle, centred in it.
+        const float aspect = cmd.sprite->PixelSize().x / cmd.sprite->PixelSize().y;
+        const Vec2 c = r.Center();
+        float w = r.width, h = r.height;
+        if (w / h > aspect)
+          w = h * aspect;
+        else
+          h = w / aspect;
+        r = {c.x - w / 2, c.y - h / 2, w, h};
+      }
+    } else if (auto* text = dynamic_cast<Text*>(g)) {
+      if (text->GetText().empty()) continue;
+      cmd.kind = UiDrawCommand::Kind::Text;
+      cmd.text = text;
+      cmd.color = Multiply(text->GetColor(), e.tint);
+      cmd.fontSize = text->FontSize() * sy * s;
+      cmd.outlineWidth = text->OutlineWidth() * sy * s;
+      cmd.wrapWidth = text->WrapWidth() * sx * s;
+    } else {
+      continue;
+    }
+    if (cmd.color.a <= 0.0f) continue;
+    const Vec2 centre = e.matrix.Apply(r.Center()) * s;
+    const float w = r.width * sx * s, h = r.height * sy * s;
+    cmd.rect = {centre.x - w / 2, centre.y - h / 2, w, h};
+    out.push_back(cmd);
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,99 @@
+#pragma once
+// The root of a UI: a screen-space overlay drawn after the world, on the object "Canvas".
+//
+// Scaling: canvas units are reference pixels. The scale factor (screen pixels per canvas unit) blends
+// the width and height ratios of the screen to `referenceResolution` by `matchWidthOrHeight`
+// (0 = match width, the game's setting: factor = screen width ÷ 1080, so the canvas is always 1080
+// units wide and screen height ÷ factor tall). The canvas's origin is the screen's lower-left corner.
+//
+// Content fields (JSON):
+//   "referenceResolution"  [w, h]   default [1080, 1920]
+//   "matchWidthOrHeight"   number   0..1, default 0
+//   "sortingOrder"         integer  canvases with a higher order are drawn above and hit first;
+//                                   equal orders: the one activated later is on top
+//
+// Layout pass (UpdateLayout): walks the active hierarchy in pre-order, applies ContentSizeFitters and
+// layout groups, writes each object's pivot into its local position (see RectTransform.h), syncs the
+// Canvas object's own transform with the main camera, and records the drawing/hit-test order. It runs
+// every frame before the event system's hit tests and again before drawing; Force… runs it now. It
+// allocates nothing once its element list has grown to the hierarchy's size.
+//
+// Ordering and invalidation: Elements() and the draw list reflect the last pass only; both hold raw
+// pointers that any change of the hierarchy invalidates.
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Reflection.h"
+#include "engine/ui/CanvasElement.h"
+#include "engine/ui/UiDrawCommand.h"
+
+namespace engine {
+
+class RectTransform;
+class SceneObject;
+
+class Canvas : public Component {
+  ENGINE_REFLECT(Canvas)
+
+ public:
+  void OnCreated() override;
+  void OnActivated() override;
+  void OnDeactivated() override;
+
+  Vec2 ReferenceResolution() const { return referenceResolution; }
+  void SetReferenceResolution(Vec2 r) { referenceResolution = r; }
+  float MatchWidthOrHeight() const { return matchWidthOrHeight; }
+  void SetMatchWidthOrHeight(float m) { matchWidthOrHeight = m; }
+  int SortingOrder() const { return sortingOrder; }
+  void SetSortingOrder(int order);
+
+  // Screen pixels per canvas unit, and the canvas size in canvas units (from the current screen).
+  float ScaleFactor() const;
+  Vec2 CanvasSize() const;
+  Vec2 CanvasToScreen(Vec2 p) const { return p * ScaleFactor(); }
+  Vec2 ScreenToCanvas(Vec2 s) const;
+  // Through the main camera (without one, world units are canvas units).
+  Vec3 CanvasToWorld(Vec2 p) const;
+  Vec2 WorldToCanvas(Vec3 world) const;
+
+  // Places the Canvas object so that its children's scene positions are their world positions.
+  void SyncToCamera();
+
+  void UpdateLayout();
+  void ForceUpdateLayout() { UpdateLayout(); }
+
+  const std::vector<CanvasElement>& Elements() const { return elements_; }
+  // Objects under `screen` from the last layout pass, topmost first: raycast targets that are active,
+  // inside every clip rectangle above them and not under a CanvasGroup that blocks no raycasts.
+  void RaycastAll(Vec2 screen, std::vector<SceneObject*>& hits) const;
+  SceneObject* Raycast(Vec2 screen) const;
+  // Runs a layout pass, then appends this canvas's quads to `out` in drawing order.
+  void BuildDrawList(std::vector<UiDrawCommand>& out);
+
+  // The RectTransform of the Canvas object (added on creation when the content has none).
+  RectTransform* RootRect() const;
+
+ private:
+  struct Frame {
+    Affine2D matrix;
+    Vec2 size;
+    Vec2 pivot;
+    Rect clip;
+    bool clipped = false;
+    Color tint;
+    bool blocksRaycasts = true;
+  };
+  void Visit(SceneObject& object, const Frame& parent);
+  void VisitChildren(SceneObject& object, const Frame& frame);
+  bool HitsElement(const CanvasElement& e, Vec2 canvasPoint) const;
+  void EmitGraphics(const CanvasElement& e, std::vector<UiDrawCommand>& out) const;
+
+  Vec2 referenceResolution{1080.0f, 1920.0f};
+  float matchWidthOrHeight = 0.0f;
+  int sortingOrder = 0;
+
+  std::vector<CanvasElement> elements_;
+};
+
+}  // namespace engine

@@ -1,0 +1,10 @@
+#include "engine/ui/CanvasGroup.h"
+
+#include "engine/content/FieldTraits.h"
+
+ENGINE_REGISTER_COMPONENT(engine::CanvasGroup, void) {
+  using engine::CanvasGroup;
+  t.Field("alpha", &CanvasGroup::alpha)
+      .Field("interactable", &CanvasGroup::interactable)
+      .Field("blocksRaycasts", &CanvasGroup::blocksRaycasts);
+}

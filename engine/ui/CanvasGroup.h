@@ -1,0 +1,29 @@
+#pragma once
+// Fades and disables a whole UI subtree: its alpha multiplies every image and text below it, and it
+// can make the subtree ignore the pointer or its buttons non-interactable.
+//
+// Content fields (JSON): "alpha" (0..1, default 1), "interactable" (default true),
+// "blocksRaycasts" (default true; false: nothing below is hit, presses fall through to what is behind).
+#include "engine/core/Component.h"
+#include "engine/core/Reflection.h"
+
+namespace engine {
+
+class CanvasGroup : public Component {
+  ENGINE_REFLECT(CanvasGroup)
+
+ public:
+  float Alpha() const { return alpha; }
+  void SetAlpha(float a) { alpha = a < 0.0f ? 0.0f : (a > 1.0f ? 1.0f : a); }
+  bool Interactable() const { return interactable; }
+  void SetInteractable(bool i) { interactable = i; }
+  bool BlocksRaycasts() const { return blocksRaycasts; }
+  void SetBlocksRaycasts(bool b) { blocksRaycasts = b; }
+
+ private:
+  float alpha = 1.0f;
+  bool interactable = true;
+  bool blocksRaycasts = true;
+};
+
+}  // namespace engine

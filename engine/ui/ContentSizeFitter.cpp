@@ -1,0 +1,8 @@
+#include "engine/ui/ContentSizeFitter.h"
+
+#include "engine/content/FieldTraits.h"
+
+ENGINE_REGISTER_COMPONENT(engine::ContentSizeFitter, void) {
+  using engine::ContentSizeFitter;
+  t.Field("horizontalFit", &ContentSizeFitter::horizontalFit).Field("verticalFit", &ContentSizeFitter::verticalFit);
+}

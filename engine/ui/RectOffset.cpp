@@ -1,0 +1,11 @@
+#include "engine/ui/RectOffset.h"
+
+#include "engine/content/FieldTraits.h"
+
+ENGINE_REGISTER_RECORD(engine::RectOffset, void) {
+  using engine::RectOffset;
+  t.Field("left", &RectOffset::left)
+      .Field("right", &RectOffset::right)
+      .Field("top", &RectOffset::top)
+      .Field("bottom", &RectOffset::bottom);
+}

@@ -1,0 +1,7 @@
+#include "engine/ui/VerticalLayoutGroup.h"
+
+#include "engine/content/FieldTraits.h"
+
+ENGINE_REGISTER_COMPONENT(engine::VerticalLayoutGroup, engine::LinearLayoutGroup) {
+  t.Field("childForceExpandWidth", &engine::VerticalLayoutGroup::childForceExpandWidth);
+}
