@@ -18,6 +18,8 @@ class ConversationSpawner : public Spawner {
   // A bubble over `target` showing `text`, given back 2 s later if it is still active. The timer runs
   // on the pool, so deactivating the pool drops it.
   ConversationCtrl* Spawn(engine::SceneObject* target, std::string_view text);
+  // Drops the pending 2 s timers first, so a recalled bubble that is reused is not cut short.
+  void DeSpawnAll() override;
 
  private:
   static engine::Ref<ConversationSpawner> instance;

@@ -45,6 +45,11 @@ class MoveCtrl : public BaseBehaviour {
   void OnPathComplete(const engine::Path& p);
 
  private:
+  // The answer to request `serial`: ignored when it reports an error.
+  void UsePath(uint32_t serial, bool error, const std::vector<engine::Vec3>& waypoints);
+  // Without a path-finding service on this object the character walks straight to the target; the
+  // answer still comes on a later frame, as the service's would.
+  engine::Sequence StraightPath(uint32_t serial, engine::Vec3 to);
   engine::Sequence Move();
   engine::SceneObject* Root() const;
 
@@ -59,4 +64,6 @@ class MoveCtrl : public BaseBehaviour {
   // Which SetTarget the walked path answers: the arrival callback runs only for the latest request.
   uint32_t requestSerial = 0;
   uint32_t pathSerial = 0;
+  engine::SequenceHandle straightSequence;
+  std::vector<engine::Vec3> straight;
 };

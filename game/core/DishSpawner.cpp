@@ -1,0 +1,17 @@
+#include "game/core/DishSpawner.h"
+
+#include "engine/content/FieldTraits.h"
+
+ENGINE_REGISTER_COMPONENT(DishSpawner, Spawner) {}
+
+engine::Ref<DishSpawner> DishSpawner::instance;
+
+void DishSpawner::OnCreated() {
+  Spawner::OnCreated();
+  if (!instance) instance = this;
+}
+
+void DishSpawner::Despawn(engine::SceneObject* obj) {
+  Spawner::Despawn(obj);
+  Hold(obj);
+}

@@ -1,0 +1,17 @@
+#include "game/core/TipSpawner.h"
+
+#include "engine/content/FieldTraits.h"
+
+ENGINE_REGISTER_COMPONENT(TipSpawner, Spawner) {}
+
+engine::Ref<TipSpawner> TipSpawner::instance;
+
+void TipSpawner::OnCreated() {
+  Spawner::OnCreated();
+  if (!instance) instance = this;
+}
+
+void TipSpawner::Despawn(engine::SceneObject* obj) {
+  Spawner::Despawn(obj);
+  Hold(obj);
+}
