@@ -168,6 +168,17 @@ SqliteFile::Status SqliteFile::Open(const std::filesystem::path& path, int busyT
       return Status::Damaged;
     }
   }
+  if (wal) {
+    // Folds in whatever a killed process left in the log, and gives a new file its first page: until
+    // the file itself says "WAL", another connection (the checkpointer) takes it for an empty
+    // database and its checkpoints do nothing, so the log would grow for the whole session.
+    rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    if (rc != SQLITE_OK && (rc & 0xff) != SQLITE_BUSY) {
+      const Status status = Fail(rc, reason, "first checkpoint");
+      Close();
+      return status == Status::Damaged ? Status::Damaged : Status::CannotOpen;
+    }
+  }
   sqlite3_wal_hook(db_, &WalHook, &observer_);
   sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
   return Status::Ok;
@@ -189,6 +200,10 @@ void SqliteFile::Close() {
 }
 
 void SqliteFile::SetCommitObserver(std::function<void(int)> observer) { observer_ = std::move(observer); }
+
+void SqliteFile::CheckpointNow() {
+  if (db_) sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+}
 
 SqliteFile::Status SqliteFile::LoadAll(StoreMap& out, std::string* reason) {
   out.clear();

@@ -45,8 +45,11 @@ class SqliteFile {
   // `entries`, or deleted when `entries` has no such key. All or nothing.
   Status Write(bool clearAll, const StoreMap& entries, const StoreKeySet& keys, std::string* reason);
 
-  // Called after each commit with the number of pages now in the write-ahead log.
+  // Called after each commit with the number of pages now in the write-ahead log. The observer may
+  // call CheckpointNow.
   void SetCommitObserver(std::function<void(int walPages)> observer);
+  // A passive checkpoint on this connection, on the calling thread (it syncs: use rarely).
+  void CheckpointNow();
 
  private:
   bool Exec(const char* sql, std::string* reason, int* rc);

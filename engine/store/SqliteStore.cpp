@@ -10,6 +10,7 @@
 namespace engine {
 namespace {
 using Status = SqliteFile::Status;
+constexpr int kForegroundCheckpointFactor = 4;
 
 template <class T>
 const T* Find(const StoreMap& map, std::string_view key) {
@@ -55,8 +56,12 @@ void SqliteStore::Attach(std::unique_ptr<SqliteFile> file) {
   checkpointer_ = std::make_unique<WalCheckpointer>(path_);
   const int threshold = options_.checkpointPages;
   WalCheckpointer* checkpointer = checkpointer_.get();
-  file_->SetCommitObserver([threshold, checkpointer](int pages) {
+  SqliteFile* connection = file_.get();
+  file_->SetCommitObserver([threshold, checkpointer, connection](int pages) {
     if (pages >= threshold) checkpointer->Request();
+    // Saves in a tight burst can outrun the worker: a checkpoint only lets the log start over if no
+    // commit lands while it runs. Past this bound the saving thread folds the log in itself, once.
+    if (pages >= kForegroundCheckpointFactor * threshold) connection->CheckpointNow();
   });
 }
 
@@ -124,8 +129,10 @@ void SqliteStore::ReportFailure(const std::string& message) {
 
 void SqliteStore::Save() {
   if (checkpointer_) {
-    if (const int rc = checkpointer_->TakeError()) {
-      LogWarning("store: background checkpoint of '" + path_.string() + "' failed: " + sqlite3_errstr(rc));
+    if (const int rc = checkpointer_->TakeError(); rc != 0 && rc != lastCheckpointError_) {
+      lastCheckpointError_ = rc;
+      LogWarning("store: background checkpoint of '" + path_.string() + "' failed: " + sqlite3_errstr(rc) +
+                 " (the log grows until one succeeds; nothing is lost)");
     }
   }
   if (!HasUnsavedChanges() || !file_) return;

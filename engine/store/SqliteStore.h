@@ -4,7 +4,8 @@
 // Gets read the map; sets change the map and remember the key. Save() writes every remembered change
 // in one transaction (all or nothing) and returns once it is committed: from then on a kill of the
 // process loses nothing (see SqliteFile for why no fsync is needed per save). The write-ahead log is
-// copied back into the file by a WalCheckpointer thread once it holds `checkpointPages` pages.
+// copied back into the file by a WalCheckpointer thread once it holds `checkpointPages` pages; only a
+// burst of saves that outruns the worker (4 x checkpointPages) makes a save checkpoint on its own.
 //
 // Failures never reach the caller and never lose what is in memory:
 //  - A file that is not a database, fails its integrity check, is unreadable or cannot be opened is
@@ -82,6 +83,7 @@ class SqliteStore final : public KeyValueStore {
   StoreKeySet dirty_;
   bool clearAll_ = false;
   bool failing_ = false;
+  int lastCheckpointError_ = 0;  // reported once, not per save
   std::filesystem::path movedAside_;
 };
 

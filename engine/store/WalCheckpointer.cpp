@@ -4,7 +4,8 @@
 
 namespace engine {
 
-WalCheckpointer::WalCheckpointer(std::filesystem::path path) : path_(std::move(path)) {
+WalCheckpointer::WalCheckpointer(std::filesystem::path path, std::chrono::milliseconds minInterval)
+    : path_(std::move(path)), minInterval_(minInterval) {
   worker_ = std::thread([this] { Run(); });
 }
 
@@ -35,6 +36,8 @@ void WalCheckpointer::Run() {
     lock.unlock();
     Checkpoint();
     lock.lock();
+    // Requests made meanwhile stay pending and are served after the pause, all as one.
+    wake_.wait_for(lock, minInterval_, [this] { return stopping_; });
   }
   lock.unlock();
   if (db_) sqlite3_close_v2(db_);
@@ -52,13 +55,28 @@ void WalCheckpointer::Checkpoint() {
       return;
     }
     sqlite3_extended_result_codes(db_, 1);
+    // A connection learns that the file is in WAL mode only when it first reads it; until then every
+    // checkpoint call is a no-op.
+    const int readRc = sqlite3_exec(db_, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+    if (readRc != SQLITE_OK) {
+      error_.store(readRc, std::memory_order_relaxed);
+      sqlite3_close_v2(db_);
+      db_ = nullptr;
+      return;
+    }
   }
   int logFrames = 0;
   int copiedFrames = 0;
   const int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logFrames, &copiedFrames);
-  // Busy only means a reader or the writer held the log for a moment; the next request catches up.
-  if (rc != SQLITE_OK && (rc & 0xff) != SQLITE_BUSY) {
+  // Busy only means another checkpoint held the log for a moment; the next request catches up.
+  if ((rc & 0xff) == SQLITE_BUSY) return;
+  if (rc != SQLITE_OK) {
     error_.store(rc, std::memory_order_relaxed);
+    return;
+  }
+  if (logFrames < 0) {
+    // This connection does not see a write-ahead log: nothing was copied, the log keeps growing.
+    error_.store(SQLITE_ERROR, std::memory_order_relaxed);
     return;
   }
   completed_.fetch_add(1, std::memory_order_relaxed);

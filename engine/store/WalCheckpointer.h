@@ -7,6 +7,7 @@
 // Threading: Request() and TakeError() are called from the main thread; the checkpoints run on the
 // worker. The destructor stops and joins the worker (a checkpoint in progress is finished first).
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <filesystem>
 #include <mutex>
@@ -18,7 +19,10 @@ namespace engine {
 
 class WalCheckpointer {
  public:
-  explicit WalCheckpointer(std::filesystem::path path);
+  // At most one checkpoint per `minInterval`: each one syncs the file, and a burst of saves should cost
+  // one of them, not one per save.
+  explicit WalCheckpointer(std::filesystem::path path,
+                           std::chrono::milliseconds minInterval = std::chrono::milliseconds(250));
   ~WalCheckpointer();
   WalCheckpointer(const WalCheckpointer&) = delete;
   WalCheckpointer& operator=(const WalCheckpointer&) = delete;
@@ -36,6 +40,7 @@ class WalCheckpointer {
   void Checkpoint();
 
   std::filesystem::path path_;
+  std::chrono::milliseconds minInterval_;
   sqlite3* db_ = nullptr;  // worker thread only
   std::mutex mutex_;
   std::condition_variable wake_;

@@ -155,6 +155,21 @@ TEST_F(SqliteStoreTest, BackgroundCheckpointsRunAndLoseNothing) {
   EXPECT_EQ(store.GetInt("after", 0), 1);
 }
 
+TEST_F(SqliteStoreTest, TheLogStaysBoundedEvenInABurstOfSaves) {
+  // Each save appends at least one 4 KiB page: unchecked, 3000 saves would leave a 12 MB log.
+  SqliteStore store(file, SqliteStore::Options{.checkpointPages = 16});
+  engine::LogCapture log;
+  uintmax_t largest = 0;
+  for (int i = 0; i < 3000; ++i) {
+    store.SetString("GOLD", std::to_string(i * 1.5));
+    store.Save();
+    std::error_code ec;
+    largest = std::max(largest, std::filesystem::file_size(dir / "save.db-wal", ec));
+  }
+  EXPECT_LT(largest, 2u << 20);
+  EXPECT_FALSE(log.Contains("checkpoint")) << log.Lines()[0];
+}
+
 TEST_F(SqliteStoreTest, WithNoFolderTheStoreWorksInMemoryAndSaysSo) {
   engine::LogCapture log;
   SqliteStore store(dir / "no such folder" / "save.db");
