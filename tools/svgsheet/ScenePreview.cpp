@@ -98,7 +98,9 @@ bool ScenePreview::Render(const std::string& layoutPath, SpriteLibrary& library,
                          sprite->get<std::string>() + "\")");
         continue;
       }
-      SDL_Surface* image = library.Image(svg->Name(), scale);
+      float itemScale = Number(item, "scale", 1.0f);
+      if (itemScale <= 0 || itemScale > 4) return fail(field + ".scale", "a number in (0, 4]");
+      SDL_Surface* image = library.Image(svg->Name(), scale * itemScale);
       if (!image) continue;
       int cols = 1, rows = 1;
       if (auto rep = item.find("repeat"); rep != item.end()) {
@@ -109,7 +111,8 @@ bool ScenePreview::Render(const std::string& layoutPath, SpriteLibrary& library,
       }
       for (int r = 0; r < rows; ++r)
         for (int c = 0; c < cols; ++c)
-          canvas.Draw(image, toScreenX(x + c * svg->Width() / 100.0f), toScreenY(y + r * svg->Height() / 100.0f),
+          canvas.Draw(image, toScreenX(x + c * itemScale * svg->Width() / 100.0f),
+                      toScreenY(y + r * itemScale * svg->Height() / 100.0f),
                       svg->PivotX() * image->w, (1.0f - svg->PivotY()) * image->h, 0, flip);
     } else if (auto skin = item.find("character"); skin != item.end()) {
       if (!skin->is_string()) return fail(field + ".character", "a skin name");

@@ -32,6 +32,9 @@ def write_assembly(path, data):
         entries = [f"    {json.dumps(e)}" for e in data[view]]
         lines.append(",\n".join(entries))
         lines.append("  ],")
+    lines.append('  "anchors": {')
+    lines.append(",\n".join(f'    "{k}": {json.dumps(v)}' for k, v in data["anchors"].items()))
+    lines.append("  },")
     lines.append(f'  "skins": {json.dumps(data["skins"])}')
     lines.append("}")
     with open(path, "w") as f:

@@ -463,4 +463,10 @@ def assembly():
              entry("hat", optional=True, follows="head")]
     back = [entry("leg_l"), entry("leg_r"), entry("arm_l"), entry("arm_r"), entry("torso"), entry("head"),
             entry("hat", optional=True, follows="head")]
-    return {"front": front, "back": back, "skins": list(SKINS.keys())}
+    # Points the engine attaches things to, relative to the feet like the joints: the carried plate
+    # (in front of the hands facing the camera, on the right shoulder walking away; plate and dish drawn
+    # at `scale`, the dish 18 px above the plate), the top of a hatless head (speech and order bubbles;
+    # the chef's toque rises 45 px higher) and the sleep Zs.
+    anchors = {"carry_front": {"x": 0, "y": 46, "scale": 0.6}, "carry_back": {"x": 30, "y": 72, "scale": 0.6},
+               "above_head": {"x": 0, "y": 132}, "zzz": {"x": 26, "y": 118}}
+    return {"front": front, "back": back, "anchors": anchors, "skins": list(SKINS.keys())}
