@@ -17,6 +17,7 @@ class Camera : public Component {
   float OrthographicSize() const { return orthographicSize; }
   void SetOrthographicSize(float s) { orthographicSize = s; }
   Color Background() const { return background; }
+  void SetBackground(Color c) { background = c; }
 
   float Aspect() const;  // screen width ÷ height
   // Screen pixels (y up from the bottom) ↔ world; viewport is 0..1 across the screen.

@@ -1,0 +1,106 @@
+#include "engine/backends/sdl/SdlInput.h"
+
+#include <SDL.h>
+
+#include "engine/backends/sdl/SdlWindow.h"
+#include "engine/core/Application.h"
+#include "engine/input/Input.h"
+#include "engine/render/Screen.h"
+
+namespace engine::sdl {
+namespace {
+constexpr int kMouseId = 0;
+int FingerId(SDL_FingerID id) { return 1 + static_cast<int>(static_cast<uint64_t>(id) & 0x3FFFFFFF); }
+}  // namespace
+
+void SdlInput::RefreshScreen() {
+  int w = 0, h = 0;
+  window_.DrawableSize(w, h);
+  if (w > 0 && h > 0) Screen::Set(w, h);
+}
+
+void SdlInput::Focus(bool focused) {
+  if (!focused && mouseDown_) {
+    mouseDown_ = false;
+    Input::TouchUp(kMouseId, {lastX_, lastY_});
+  }
+  Application::SetFocus(focused);
+}
+
+void SdlInput::Handle(const SDL_Event& e, bool& quit) {
+  int w = 0, h = 0;
+  window_.DrawableSize(w, h);
+  float sx = 1.0f, sy = 1.0f;
+  window_.PixelScale(sx, sy);
+  auto mouse = [&](int x, int y) {
+    lastX_ = static_cast<float>(x) * sx;
+    lastY_ = static_cast<float>(h) - static_cast<float>(y) * sy;
+    return Vec2{lastX_, lastY_};
+  };
+  auto finger = [&](float x, float y) {
+    return Vec2{x * static_cast<float>(w), (1.0f - y) * static_cast<float>(h)};
+  };
+
+  switch (e.type) {
+    case SDL_MOUSEBUTTONDOWN:
+      if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+      mouseDown_ = true;
+      Input::TouchDown(kMouseId, mouse(e.button.x, e.button.y));
+      break;
+    case SDL_MOUSEBUTTONUP:
+      if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !mouseDown_) break;
+      mouseDown_ = false;
+      Input::TouchUp(kMouseId, mouse(e.button.x, e.button.y));
+      break;
+    case SDL_MOUSEMOTION:
+      if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+      Input::TouchMove(kMouseId, mouse(e.motion.x, e.motion.y));
+      break;
+    case SDL_MOUSEWHEEL: {
+      const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+      Input::Scroll({e.wheel.preciseX * flip, e.wheel.preciseY * flip});
+      break;
+    }
+    case SDL_FINGERDOWN:
+      if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) break;
+      Input::TouchDown(FingerId(e.tfinger.fingerId), finger(e.tfinger.x, e.tfinger.y));
+      break;
+    case SDL_FINGERMOTION:
+      if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) break;
+      Input::TouchMove(FingerId(e.tfinger.fingerId), finger(e.tfinger.x, e.tfinger.y));
+      break;
+    case SDL_FINGERUP:
+      if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) break;
+      Input::TouchUp(FingerId(e.tfinger.fingerId), finger(e.tfinger.x, e.tfinger.y));
+      break;
+    case SDL_WINDOWEVENT:
+      switch (e.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+        case SDL_WINDOWEVENT_MINIMIZED:
+          Focus(false);
+          break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+        case SDL_WINDOWEVENT_RESTORED:
+          Focus(true);
+          break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+          RefreshScreen();
+          break;
+        case SDL_WINDOWEVENT_CLOSE:
+          Focus(false);
+          quit = true;
+          break;
+        default:
+          break;
+      }
+      break;
+    case SDL_QUIT:
+      Focus(false);
+      quit = true;
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace engine::sdl
