@@ -98,17 +98,17 @@ bool SvgFile::Load(const std::string& filePath) {
   SDL_Surface* probe = Rasterise(1.0f);
   if (!probe) return false;
   bool anyPixel = false;
+  touchesEdge = false;
   if (SDL_LockSurface(probe) == 0) {
     const auto* pixels = static_cast<const Uint8*>(probe->pixels);
-    for (int y = 0; y < probe->h && !anyPixel; ++y) {
+    for (int y = 0; y < probe->h; ++y) {
       const auto* row = reinterpret_cast<const Uint32*>(pixels + y * probe->pitch);
       for (int x = 0; x < probe->w; ++x) {
         Uint8 r, g, b, a;
         SDL_GetRGBA(row[x], probe->format, &r, &g, &b, &a);
-        if (a > 0) {
-          anyPixel = true;
-          break;
-        }
+        if (a < 128) continue;
+        anyPixel = true;
+        if (x == 0 || y == 0 || x == probe->w - 1 || y == probe->h - 1) touchesEdge = true;
       }
     }
     SDL_UnlockSurface(probe);

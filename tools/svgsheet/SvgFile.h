@@ -29,6 +29,9 @@ class SvgFile {
   float PivotX() const { return pivotX; }
   float PivotY() const { return pivotY; }
   const std::string& Error() const { return error; }
+  // True when the drawing reaches the edge of its box (ink on the outermost pixels), which for
+  // anything but tiles and backgrounds means an outline is cut off. Set by Load().
+  bool TouchesEdge() const { return touchesEdge; }
 
  private:
   bool Fail(const std::string& field, const std::string& expected);
@@ -41,6 +44,7 @@ class SvgFile {
   float height = 0;
   float pivotX = 0.5f;
   float pivotY = 0.5f;
+  bool touchesEdge = false;
   std::string error;
 };
 

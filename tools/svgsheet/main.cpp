@@ -44,12 +44,14 @@ int main(int argc, char** argv) {
   std::string outDir = "sheets";
   bool checkOnly = false;
   bool pivots = false;
+  bool edges = false;
   int maxCell = 320;
   std::vector<std::string> scenes;
   app.add_option("folder", root, "sprite folder (e.g. content/sprites)")->required();
   app.add_option("-o,--out", outDir, "folder for the PNGs");
   app.add_flag("--check", checkOnly, "only load and check every sprite; write nothing");
   app.add_flag("--pivots", pivots, "mark each sprite's pivot on the sheets");
+  app.add_flag("--edges", edges, "list sprites whose drawing reaches the edge of their box (a cut outline)");
   app.add_option("--max-cell", maxCell, "largest grid cell in px")->check(CLI::Range(96, 2048));
   app.add_option("--scene", scenes, "screen mock-up layout (JSON) to render; repeatable");
   CLI11_PARSE(app, argc, argv);
@@ -98,6 +100,9 @@ int main(int argc, char** argv) {
     }
   }
 
+  if (edges)
+    for (const auto& svg : library.Sprites())
+      if (svg.TouchesEdge()) std::printf("reaches its edge: %s\n", svg.Path().c_str());
   for (const auto& e : library.Errors()) std::fprintf(stderr, "error: %s\n", e.c_str());
   std::printf("%zu sprites loaded, %zu problems\n", library.Sprites().size(), library.Errors().size());
   SDL_Quit();

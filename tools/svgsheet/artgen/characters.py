@@ -14,12 +14,12 @@ HAIR_GINGER, HAIR_BLONDE, HAIR_GREY = "#D8733A", "#F2C25E", "#D3CAC2"
 # Part boxes: (left, top, width, height) in the joint frame.
 BOX = {
     "head": (-42, -84, 84, 110),
-    "torso": (-32, -50, 64, 70),
+    "torso": (-34, -50, 68, 70),
     "arm_l": (-14, -10, 28, 50),
     "arm_r": (-14, -10, 28, 50),
-    "leg_l": (-16, -8, 32, 50),
-    "leg_r": (-16, -8, 32, 50),
-    "hat": (-36, -50, 72, 70),
+    "leg_l": (-16, -10, 32, 52),
+    "leg_r": (-16, -10, 32, 52),
+    "hat": (-36, -50, 72, 76),
 }
 BRIEFCASE_BOX = (-26, -10, 52, 78)
 

@@ -17,7 +17,7 @@ def ground(s, w=36):
 def orange_juice():
     s = dish("orange_juice")
     ground(s, 26)
-    s.add(line(58, 6, 50, 40, sw=0), line(60, 8, 52, 44, sw=7), line(60, 8, 52, 44, sw=0, stroke=RED, stroke_width=3))
+    s.add(line(60, 8, 52, 44, sw=7), line(60, 8, 52, 44, sw=0, stroke=RED, stroke_width=3))
     s.add(path("M 28,28 L 72,28 L 66,86 Q 65,91 60,91 L 40,91 Q 35,91 34,86 Z", GLASS, sw=S))
     s.add(path("M 30,42 L 70,42 L 66,86 Q 65,90 60,90 L 40,90 Q 35,90 34,86 Z", ORANGE, sw=0))
     s.add(path("M 56,42 L 70,42 L 66,86 Q 65,90 60,90 L 54,90 Z", ORANGE_D, sw=0))
@@ -27,7 +27,6 @@ def orange_juice():
     s.add(circle(72, 30, 15, ORANGE_L, sw=S), circle(72, 30, 10, YELLOW_L, sw=0),
           path("M 72,30 L 72,20 M 72,30 L 81,26 M 72,30 L 81,35 M 72,30 L 72,40 M 72,30 L 63,35 M 72,30 L 63,26",
                "none", sw=2, color=ORANGE))
-    s.add(path("M 57,30 L 70,30", "none", sw=0))
 
 
 def soda():
@@ -66,11 +65,9 @@ def fries():
                 f"translate({x} {top}) rotate({rot})"))
     s.add(path("M 22,40 L 78,40 L 70,90 Q 69,93 65,93 L 35,93 Q 31,93 30,90 Z", RED, sw=0))
     s.add(path("M 58,40 L 78,40 L 70,90 Q 69,93 65,93 L 58,93 Z", RED_D, sw=0))
-    s.add(path("M 22,40 C 34,50 66,50 78,40", "none", sw=0))
     s.add(path("M 22,40 L 78,40 L 70,90 Q 69,93 65,93 L 35,93 Q 31,93 30,90 Z", "none", sw=S))
     s.add(path("M 22,40 C 36,50 64,50 78,40", "none", sw=3))
-    s.add(circle(50, 68, 10, YELLOW, sw=3.5), path("M 45,66 L 50,70 L 56,63", "none", sw=0))
-    s.add(path("M 46,64 C 46,60 54,60 54,64 L 54,72 M 46,64 L 46,72", "none", sw=0))
+    s.add(circle(50, 68, 10, YELLOW, sw=3.5))
 
 
 def wrap():
@@ -94,7 +91,7 @@ def wrap():
 def milk_shake():
     s = dish("milk_shake")
     ground(s, 22)
-    s.add(line(62, 2, 54, 30, sw=7), line(62, 2, 54, 30, sw=0, stroke=PINK_D, stroke_width=3))
+    s.add(line(62, 6, 54, 30, sw=7), line(62, 6, 54, 30, sw=0, stroke=PINK_D, stroke_width=3))
     s.add(path("M 30,40 L 70,40 L 62,84 L 38,84 Z", PINK_L, sw=0),
           path("M 56,40 L 70,40 L 62,84 L 54,84 Z", PINK, sw=0))
     s.add(rect(36, 48, 5, 28, WHITE, rx=2.5, sw=0, opacity=0.55))
@@ -115,8 +112,7 @@ def coffee():
           path("M 60,42 L 78,42 L 74,70 C 73,76 66,79 60,79 Z", WHITE_D, sw=0),
           path("M 22,42 L 78,42 L 74,70 C 72,80 28,80 26,70 Z", "none", sw=S))
     s.add(ellipse(50, 42, 28, 8, "#8A5433", sw=S), ellipse(50, 42, 12, 4, CREAM, sw=0))
-    s.add(path("M 50,40 C 46,44 54,44 50,40", "none", sw=0))
-    s.add(rect(30, 54, 40, 8, TEAL, sw=0), path("M 24,54 L 76,54", "none", sw=0))
+    s.add(rect(30, 54, 40, 8, TEAL, sw=0))
     s.add([path(f"M {x},30 C {x - 6},22 {x + 6},18 {x},8", "none", sw=0, stroke=WHITE, stroke_width=4,
                 stroke_linecap="round", opacity=0.9) for x in (40, 58)])
     s.add([path(f"M {x},30 C {x - 6},22 {x + 6},18 {x},8", "none", sw=0, stroke=OUTLINE, stroke_width=1.5,

@@ -84,7 +84,7 @@ def staff_rest():
     s.add(rect(6, 38, 28, 58, TEAL, rx=12, sw=SW), rect(136, 38, 28, 58, TEAL, rx=12, sw=SW))
     s.add(rect(24, 60, 122, 36, TEAL_L, rx=14, sw=SW), rect(24, 82, 122, 14, TEAL, rx=8, sw=0),
           rect(24, 60, 122, 36, "none", rx=14, sw=SW), line(85, 64, 85, 92, sw=3, color=TEAL))
-    s.add(rect(36, 28, 40, 30, YELLOW, rx=10, sw=4), path("M 46,36 L 66,50 M 66,36 L 46,50", "none", sw=0))
+    s.add(rect(36, 28, 40, 30, YELLOW, rx=10, sw=4))
     s.add(rect(32, 64, 28, 7, WHITE, rx=3.5, sw=0, opacity=0.4))
 
 

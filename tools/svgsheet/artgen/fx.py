@@ -134,8 +134,8 @@ def burst():
         elif i % 3 == 1:
             s.add(circle(16, 16, 8, c, sw=3))
         else:
-            s.add(path("M 4,20 C 10,6 16,26 22,12 C 24,8 26,8 28,10", "none", sw=8, color=OUTLINE),
-                  path("M 4,20 C 10,6 16,26 22,12 C 24,8 26,8 28,10", "none", sw=0, stroke=c, stroke_width=4,
+            s.add(path("M 7,20 C 11,8 16,24 21,13 C 23,9 24,9 25,10", "none", sw=8, color=OUTLINE),
+                  path("M 7,20 C 11,8 16,24 21,13 C 23,9 24,9 25,10", "none", sw=0, stroke=c, stroke_width=4,
                        stroke_linecap="round"))
 
 
@@ -166,7 +166,6 @@ def box_staff():
     s.add(path("M 16,56 L 70,40 L 124,56 L 70,72 Z", "#E9B77E", sw=SW))
     s.add(path("M 16,56 L 4,40 L 58,24 L 70,40 Z", "#E9B77E", sw=SW), path("M 124,56 L 136,40 L 82,24 L 70,40 Z",
                                                                           "#D9A066", sw=SW))
-    s.add(path("M 44,48 L 98,64 L 98,120 L 86,124 L 86,68 L 34,52 Z", RED, sw=3.5, opacity=0.0))
     # a staff badge on the front face: head and shoulders
     s.add(circle(42, 96, 16, WHITE, sw=3.5), circle(42, 92, 6, TEAL, sw=2.5),
           path("M 32,106 C 32,98 52,98 52,106", TEAL, sw=2.5))
@@ -206,7 +205,7 @@ def bubbles():
 def rings():
     s = Sprite("fx", "progress_ring_bg", 96, 96, (0.5, 0.5))
     s.add(circle(48, 48, 42, WHITE, sw=S), circle(48, 48, 33, "none", sw=0, stroke=GREY_L, stroke_width=12))
-    s.add(circle(48, 48, 26, WHITE, sw=3), circle(48, 48, 40, "none", sw=0, stroke=WHITE, stroke_width=0))
+    s.add(circle(48, 48, 26, WHITE, sw=3))
     s = Sprite("fx", "progress_ring_fill", 96, 96, (0.5, 0.5))
     s.add(circle(48, 48, 33, "none", sw=0, stroke=GREEN, stroke_width=12))
     s.add(circle(48, 48, 36, "none", sw=0, stroke=GREEN_L, stroke_width=3, opacity=0.9))

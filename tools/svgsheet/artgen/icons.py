@@ -16,7 +16,7 @@ def icon(name):
 
 def disc(s, c, cd):
     """The round backing plate that vault items sit on, so the eleven read as one family."""
-    s.add(circle(56, 60, 50, cd, sw=S), circle(56, 56, 50, c, sw=S), ellipse(42, 24, 22, 8, WHITE, sw=0, opacity=0.35))
+    s.add(circle(56, 59, 48, cd, sw=S), circle(56, 55, 48, c, sw=S), ellipse(42, 25, 22, 8, WHITE, sw=0, opacity=0.35))
 
 
 def bolt(cx, cy, k=1.0, fill=YELLOW):
@@ -91,11 +91,11 @@ def base_icons():
     s.add(path("M 84,44 C 72,44 70,28 84,22 C 98,28 96,44 84,44 Z", RED, sw=3.5), circle(84, 31, 4, WHITE, sw=0))
     s = icon("renovate")
     s.add(g([rect(-7, -6, 14, 80, WOOD, rx=5, sw=S), rect(0, -6, 7, 80, WOOD_D, rx=3, sw=0),
-             rect(-7, -6, 14, 80, "none", rx=5, sw=S)], "translate(62 40) rotate(40)"))
+             rect(-7, -6, 14, 80, "none", rx=5, sw=S)], "translate(62 48) rotate(40)"))
     s.add(g([path("M -34,-14 L 22,-14 L 34,-2 L 34,10 L -34,10 Q -40,10 -40,-2 Q -40,-14 -34,-14 Z", METAL, sw=S),
              rect(-34, 2, 68, 8, METAL_D, sw=0),
              path("M -34,-14 L 22,-14 L 34,-2 L 34,10 L -34,10 Q -40,10 -40,-2 Q -40,-14 -34,-14 Z", "none", sw=S)],
-            "translate(48 36) rotate(40)"))
+            "translate(48 44) rotate(40)"))
     s = icon("clock")
     s.add(clock_face(56, 56, 46))
     s = icon("check")
@@ -111,8 +111,8 @@ def base_icons():
     s.add(person(56, 56, 1.25, TEAL), path("M 46,72 L 56,80 L 66,72", "none", sw=3),
           path("M 56,77 L 50,72 L 50,82 Z M 56,77 L 62,72 L 62,82 Z", RED, sw=2.5))
     s = icon("chef")
-    s.add(person(56, 64, 1.15, WHITE))
-    puff = [(38, 22, 14), (56, 14, 17), (74, 22, 14)]
+    s.add(person(56, 62, 1.1, WHITE))
+    puff = [(38, 26, 12), (56, 18, 14), (74, 26, 12)]
     s.add([circle(x, y, r, WHITE, sw=S) for x, y, r in puff], [circle(x, y, r - 2.5, WHITE, sw=0) for x, y, r in puff])
     s.add(rect(32, 26, 48, 18, WHITE, rx=6, sw=S), path("M 48,92 L 56,84 L 64,92", RED, sw=3))
     s = icon("customer")
@@ -190,17 +190,18 @@ def vault_icons():
 
 
 def shop_icons():
-    sizes = {"small": [(56, 66, 1)], "medium": [(40, 70, 2), (72, 70, 2), (56, 54, 3)],
+    sizes = {"small": [(56, 70, 3)], "medium": [(34, 72, 3), (78, 72, 3), (56, 62, 5)],
              "large": [(30, 74, 2), (56, 76, 3), (82, 74, 2), (44, 58, 4), (70, 58, 4), (56, 42, 5)]}
     for name, stacks in sizes.items():
         s = icon(f"gold_pack_{name}")
         if name == "large":
             s.add(path("M 12,86 C 12,60 30,44 56,44 C 82,44 100,60 100,86 Q 100,100 86,100 L 26,100 Q 12,100 12,86 Z",
                        "#B5774C", sw=S))
+        big = name != "large"
         for x, y, n in stacks:
-            s.add(fx.coin_stack(x, y + 16, n, rx=15, ry=6, step=7))
+            s.add(fx.coin_stack(x, y + 16, n, rx=20 if big else 15, ry=8 if big else 6, step=8 if big else 7))
         if name == "small":
-            s.add(fx.coin_shapes(56, 44, 22, sw=S - 1))
+            s.add(fx.coin_shapes(76, 42, 20, sw=S - 1))
         s.add(fx.sparkle_shape(92, 22, 9, WHITE, sw=3))
     s = icon("free_gem")
     s.add(rect(14, 48, 84, 56, RED, rx=8, sw=S), rect(48, 48, 16, 56, YELLOW, sw=S - 1))

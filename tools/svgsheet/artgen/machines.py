@@ -66,7 +66,6 @@ def hot_dog():
     s = machine("hot_dog", RED, RED_D)
     s.add(body(24, 60, 132, 42, RED, RED_D, rx=10))
     s.add(rect(34, 66, 112, 24, CHARCOAL, rx=6, sw=4))
-    s.add([rect(40, 68 + i * 0, 100, 0, "none", sw=0) for i in range(1)])
     for i, y in enumerate((70, 78)):
         s.add([rect(38 + j * 26 + (i * 13), y, 24, 9, "#D9663E", rx=4.5, sw=3) for j in range(4 - i)])
     # sneeze guard and the bun tray
@@ -90,7 +89,7 @@ def fries():
     s.add([rect(68 + i * 8, 8 + (i % 3) * 3, 6, 20, YELLOW_L, rx=2, sw=2.5) for i in range(6)])
     s.add(path("M 64,18 L 116,18 L 110,44 L 70,44 Z", "none", sw=SW))
     s.add([line(72 + i * 9, 22, 73 + i * 8, 42, sw=2, stroke_opacity=0.4) for i in range(5)])
-    s.add(path("M 116,24 L 146,10", "none", sw=6), rect(140, 2, 20, 12, RED, rx=4, sw=4))
+    s.add(path("M 116,24 L 146,14", "none", sw=6), rect(140, 7, 20, 12, RED, rx=4, sw=4))
 
 
 def wrap():
@@ -105,7 +104,6 @@ def wrap():
     # stack of tortillas and a bowl of greens
     s.add(ellipse(140, 56, 20, 7, "#F3D58F", sw=4), ellipse(140, 50, 20, 7, "#F3D58F", sw=4),
           ellipse(140, 44, 20, 7, "#F7E0A8", sw=4))
-    s.add(path("M 124,40 L 156,40", "none", sw=0))
     s.add(path("M 24,40 L 52,40 Q 50,56 38,56 Q 26,56 24,40 Z", WHITE, sw=4))
     s.add([circle(x, y, 6, c, sw=3) for x, y, c in ((32, 38, GREEN_L), (42, 36, GREEN), (38, 32, RED))])
 
@@ -138,8 +136,6 @@ def coffee():
     s.add(path("M 150,56 C 162,60 162,80 156,92", "none", sw=4.5), circle(156, 92, 3, METAL, sw=2.5))
     # cups on the top warmer
     s.add([rect(x, 10, 18, 16, WHITE, rx=4, sw=3.5) for x in (44, 66, 88)])
-    s.add([path(f"M {x},4 C {x - 6},-2 {x + 6},-6 {x},-12", "none", sw=0, stroke=WHITE, stroke_width=3,
-                stroke_linecap="round", opacity=0.0) for x in (56,)])
 
 
 def mufins():
@@ -170,7 +166,7 @@ def cheese_cake():
                                                                                  PINK, sw=3))
     s.add(polygon([(40, 80), (62, 30), (74, 30), (52, 80)], WHITE, sw=0, opacity=0.35))
     s.add(path("M 30,88 L 30,36 C 30,18 150,18 150,36 L 150,88 Z", "none", sw=SW))
-    s.add(rect(26, 26, 128, 8, BLUE_L, rx=4, sw=0, opacity=0.0), rect(78, 14, 24, 8, BLUE, rx=4, sw=3.5))
+    s.add(rect(78, 14, 24, 8, BLUE, rx=4, sw=3.5))
 
 
 def sandwich():
@@ -193,17 +189,11 @@ def burger():
     s = machine("burger", CHARCOAL, CHARCOAL_D)
     s.add(body(22, 66, 136, 36, CHARCOAL, CHARCOAL_D, rx=10))
     s.add([rect(36 + i * 26, 76, 16, 16, "#F58C3A", rx=4, sw=3) for i in range(4)])
-    s.add(path("M 40,82 L 48,90 M 66,82 L 74,90", "none", sw=0))
     s.add(rect(18, 56, 144, 14, METAL_D, rx=5, sw=4), rect(24, 58, 132, 4, CHARCOAL_D, rx=2, sw=0))
-    # patties with flames
-    for x in (48, 90, 132):
-        s.add(path(f"M {x - 12},58 C {x - 14},46 {x - 6},48 {x - 6},40 C {x},46 {x + 2},36 {x + 6},30 "
-                   f"C {x + 10},40 {x + 16},44 {x + 12},58 Z", ORANGE, sw=3, opacity=0.0))
+    # patties
     s.add([ellipse(x, 52, 16, 6, BROWN, sw=4) for x in (52, 90, 128)])
     s.add([line(x - 8, 51, x + 8, 51, sw=2, color=BROWN_D) for x in (52, 90, 128)])
     # the hood
-    s.add(path("M 24,56 L 34,18 L 146,18 L 156,56", "none", sw=0))
-    s.add(path("M 26,20 L 154,20", "none", sw=0))
     s.add(rect(30, 8, 120, 16, RED, rx=7, sw=SW), rect(30, 16, 120, 8, RED_D, rx=4, sw=0),
           rect(30, 8, 120, 16, "none", rx=7, sw=SW))
     s.add(line(40, 24, 34, 56, sw=4), line(140, 24, 146, 56, sw=4))
@@ -248,7 +238,7 @@ def pizza():
     s.add(rect(40, 100, 100, 10, METAL, rx=4, sw=4))
     s.add(circle(150, 122, 7, GREEN, sw=3.5), circle(28, 122, 7, GREEN, sw=3.5))
     # the peel leaning on it
-    s.add(line(160, 40, 172, 150, sw=6, color=WOOD_D), ellipse(172, 156, 10, 16, WOOD, sw=4))
+    s.add(line(154, 40, 164, 150, sw=6, color=WOOD_D), ellipse(164, 156, 10, 16, WOOD, sw=4))
 
 
 def locked():
@@ -260,7 +250,6 @@ def locked():
     s.add([path(d, "none", sw=3, stroke_opacity=0.35) for d in
            ("M 50,34 C 46,80 44,130 40,176", "M 96,30 C 100,80 98,130 100,176", "M 140,36 C 146,80 150,130 152,176")])
     s.add(path("M 14,178 C 40,168 60,180 90,172 C 120,164 140,180 166,178", "none", sw=4))
-    s.add(rect(54, 100, 72, 14, GREY_L, sw=0, opacity=0.0))
     # padlock
     s.add(path("M 74,96 L 74,80 C 74,62 106,62 106,80 L 106,96", "none", sw=12, color=OUTLINE))
     s.add(path("M 74,96 L 74,80 C 74,62 106,62 106,80 L 106,96", "none", sw=0, stroke=METAL, stroke_width=5))

@@ -24,7 +24,6 @@ def panel(name, w, h):
     s.add(rect(8, 8, w - 16, h - 28, "none", rx=44, sw=6))
     s.add(rect(22, 18, w - 44, 10, FRAME_L, rx=5, sw=0, opacity=0.8))
     s.add(rect(30, 40, w - 60, h - 96, PAPER, rx=30, sw=5))
-    s.add(rect(30, h - 96, w - 60, 40, PAPER_D, rx=20, sw=0, opacity=0.0))
     s.add(path(f"M 36,{h - 92} Q 36,{h - 62} 60,{h - 62} L {w - 60},{h - 62} Q {w - 36},{h - 62} {w - 36},{h - 92}",
                "none", sw=0, stroke=PAPER_D, stroke_width=8, stroke_linecap="round"))
     # corner studs
@@ -51,7 +50,6 @@ def button(name, w, h, colours, pressed):
     lip = 6 if pressed else 14
     top = 4 + (14 - lip)
     r = min(h / 2 - 8, 36)
-    s.add(rect(6, top + 2, w - 12, h - top - 6, OUTLINE, rx=r, sw=0, opacity=0.0))
     s.add(rect(6, top, w - 12, h - top - 6, cd, rx=r, sw=SW + 1))
     s.add(rect(6, top, w - 12, h - top - 6 - lip, c, rx=r, sw=SW + 1))
     s.add(rect(20, top + 8, w - 40, (h - top - lip) * 0.32, cl, rx=(h - top - lip) * 0.16, sw=0, opacity=0.9))
@@ -62,7 +60,7 @@ def round_button(name, pressed, colours=(ORANGE, ORANGE_D, ORANGE_L), size=120):
     c, cd, cl = colours
     s = Sprite("ui", name, size, size, (0.5, 0.5))
     lip = 4 if pressed else 9
-    cx, cy, r = size / 2, size / 2 - 2 + (9 - lip) / 2, size / 2 - 10
+    cx, cy, r = size / 2, size / 2 - 2 + (9 - lip) / 2, size / 2 - 12
     s.add(circle(cx, cy + lip, r, cd, sw=SW + 1), circle(cx, cy, r, c, sw=SW + 1))
     s.add(ellipse(cx - r * 0.25, cy - r * 0.5, r * 0.45, r * 0.2, cl, sw=0, opacity=0.9))
 
@@ -131,7 +129,6 @@ def small_bits():
 
     s = Sprite("ui", "top_bar_bg", 1080, 190, (0.5, 1.0))
     s.add(path("M 0,0 L 1080,0 L 1080,150 Q 1080,170 1060,170 L 20,170 Q 0,170 0,150 Z", "#5C3A2A", sw=0, opacity=0.55))
-    s.add(rect(0, 160, 1080, 10, OUTLINE, sw=0, opacity=0.0))
 
     s = Sprite("ui", "counter_pill", 320, 90, (0.5, 0.5))
     s.add(rect(30, 16, 282, 64, OUTLINE, rx=32, sw=0, opacity=0.25))
@@ -166,7 +163,7 @@ def small_bits():
 
 
 def tutorial():
-    s = Sprite("ui", "tutorial_hand", 140, 160, (0.35, 0.95))
+    s = Sprite("ui", "tutorial_hand", 140, 166, (0.33, 0.94))
     # a pointing hand: finger up-left at the pivot, cuff below
     s.add(path("M 46,12 C 56,10 60,18 60,26 L 60,62 C 70,58 80,62 82,70 C 92,66 102,70 104,78 C 114,76 122,84 122,94 "
                "L 122,116 C 122,136 104,148 84,148 L 70,148 C 52,148 40,138 32,124 L 16,96 C 12,88 20,80 28,84 "

@@ -285,13 +285,13 @@ def door():
     s.add(rect(40, 40, 100, 110, "none", rx=10, sw=4))
     s.add(rect(40, 172, 100, 78, WOOD_D, rx=8, sw=3.5), rect(46, 176, 88, 6, "#FFFFFF", rx=3, sw=0, opacity=0.15))
     s.add(circle(138, 160, 8, GOLD, sw=4), circle(136, 158, 2.5, GOLD_L, sw=0))
-    s.add(rect(-2, 262, 184, 18, GREY_D, rx=4, sw=SW))
+    s.add(rect(4, 262, 172, 14, GREY_D, rx=4, sw=SW))
 
 
 def window_sprite():
-    s = Sprite("world", "window", 240, 190, (0.5, 0.5))
+    s = Sprite("world", "window", 250, 196, (0.5, 0.5))
     t = dict(trim=WHITE, trim_d=WHITE_D)
-    s.add(window_shape("square", 10, 10, 220, 160, t))
+    s.add(window_shape("square", 15, 10, 220, 160, t))
 
 
 def door_mat():
@@ -388,7 +388,6 @@ def painting():
 def lamp():
     s = Sprite("world", "lamp", 110, 200, (0.5, 1.0))
     s.add(line(55, 0, 55, 96, sw=4))
-    s.add(ellipse(55, 184, 36, 9, YELLOW_L, sw=0, opacity=0.0))
     s.add(path("M 20,140 C 20,108 36,96 55,96 C 74,96 90,108 90,140 Z", ORANGE, sw=SW))
     s.add(path("M 62,97 C 78,100 90,114 90,140 L 72,140 C 72,120 68,104 62,97 Z", ORANGE_D, sw=0))
     s.add(path("M 20,140 C 20,108 36,96 55,96 C 74,96 90,108 90,140 Z", "none", sw=SW))
@@ -449,7 +448,7 @@ def street():
     s.add(path("M 20,70 L 70,70 L 62,28 L 28,28 Z", YELLOW_L, sw=SW))
     s.add(path("M 48,28 L 62,28 L 70,70 L 56,70 Z", YELLOW, sw=0))
     s.add(path("M 20,70 L 70,70 L 62,28 L 28,28 Z", "none", sw=SW))
-    s.add(path("M 16,30 L 74,30 L 58,8 L 32,8 Z", CHARCOAL, sw=SW), circle(45, 6, 5, CHARCOAL, sw=4))
+    s.add(path("M 16,30 L 74,30 L 58,10 L 32,10 Z", CHARCOAL, sw=SW), circle(45, 8, 4, CHARCOAL, sw=4))
     s.add(rect(14, 66, 62, 10, CHARCOAL, rx=4, sw=4))
 
     s = Sprite("world", "street_tree", 170, 270, (0.5, 0.03))
