@@ -1,0 +1,147 @@
+// Cost of the engine services: one path request on a restaurant-sized grid, a frame of running tweens,
+// a frame of animated characters; each with the heap allocations it makes once warm.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstddef>
+#include <cstdlib>
+
+#include "engine/core/Scene.h"
+#include "engine/pathfinding/GridSearch.h"
+#include "engine/pathfinding/Path.h"
+#include "engine/pathfinding/PathGrid.h"
+#include "engine/pathfinding/PathService.h"
+#include "engine/pathfinding/Seeker.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/tween/Tweens.h"
+
+// Heap allocations are counted at malloc, not operator new: other benchmark files replace operator new
+// for their own counters, and the program can hold only one replacement. Every operator new ends in
+// malloc, so this counts theirs too, and the two never collide at link time.
+extern "C" {
+void* __libc_malloc(size_t size);
+void* __libc_calloc(size_t count, size_t size);
+void* __libc_realloc(void* p, size_t size);
+}
+namespace {
+std::atomic<size_t> g_allocations{0};
+}
+extern "C" {
+void* malloc(size_t size) {
+  g_allocations.fetch_add(1, std::memory_order_relaxed);
+  return __libc_malloc(size);
+}
+void* calloc(size_t count, size_t size) {
+  g_allocations.fetch_add(1, std::memory_order_relaxed);
+  return __libc_calloc(count, size);
+}
+void* realloc(void* p, size_t size) {
+  g_allocations.fetch_add(1, std::memory_order_relaxed);
+  return __libc_realloc(p, size);
+}
+}
+
+namespace {
+
+using engine::Vec2;
+using engine::Vec3;
+
+size_t Allocations() { return g_allocations.load(std::memory_order_relaxed); }
+
+void Box(engine::Scene& scene, Vec2 centre, Vec2 size) {
+  engine::SceneObject* o = scene.CreateObject("Obstacle");
+  o->SetPosition(Vec3(centre));
+  o->AddComponent<engine::BoxCollider2D>()->SetSize(size);
+}
+
+// A restaurant floor of 11 × 26 world units at 0.1 (110 × 260 cells): kitchen counter with one gap,
+// four columns of tables in nine rows, machines along the back wall, a wall with two doors at the bottom.
+engine::PathGrid* Restaurant(engine::Scene& scene) {
+  engine::SceneObject* g = scene.CreateObject("Pathfinder");
+  g->SetTag(engine::PathGrid::kTag);
+  auto* grid = g->AddComponent<engine::PathGrid>();
+  grid->SetOrigin({-5.5f, -13.0f});
+  grid->SetSize({11.0f, 26.0f});
+  grid->SetCellSize(0.1f);
+  grid->SetAgentRadius(0.2f);
+  for (int i = 0; i < 6; ++i) Box(scene, {-4.5f + 1.8f * i, 12.0f}, {1.0f, 0.8f});   // machines
+  Box(scene, {-2.5f, 8.0f}, {6.0f, 0.6f});                                          // counter...
+  Box(scene, {4.0f, 8.0f}, {3.0f, 0.6f});                                           // ...with a gap
+  for (int row = 0; row < 9; ++row)
+    for (int col = 0; col < 4; ++col) Box(scene, {-3.9f + 2.6f * col, 5.0f - 1.9f * row}, {1.2f, 0.9f});
+  Box(scene, {-3.5f, -12.5f}, {4.0f, 0.4f});  // front wall, doors at x = -1 ... 1 and beyond 3.5
+  Box(scene, {2.25f, -12.5f}, {2.5f, 0.4f});
+  grid->Scan();
+  return grid;
+}
+
+// From the front door to the machine corner behind the counter: the longest walk of the restaurant.
+void BM_PathRequest(benchmark::State& state) {
+  engine::Scene scene;
+  engine::PathGrid* grid = Restaurant(scene);
+  engine::GridSearch search;
+  std::vector<Vec3> waypoints;
+  const Vec2 door{0.0f, -12.8f}, machine{-4.5f, 11.0f};
+  // Warm the buffers.
+  if (!search.FindPath(grid->View(), door, machine, waypoints)) state.SkipWithError("no path across the test restaurant");
+  const size_t before = Allocations();
+  for (auto _ : state) {
+    search.FindPath(grid->View(), door, machine, waypoints);
+    benchmark::DoNotOptimize(waypoints.data());
+  }
+  state.counters["allocs_per_request"] =
+      benchmark::Counter(static_cast<double>(Allocations() - before), benchmark::Counter::kAvgIterations);
+  state.counters["waypoints"] = static_cast<double>(waypoints.size());
+  state.counters["expanded"] = static_cast<double>(search.LastExpanded());
+  state.counters["cells"] = static_cast<double>(grid->Width() * grid->Height());
+}
+BENCHMARK(BM_PathRequest)->Unit(benchmark::kMicrosecond);
+
+// The same request through a Seeker and the frame loop, as the characters ask.
+void BM_PathRequestThroughSeeker(benchmark::State& state) {
+  engine::Scene scene;
+  Restaurant(scene);
+  auto* seeker = scene.CreateObject("Mover")->AddComponent<engine::Seeker>();
+  size_t answers = 0;
+  const auto ask = [&] { seeker->StartPath({0.0f, -12.8f, 0}, {-4.5f, 11.0f, 0}, [&answers](const engine::Path&) { ++answers; }); };
+  ask();
+  scene.Step(1.0 / 60.0);
+  const size_t before = Allocations();
+  for (auto _ : state) {
+    ask();
+    scene.Step(1.0 / 60.0);
+  }
+  state.counters["allocs_per_request"] =
+      benchmark::Counter(static_cast<double>(Allocations() - before), benchmark::Counter::kAvgIterations);
+  if (answers != static_cast<size_t>(state.iterations()) + 1) state.SkipWithError("a request went unanswered");
+}
+BENCHMARK(BM_PathRequestThroughSeeker)->Unit(benchmark::kMicrosecond);
+
+// 200 machines pulsing, 20 coin groups of ten coins flying and restarting: one frame of tweens.
+void BM_TweenFrame(benchmark::State& state) {
+  engine::Scene scene;
+  engine::Tweens& tw = scene.System<engine::Tweens>();
+  for (int i = 0; i < 200; ++i)
+    tw.ScaleTo(scene.CreateObject("Machine"), {1.05f, 1.05f, 1.05f}, 0.3).Loops(-1, engine::LoopType::Yoyo);
+  for (int g = 0; g < 20; ++g) {
+    engine::TweenSequence group = tw.CreateParallel();
+    for (int i = 0; i < 10; ++i) {
+      engine::SceneObject* coin = scene.CreateObject("Coin");
+      group.Add(tw.CreateSequence()
+                    .AppendInterval(0.05 * i)
+                    .Append(tw.ScaleTo(coin, {0.8f, 0.8f, 0.8f}, 0.5))
+                    .AppendInterval(0.07)
+                    .Append(tw.MoveTo(coin, {2, 9, 0}, 0.8).Ease(engine::Ease::InBack)));
+    }
+    group.Loops(-1, engine::LoopType::Restart);
+  }
+  for (int i = 0; i < 120; ++i) scene.Step(1.0 / 60.0);  // warm: every round boundary seen once
+  const size_t before = Allocations();
+  for (auto _ : state) scene.Step(1.0 / 60.0);
+  state.counters["allocs_per_frame"] =
+      benchmark::Counter(static_cast<double>(Allocations() - before), benchmark::Counter::kAvgIterations);
+  state.counters["tweens"] = static_cast<double>(tw.ActiveCount());
+}
+BENCHMARK(BM_TweenFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
