@@ -99,6 +99,8 @@ void SqliteStore::OpenFile() {
     if (ReplaceDamagedFile(reason)) {
       MarkEverythingUnsaved();
       Save();
+      LogInfo("store: carried " + std::to_string(entries_.size()) + " entries of the read-only file into '" +
+              path_.string() + "'" + (HasUnsavedChanges() ? " (not yet saved)" : ""));
     }
     return;
   }

@@ -1,6 +1,7 @@
 // The persistent store: what a reopened file holds, how saves fail and recover, and checkpoints.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -205,18 +206,39 @@ TEST_F(SqliteStoreTest, RowsThatAreNotOurEntriesAreSkippedNotFatal) {
 }
 
 TEST_F(SqliteStoreTest, AReadOnlyFileIsCarriedIntoAFreshOne) {
-  if (geteuid() == 0) GTEST_SKIP() << "file permissions do not bind root";
   {
     SqliteStore store(file);
     store.SetInt("gold", 99);
     store.Save();
   }
-  std::filesystem::permissions(file, std::filesystem::perms::owner_read);
-  SqliteStore store(file);
-  EXPECT_TRUE(store.IsPersistent());
-  EXPECT_FALSE(store.MovedAsidePath().empty());
-  EXPECT_EQ(store.GetInt("gold", 0), 99);
-  EXPECT_FALSE(store.HasUnsavedChanges());
+  using std::filesystem::perms;
+  std::filesystem::permissions(file, perms::owner_read | perms::group_read | perms::others_read);
+  auto openAndCheck = [&]() -> int {
+    SqliteStore store(file);
+    if (!store.IsPersistent()) return 1;
+    if (store.MovedAsidePath().empty()) return 2;
+    if (store.GetInt("gold", 0) != 99) return 3;
+    if (store.HasUnsavedChanges()) return 4;
+    return 0;
+  };
+  int result = 0;
+  if (geteuid() != 0) {
+    result = openAndCheck();
+  } else {
+    // File modes do not bind root: the opening runs in a child that has become an ordinary user.
+    std::filesystem::permissions(dir.Path(), perms::all);
+    const pid_t pid = fork();
+    if (pid == 0) {
+      if (setgid(65534) != 0 || setuid(65534) != 0) _exit(10);
+      _exit(openAndCheck());
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    result = WIFEXITED(status) ? WEXITSTATUS(status) : 20;
+  }
+  ASSERT_EQ(result, 0) << "1 not persistent, 2 not set aside, 3 entry lost, 4 not saved, 10 setuid";
+  SqliteStore reopened(file);
+  EXPECT_EQ(reopened.GetInt("gold", 0), 99) << "the fresh file holds what the read-only one had";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 
 #include "game/data/NumberText.h"
@@ -21,8 +22,9 @@ TEST_P(DoubleText, WritesTheDefaultTextAndReadsItBack) {
   EXPECT_EQ(NumberText::Double(c.value), c.text);
   const auto back = NumberText::ParseDouble(c.text);
   ASSERT_TRUE(back) << c.text;
-  // Exactly the value rounded to 15 significant digits.
-  EXPECT_EQ(*back, std::stod(NumberText::Double(c.value)));
+  // Exactly the value rounded to 15 significant digits (for the largest double that rounding goes past
+  // the top of the range, and the text reads back as infinity).
+  EXPECT_EQ(*back, std::strtod(c.text, nullptr));
 }
 
 INSTANTIATE_TEST_SUITE_P(
