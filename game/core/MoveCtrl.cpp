@@ -19,10 +19,27 @@ void MoveCtrl::SetTarget(engine::SceneObject* newTarget, std::function<void()> o
   target = newTarget;
   OnMoveToTargetDone = std::move(onMoveToTargetDone);
   OnDirection = std::move(onDirection);
-  const uint32_t serial = ++requestSerial;
-  if (!newTarget || !ActiveInScene()) return;
+  ++requestSerial;
+  requestPending = true;
+  if (ActiveInScene()) RequestPath();
+}
+
+void MoveCtrl::OnActivated() {
+  BaseBehaviour::OnActivated();
+  if (requestPending) RequestPath();
+}
+
+void MoveCtrl::OnDeactivated() {
+  BaseBehaviour::OnDeactivated();
+  requestPending = false;
+}
+
+void MoveCtrl::RequestPath() {
+  requestPending = false;
+  engine::SceneObject* to = target.Get();
+  if (!to) return;
   StopSequence(straightSequence);
-  straightSequence = StartSequence(StraightPath(serial, newTarget->Position()));
+  straightSequence = StartSequence(StraightPath(requestSerial, to->Position()));
 }
 
 engine::Sequence MoveCtrl::StraightPath(uint32_t serial, engine::Vec3 to) {

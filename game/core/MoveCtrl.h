@@ -12,7 +12,9 @@
 // - A path with no waypoints ends at once: the arrival callback runs on the first step.
 // - Intermediate waypoints count as reached within nextWPDistance (0.5), the last within 0.1; the
 //   arrival callback runs on the frame after the last waypoint was reached (no snapping).
-// - The movement stops when this component becomes inactive; its callbacks then never run.
+// - The movement stops when this component becomes inactive; its callbacks then never run. A target
+//   set before the component is active (a character set walking while it is being activated) is
+//   requested when it becomes active.
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -39,6 +41,10 @@ class MoveCtrl : public BaseBehaviour {
   bool IsMoving() const;
 
   void LoadComponents() override;
+  // A target set while this component was not yet active (its character is activated first, its
+  // children after) is asked for now.
+  void OnActivated() override;
+  void OnDeactivated() override;
 
   void SetTarget(engine::SceneObject* target, std::function<void()> OnMoveToTargetDone,
                  std::function<void(engine::Vec2)> OnDirection);
@@ -52,6 +58,7 @@ class MoveCtrl : public BaseBehaviour {
   engine::Sequence StraightPath(uint32_t serial, engine::Vec3 to);
   engine::Sequence Move();
   engine::SceneObject* Root() const;
+  void RequestPath();
 
   engine::Ref<engine::Seeker> seeker;
   float moveSpeed = 2.0f;
@@ -65,5 +72,6 @@ class MoveCtrl : public BaseBehaviour {
   uint32_t requestSerial = 0;
   uint32_t pathSerial = 0;
   engine::SequenceHandle straightSequence;
+  bool requestPending = false;
   std::vector<engine::Vec3> straight;
 };
