@@ -81,22 +81,26 @@ int GameHost::Run(const HostOptions& options, const std::function<bool(engine::S
   {
     engine::Scene scene;
     scene.InstantiateRoots(sceneTemplate->Roots());
-    // A launch counts as gaining focus; it arrives before the first frame.
-    engine::Application::SetFocus(true, true);
 
     int64_t frame = 0;
-    auto step = [&]() -> bool {
-      if (options.frames && frame >= *options.frames) return false;
-      scene.Step(options.dt);
+    // After each frame: count it and let the caller look; false ends the run.
+    auto afterFrame = [&]() -> bool {
       ++frame;
       if (onFrame && !onFrame(scene)) return false;
-      return true;
+      return !(options.frames && frame >= *options.frames);
     };
     if (!options.headless && window) {
-      exitCode = window(options, scene, step);
+      exitCode = window(options, scene, afterFrame);  // the window host steps and sends the launch focus
     } else {
       if (!options.headless) engine::LogWarning("No window available; running headless");
-      while (step()) engine::Input::BeginFrame();
+      // A launch counts as gaining focus; it arrives before the first frame.
+      engine::Application::SetFocus(true, true);
+      bool running = !(options.frames && *options.frames == 0);
+      while (running) {
+        scene.Step(options.dt);
+        running = afterFrame();
+        engine::Input::BeginFrame();
+      }
     }
     // Leaving is a focus loss: the offline moment and a running boost are saved on the way out.
     engine::Application::SetFocus(false);

@@ -23,8 +23,10 @@ struct HostOptions {
   int windowHeight = 960;
 };
 
-// Runs the frame loop in a window; supplied by the program (only it links the desktop backend).
-// Calls `step` once per displayed frame until it returns false or the window closes; returns the exit code.
+// Runs the frame loop in a window; supplied by the program (only it links the desktop backend). The
+// window host steps the scene itself, once per displayed frame, and sends the launch focus
+// notification; it calls `step` after each frame (which then only counts and checks, returning false
+// to stop) and returns the exit code.
 using WindowRunner = std::function<int(const HostOptions&, engine::Scene&, const std::function<bool()>& step)>;
 
 class GameHost {
