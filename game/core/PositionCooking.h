@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "engine/core/Handle.h"
+#include "engine/tween/TweenHandle.h"
 #include "game/core/BaseBehaviour.h"
 #include "game/core/Status.h"
 
@@ -33,4 +34,5 @@ class PositionCooking : public BaseBehaviour {
 
   engine::ObjectRef staffPosition;
   ::Status status = ::Status::FREE;
+  engine::TweenHandle tweener;  // the running scale tween (pulse, or the return to 1)
 };
