@@ -21,6 +21,7 @@ import fx  # noqa: E402
 import ui  # noqa: E402
 import icons  # noqa: E402
 import thumbs  # noqa: E402
+import screens  # noqa: E402
 from svg import Sprite  # noqa: E402
 
 
@@ -113,7 +114,7 @@ def update_docs(path):
 def main():
     root = sys.argv[1] if len(sys.argv) > 1 else "content/sprites"
     docs = sys.argv[2] if len(sys.argv) > 2 else None
-    modules = [characters, world, furniture, machines, dishes, fx, ui, icons, thumbs]
+    modules = [characters, world, furniture, machines, dishes, fx, ui, icons, thumbs, screens]
     outputs = {}
     for m in modules:
         result = m.build()
