@@ -3,9 +3,14 @@
 #include "engine/content/FieldTraits.h"
 #include "engine/core/Scene.h"
 
-ENGINE_REGISTER_COMPONENT(MoveCtrl, BaseBehaviour) { t.Field("moveSpeed", &MoveCtrl::moveSpeed); }
+ENGINE_REGISTER_COMPONENT(MoveCtrl, BaseBehaviour) {
+  t.Field("seeker", &MoveCtrl::seeker).Field("moveSpeed", &MoveCtrl::moveSpeed);
+}
 
-void MoveCtrl::LoadComponents() { BaseBehaviour::LoadComponents(); }
+void MoveCtrl::LoadComponents() {
+  BaseBehaviour::LoadComponents();
+  if (!seeker) seeker = Object()->GetComponent<engine::Seeker>();
+}
 
 engine::SceneObject* MoveCtrl::Root() const {
   engine::SceneObject* self = Object();
@@ -38,8 +43,17 @@ void MoveCtrl::RequestPath() {
   requestPending = false;
   engine::SceneObject* to = target.Get();
   if (!to) return;
+  if (engine::Seeker* s = seeker.Get()) {
+    s->StartPath(Root()->Position(), to->Position(), [this](const engine::Path& p) { OnPathComplete(p); });
+    return;
+  }
   StopSequence(straightSequence);
   straightSequence = StartSequence(StraightPath(requestSerial, to->Position()));
+}
+
+void MoveCtrl::OnPathComplete(const engine::Path& p) {
+  // The seeker answers only its latest request, which is the latest target's.
+  UsePath(requestSerial, p.error, p.waypoints);
 }
 
 engine::Sequence MoveCtrl::StraightPath(uint32_t serial, engine::Vec3 to) {

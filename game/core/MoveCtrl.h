@@ -24,10 +24,8 @@
 #include "engine/core/Sequence.h"
 #include "game/core/BaseBehaviour.h"
 
-namespace engine {
-class Seeker;
-struct Path;
-}  // namespace engine
+#include "engine/pathfinding/Path.h"
+#include "engine/pathfinding/Seeker.h"
 
 class MoveCtrl : public BaseBehaviour {
   ENGINE_REFLECT(MoveCtrl)
@@ -53,7 +51,7 @@ class MoveCtrl : public BaseBehaviour {
  private:
   // The answer to request `serial`: ignored when it reports an error.
   void UsePath(uint32_t serial, bool error, const std::vector<engine::Vec3>& waypoints);
-  // Without a path-finding service on this object the character walks straight to the target; the
+  // Without a path requester (Seeker) on this object the character walks straight to the target; the
   // answer still comes on a later frame, as the service's would.
   engine::Sequence StraightPath(uint32_t serial, engine::Vec3 to);
   engine::Sequence Move();

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
+#include "engine/pathfinding/PathGrid.h"
 #include "game/core/BaseStaff.h"
 #include "game/core/BoxStaffSpawner.h"
 #include "game/core/ChefStaffCtrl.h"
@@ -40,9 +41,6 @@ ENGINE_REGISTER_COMPONENT(RestaurantCtrl, BaseBehaviour) {
 engine::Ref<RestaurantCtrl> RestaurantCtrl::instance;
 
 namespace {
-
-// The scene object that carries the path-finding grid is found by this tag.
-constexpr std::string_view kPathfinderTag = "Pathfinder";
 
 void ChildrenOf(engine::SceneObject* parent, std::vector<engine::ObjectRef>& out) {
   out.clear();
@@ -183,8 +181,8 @@ void RestaurantCtrl::LoadCharPos(bool reset) {
 
 void RestaurantCtrl::RebuildPathGraph() {
   engine::Scene* scene = GetScene();
-  engine::SceneObject* grid = scene ? scene->FindWithTag(kPathfinderTag) : nullptr;
-  (void)grid;
+  engine::SceneObject* carrier = scene ? scene->FindWithTag(engine::PathGrid::kTag) : nullptr;
+  if (engine::PathGrid* grid = carrier ? carrier->GetComponent<engine::PathGrid>() : nullptr) grid->Scan();
 }
 
 void RestaurantCtrl::DisableCollider() {
