@@ -18,6 +18,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioFileInfo.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/backends/sdl/DesktopHost.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
@@ -138,6 +141,27 @@ class Demo {
     return true;
   }
 
+  // The music loops from the start; a click plays every second (to hear the mixer, or see it in the log).
+  void LoadSounds(const fs::path& dir) {
+    for (const char* name : {"background", "click"}) {
+      const fs::path file = dir / (std::string(name) + ".wav");
+      std::ifstream in(file, std::ios::binary);
+      std::stringstream ss;
+      ss << in.rdbuf();
+      engine::AudioFileInfo info;
+      std::string error;
+      if (!engine::AudioFileInfo::ReadWav(ss.str(), info, error)) {
+        std::fprintf(stderr, "renderdemo: %s: %s\n", file.string().c_str(), error.c_str());
+        continue;
+      }
+      auto clip = std::make_unique<engine::AudioClip>();
+      clip->SetName(name);
+      clip->SetPath(fs::absolute(file).string());
+      clip->SetLength(info.seconds);
+      clips_[name] = std::move(clip);
+    }
+  }
+
   Sprite* Find(const std::string& name) const {
     auto it = sprites_.find(name);
     return it == sprites_.end() ? nullptr : it->second.get();
@@ -211,6 +235,13 @@ class Demo {
     cam->SetTag("MainCamera");
     cam->SetLocalPosition({args.viewX, args.viewY, -10});
     cam->AddComponent<engine::Camera>()->SetOrthographicSize(args.viewSize);
+    audio_ = cam->AddComponent<engine::AudioSource>();
+    if (auto it = clips_.find("background"); it != clips_.end()) {
+      audio_->SetClip(it->second.get());
+      audio_->SetLoop(true);
+      audio_->SetVolume(0.8f);
+      audio_->Play();
+    }
 
     for (float y = -9.0f; y <= 9.0f; y += 2.0f)
       for (float x = -5.0f; x <= 5.0f; x += 2.0f) Put(scene, "floor_diner", {x, y, 0}, SortingLayer::Floor);
@@ -290,10 +321,17 @@ class Demo {
 
   void Frame() {
     if (spinner_) spinner_->SetLocalRotation(spinner_->LocalRotation() - 3.0f);
+    if (++frames_ % 60 == 0)
+      if (auto it = clips_.find("click"); it != clips_.end()) audio_->PlayOneShot(it->second.get());
   }
+
+  bool MusicPlaying() const { return audio_ && audio_->IsPlaying(); }
 
  private:
   std::map<std::string, std::unique_ptr<Sprite>> sprites_;
+  std::map<std::string, std::unique_ptr<engine::AudioClip>> clips_;
+  engine::AudioSource* audio_ = nullptr;
+  int frames_ = 0;
   nlohmann::json assembly_;
   SceneObject* spinner_ = nullptr;
   engine::Image* ring_ = nullptr;
@@ -314,7 +352,10 @@ int main(int argc, char** argv) {
   Demo demo;
   if (!demo.LoadSprites(fs::path(args.contentDir) / "sprites")) return 1;
   demo.LoadAssembly(fs::path(args.contentDir) / "sprites" / "characters" / "assembly.json");
+  demo.LoadSounds(fs::path(args.contentDir) / "sounds");
   engine::Scene scene;
   demo.Build(scene, args);
-  return host.Run(scene, [&](engine::Scene&) { demo.Frame(); });
+  const int code = host.Run(scene, [&](engine::Scene&) { demo.Frame(); });
+  std::printf("renderdemo: music %s\n", demo.MusicPlaying() ? "playing" : "not playing");
+  return code;
 }
