@@ -4,9 +4,9 @@ from palette import *  # noqa: F401,F403
 
 THEMES = {
     # city 1
-    "snack_bar": dict(floor="checker", f1="#F6E3C0", f2="#E46A4C", wall="#FFD56B", wall_d="#EDB945",
+    "snack_bar": dict(floor="checker", f1="#F6E3C0", f2="#EE9677", wall="#FFD56B", wall_d="#EDB945",
                       trim=RED, trim_d=RED_D, lower="#E46A4C", lower_d="#C04F35", accent=RED, window="square"),
-    "diner": dict(floor="checker", f1="#FFF4E2", f2="#4FB3A9", wall="#A8DCCF", wall_d="#86C6B8",
+    "diner": dict(floor="checker", f1="#FFF4E2", f2="#86CFC5", wall="#A8DCCF", wall_d="#86C6B8",
                   trim=RED, trim_d=RED_D, lower="#3E9E95", lower_d="#2E7D76", accent=TEAL, window="round"),
     "cafe": dict(floor="planks", f1="#D9A066", f2="#C38950", wall="#C9D9A6", wall_d="#AFC489",
                  trim=WOOD_D, trim_d=DARKWOOD_D, lower=DARKWOOD, lower_d=DARKWOOD_D, accent=GREEN, window="arch"),

@@ -15,16 +15,16 @@ def floor(theme, t):
     s = Sprite("world", f"floor_{theme}", 200, 200, (0.5, 0.5))
     kind, f1, f2 = t["floor"], t["f1"], t["f2"]
     if kind == "checker":
+        # big squares keep the floor calm under the characters
         s.add(rect(0, 0, 200, 200, f1, sw=0))
-        for r in range(4):
-            for c in range(4):
+        for r in range(2):
+            for c in range(2):
                 if (r + c) % 2:
-                    s.add(rect(c * 50, r * 50, 50, 50, f2, sw=0))
-                else:
-                    s.add(rect(c * 50 + 7, r * 50 + 7, 16, 5, "#FFFFFF", rx=2.5, sw=0, opacity=0.45))
-        for i in range(4):
-            s.add(rect(i * 50, 0, 1.5, 200, OUTLINE, sw=0, opacity=0.12),
-                  rect(0, i * 50, 200, 1.5, OUTLINE, sw=0, opacity=0.12))
+                    s.add(rect(c * 100, r * 100, 100, 100, f2, sw=0))
+                s.add(rect(c * 100 + 10, r * 100 + 10, 30, 7, "#FFFFFF", rx=3.5, sw=0, opacity=0.3))
+        for i in range(2):
+            s.add(rect(i * 100, 0, 2, 200, OUTLINE, sw=0, opacity=0.1),
+                  rect(0, i * 100, 200, 2, OUTLINE, sw=0, opacity=0.1))
     elif kind == "planks":
         s.add(rect(0, 0, 200, 200, f1, sw=0))
         joints = [60, 150, 20, 110, 170]
