@@ -7,12 +7,14 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
+#include "game/core/CircleProgressSpawner.h"
 #include "game/core/CookingPositionCtrl.h"
 #include "game/core/CustomerCtrl.h"
 #include "game/core/ListFoodPositionCtrl.h"
 #include "game/core/ListSeatPositionCtrl.h"
 #include "game/core/Order.h"
 #include "game/core/PositionCooking.h"
+#include "game/presentation/CookingDoneEffectSpawner.h"
 #include "tests/game/GameTestWorld.h"
 
 namespace {
@@ -257,6 +259,48 @@ TEST_F(PlacesTest, MachineGoingInactiveStopsItsPulse) {
   EXPECT_EQ(w.Scene().System<engine::Tweens>().ActiveCount(), 1u);
   machine->Object()->SetActive(false);
   EXPECT_EQ(w.Scene().System<engine::Tweens>().ActiveCount(), 0u);
+}
+
+TEST_F(PlacesTest, WithARingPoolTheRingRunsAtTheCookAndTheDoneEffectFollowsTheCallback) {
+  ASSERT_TRUE(w.Load("scene", "Pools", R"({"objects": [
+      {"name": "Rings", "components": [{"class": "CircleProgressSpawner"}], "children": [
+        {"name": "Templates", "children": [{"name": "Ring", "components": [{"class": "CircleProgressCtrl"}]}]},
+        {"name": "Holder"}]},
+      {"name": "Sparkles", "components": [{"class": "CookingDoneEffectSpawner"}], "children": [
+        {"name": "Templates", "children": [{"name": "Sparkle"}]},
+        {"name": "Holder"}]}]})"));
+  ASSERT_TRUE(w.Finish()) << w.Error();
+  ASSERT_TRUE(w.StartScene("Pools"));
+  CookingPositionCtrl* machines = Machines(Make("Dish", nullptr, {2, 0, 0}));
+  machines->SetMachine(nullptr, 1, false);
+  machines->UnlockPosition();
+  PositionCooking* machine = machines->PositionCookings()[0].Get();
+  SceneObject* cook = Make("Cook", nullptr, {-3, 1, 0});
+  SceneObject* rings = w.Scene().Find("Rings")->FindChild("Holder");
+  CookingDoneEffectSpawner* sparkles = CookingDoneEffectSpawner::Instance();
+
+  int done = 0;
+  int sparklesAtCallback = -1;
+  float scaleAtCallback = 0;
+  machine->StartCooking(0.5f, cook, [&] {
+    ++done;
+    sparklesAtCallback = sparkles->SpawnedCount();
+    scaleAtCallback = machine->Object()->LocalScale().x;
+  });
+  ASSERT_EQ(rings->ChildCount(), 1u);
+  EXPECT_EQ(rings->Child(0)->Position(), cook->Position());
+  EXPECT_TRUE(rings->Child(0)->ActiveInScene());
+  w.RunSeconds(0.45);
+  EXPECT_EQ(done, 0);
+  w.RunSeconds(0.1);
+  EXPECT_EQ(done, 1);
+  EXPECT_EQ(sparklesAtCallback, 0);  // the effect shows after the cook's callback
+  EXPECT_EQ(sparkles->SpawnedCount(), 1);
+  EXPECT_EQ(sparkles->Holder()->Child(0)->Position(), machine->Object()->Position());
+  EXPECT_GT(scaleAtCallback, 1.0f);  // the pulse stopped where it stood, it was not completed
+  w.RunSeconds(0.35);
+  EXPECT_FLOAT_EQ(machine->Object()->LocalScale().x, 1.0f);
+  EXPECT_FALSE(rings->Child(0)->ActiveSelf());  // the ring went back to its pool
 }
 
 }  // namespace

@@ -197,4 +197,20 @@ TEST_F(UpgradeTest, RenovateClearsTheSavedFlagsAndTheNextRestaurantLoadsItsOwnLi
   EXPECT_EQ(e.Gold().Value(), 10.0);  // the start gold of the vault (slot 10, still locked)
 }
 
+TEST_F(UpgradeTest, BuyingTheLastUpgradeAnnouncesRenovationBeforeTheUpgradeItself) {
+  StartGame();
+  e.Frames(1);
+  e.Seconds(1.1);
+  for (const auto& d : e.Menu().ListDish()) {
+    d->Unlock();
+    while (!d->IsMaxLevel()) d->Upgrade();
+  }
+  e.Gold().SetGoldValue(5000);
+  e.Upgrades().UpgradeItem(Item(0));
+  e.Upgrades().UpgradeItem(Item(1));
+  journal.clear();
+  e.Upgrades().UpgradeItem(Item(2));
+  EXPECT_EQ(journal, (std::vector<std::string>{"can renovate true", "upgrade Faster staff2 staff speed 1.700000"}));
+}
+
 }  // namespace
