@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
 
 #include "engine/core/Reflection.h"
@@ -29,6 +30,26 @@ uint32_t g_rootsGeneration = 1;
 
 float DepthOf(int32_t layer, float y) {
   return layer == static_cast<int32_t>(SortingLayer::Characters) ? -y : 0.0f;
+}
+
+// 24 bits, ordered as the signed value.
+uint64_t OrderBits(int32_t order) {
+  constexpr int32_t kLimit = (1 << 23) - 1;
+  return static_cast<uint64_t>(std::clamp(order, -kLimit, kLimit) + (1 << 23));
+}
+
+// 32 bits, ordered as the float (negative values flipped below positive ones).
+uint64_t DepthBits(float depth) {
+  uint32_t bits;
+  std::memcpy(&bits, &depth, sizeof bits);
+  return (bits & 0x80000000u) ? ~bits : (bits | 0x80000000u);
+}
+
+uint64_t OuterKey(int32_t layer, int32_t order, float depth) {
+  return static_cast<uint64_t>(layer & 0xFF) << 56 | OrderBits(order) << 32 | DepthBits(depth);
+}
+uint64_t InnerKey(uint32_t unit, int32_t layer, int32_t order) {
+  return static_cast<uint64_t>(unit) << 32 | static_cast<uint64_t>(layer & 0xFF) << 24 | OrderBits(order);
 }
 
 }  // namespace
@@ -75,9 +96,10 @@ RenderSystem::Kind RenderSystem::Classify(const Component& component) {
     kindsGeneration_ = g_rootsGeneration;
     kinds_.clear();
   }
-  const std::type_info& type = typeid(component);
+  // By address: type_info equality may compare names; a duplicate type_info only costs one more entry.
+  const std::type_info* type = &typeid(component);
   for (const auto& [t, k] : kinds_)
-    if (*t == type) return k;
+    if (t == type) return k;
   Kind kind = Kind::Other;
   if (dynamic_cast<const SpriteRenderer*>(&component))
     kind = Kind::SpriteRenderer;
@@ -91,7 +113,7 @@ RenderSystem::Kind RenderSystem::Classify(const Component& component) {
     const auto& names = OverlayRootNames();
     if (std::find(names.begin(), names.end(), info->name) != names.end()) kind = Kind::OverlayRoot;
   }
-  kinds_.emplace_back(&type, kind);
+  kinds_.emplace_back(type, kind);
   return kind;
 }
 
@@ -114,9 +136,9 @@ void RenderSystem::Emit(const DrawItem& item, int32_t layer, int32_t order, floa
   const auto index = static_cast<uint32_t>(worldItems_.size());
   worldItems_.push_back(item);
   if (group.active)
-    sortEntries_.push_back({group.layer, group.order, group.depth, group.unit, layer, order, index});
+    sortEntries_.push_back({OuterKey(group.layer, group.order, group.depth), InnerKey(group.unit, layer, order), index});
   else
-    sortEntries_.push_back({layer, order, DepthOf(layer, y), index, 0, 0, index});
+    sortEntries_.push_back({OuterKey(layer, order, DepthOf(layer, y)), InnerKey(index, 0, 0), index});
 }
 
 void RenderSystem::Walk(const SceneObject& object, const Affine& parent, float parentRotation, Vec3 parentScale,
@@ -254,12 +276,8 @@ const std::vector<DrawItem>& RenderSystem::BuildDrawList() {
     view_.pixelsPerUnit = view_.screenHeight / (camera->OrthographicSize() * 2.0f);
     for (size_t i = 0; i < scene_.RootCount(); ++i) Walk(*scene_.Root(i), Affine{}, 0.0f, Vec3::One(), Group{});
     std::sort(sortEntries_.begin(), sortEntries_.end(), [](const SortEntry& a, const SortEntry& b) {
-      if (a.layer != b.layer) return a.layer < b.layer;
-      if (a.order != b.order) return a.order < b.order;
-      if (a.depth != b.depth) return a.depth < b.depth;
-      if (a.unit != b.unit) return a.unit < b.unit;
-      if (a.innerLayer != b.innerLayer) return a.innerLayer < b.innerLayer;
-      if (a.innerOrder != b.innerOrder) return a.innerOrder < b.innerOrder;
+      if (a.outer != b.outer) return a.outer < b.outer;
+      if (a.inner != b.inner) return a.inner < b.inner;
       return a.index < b.index;
     });
     for (const SortEntry& e : sortEntries_) drawList_.push_back(worldItems_[e.index]);

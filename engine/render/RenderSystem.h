@@ -11,6 +11,7 @@
 //    sorting layer, then order, then (Characters layer only) higher y first so lower y is in front,
 //    then hierarchy order (pre-order; components in their order on the object). A SortingGroup makes
 //    its subtree sort as one unit (see SortingGroup.h). Items wholly outside the screen are left out.
+//    Orders sort within ±8388607 (beyond, they count as that bound).
 //    Without an active camera no world item is drawn.
 // 2. Overlay items from the providers, in registration order, each provider's items in the order it
 //    appends them (no sorting): screen-space quads and texts of the UI canvases.
@@ -78,13 +79,10 @@ class RenderSystem {
     float depth = 0.0f;
     uint32_t unit = 0;
   };
+  // Packed keys compare as (layer, order, depth) then (unit, inner layer, inner order), then index.
   struct SortEntry {
-    int32_t layer;
-    int32_t order;
-    float depth;
-    uint32_t unit;
-    int32_t innerLayer;
-    int32_t innerOrder;
+    uint64_t outer;
+    uint64_t inner;
     uint32_t index;
   };
   enum class Kind : uint8_t { Other, SpriteRenderer, Image, Text, SortingGroup, OverlayRoot };
