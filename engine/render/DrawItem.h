@@ -48,6 +48,7 @@ struct DrawItem {
   // Text items.
   float fontSize = 0.0f;      // px
   float outlineWidth = 0.0f;  // px; 0 = no outline
+  // Drawn as given: the emitter folds fades into it (world texts: the text colour's alpha).
   Color outlineColor = Color::Black();
   TextAlign align = TextAlign::Center;
   bool bold = true;

@@ -239,8 +239,9 @@ void RenderSystem::Walk(const SceneObject& object, const Affine& parent, float p
         item.text = t->GetText();
         item.fontSize = t->FontSize() * unit;
         item.outlineWidth = t->OutlineWidth() * unit;
-        item.outlineColor = t->OutlineColor();
         item.color = t->GetColor();
+        item.outlineColor = t->OutlineColor();
+        item.outlineColor.a *= item.color.a;  // a fading label fades its outline with it
         item.align = t->Align();
         item.bold = t->Bold();
         item.wrapWidth = t->WrapWidth() * std::fabs(scale.x) * ppu;

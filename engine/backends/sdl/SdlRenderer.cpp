@@ -115,9 +115,8 @@ void SdlRenderer::DrawText(const DrawItem& item) {
   const Vec2 pivot{item.rect.x + item.pivot.x * item.rect.width, item.rect.y + item.pivot.y * item.rect.height};
   const FillPolygon whole = FillShape::Build(FillMethod::None, 1.0f);
   if (raster->outline) {
-    Color oc = item.outlineColor;
-    oc.a *= item.color.a;
-    DrawPolygon(raster->outline, {origin.x, origin.y, block.x, block.y}, pivot, item.rotation, oc, whole, false, false);
+    DrawPolygon(raster->outline, {origin.x, origin.y, block.x, block.y}, pivot, item.rotation, item.outlineColor, whole,
+                false, false);
   }
   const float inset = static_cast<float>(raster->outlinePx) * k;
   const Rect fill{origin.x + inset, origin.y + inset, static_cast<float>(raster->fillWidth) * k,

@@ -330,9 +330,12 @@ TEST_F(RenderSystemTest, WorldTextSizesAreWorldUnitsAndTheBoxFollowsAlignment) {
     EXPECT_FLOAT_EQ(item->pivot.x, c.expectedPivotX);
   }
   text->SetText("$2K");
+  text->SetColor({1, 1, 1, 0.5f});  // fading: the outline fades with the text
+  text->SetOutlineColor({0, 0, 0, 0.8f});
   Render();
   EXPECT_EQ(renderer.FindText("$1.5K"), nullptr);
-  EXPECT_NE(renderer.FindText("$2K"), nullptr);
+  ASSERT_NE(renderer.FindText("$2K"), nullptr);
+  EXPECT_FLOAT_EQ(renderer.FindText("$2K")->outlineColor.a, 0.4f);
 }
 
 // --- what is left out -----------------------------------------------------------------------------------
