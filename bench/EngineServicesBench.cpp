@@ -6,7 +6,15 @@
 #include <cstddef>
 #include <cstdlib>
 
+#include <memory>
+#include <nlohmann/json.hpp>
+
+#include "engine/animation/SkeletonAnimation.h"
+#include "engine/animation/SkeletonData.h"
+#include "engine/content/AssetDatabase.h"
+#include "engine/content/LoadContext.h"
 #include "engine/core/Scene.h"
+#include "engine/render/Sprite.h"
 #include "engine/pathfinding/GridSearch.h"
 #include "engine/pathfinding/Path.h"
 #include "engine/pathfinding/PathGrid.h"
@@ -143,5 +151,47 @@ void BM_TweenFrame(benchmark::State& state) {
   state.counters["tweens"] = static_cast<double>(tw.ActiveCount());
 }
 BENCHMARK(BM_TweenFrame)->Unit(benchmark::kMicrosecond);
+
+// 42 characters of seven parts each, walking, idling and sleeping: one frame of poses.
+void BM_SkeletonFrame(benchmark::State& state) {
+  engine::AssetDatabase db;
+  engine::AssetDatabase* previous = &engine::AssetDatabase::Current();
+  engine::AssetDatabase::SetCurrent(&db);
+  engine::ContentError error;
+  auto parsed = engine::SkeletonData::Parse(nlohmann::json::parse(R"({
+    "front": [{"part": "leg_l", "x": -9, "y": 36}, {"part": "leg_r", "x": 9, "y": 36},
+              {"part": "torso", "x": 0, "y": 32}, {"part": "arm_l", "x": -23, "y": 66},
+              {"part": "arm_r", "x": 23, "y": 66}, {"part": "head", "x": 0, "y": 70},
+              {"part": "hat", "x": 0, "y": 123, "optional": true, "follows": "head"}],
+    "back": [{"part": "leg_l", "x": -9, "y": 36}, {"part": "leg_r", "x": 9, "y": 36},
+             {"part": "arm_l", "x": -23, "y": 66}, {"part": "arm_r", "x": 23, "y": 66},
+             {"part": "torso", "x": 0, "y": 32}, {"part": "head", "x": 0, "y": 70},
+             {"part": "hat", "x": 0, "y": 123, "optional": true, "follows": "head"}],
+    "skins": ["chef"]})"),
+                                            error);
+  auto* data = static_cast<engine::SkeletonData*>(db.Add(std::move(parsed)));
+  for (const char* part : {"leg_l", "leg_r", "torso", "arm_l", "arm_r", "head", "hat"})
+    for (auto view : {engine::SkeletonView::Front, engine::SkeletonView::Back}) {
+      auto sprite = std::make_unique<engine::Sprite>();
+      sprite->SetName(engine::SkeletonData::SpriteName("chef", part, view));
+      db.Add(std::move(sprite));
+    }
+  {
+    engine::Scene scene;
+    const char* clips[] = {"Walk_front", "Walk_behind", "Idle", "Sleep", "Idle_behind", "Walk_front"};
+    for (int i = 0; i < 42; ++i) {
+      auto* s = scene.CreateObject("Character")->AddComponent<engine::SkeletonAnimation>();
+      s->SetData(data);
+      s->SetAnimation(0, clips[i % 6], true);
+    }
+    for (int i = 0; i < 10; ++i) scene.Step(1.0 / 60.0);
+    const size_t before = Allocations();
+    for (auto _ : state) scene.Step(1.0 / 60.0);
+    state.counters["allocs_per_frame"] =
+        benchmark::Counter(static_cast<double>(Allocations() - before), benchmark::Counter::kAvgIterations);
+  }
+  engine::AssetDatabase::SetCurrent(previous);
+}
+BENCHMARK(BM_SkeletonFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
