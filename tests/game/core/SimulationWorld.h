@@ -16,11 +16,17 @@
 #include "engine/core/Log.h"
 #include "game/core/BaseStaff.h"
 #include "game/core/CustomerCtrl.h"
+#include "game/core/CustomerSpawner.h"
 #include "game/core/GameManager.h"
+#include "game/core/ListFoodPositionCtrl.h"
+#include "game/core/ListSeatPositionCtrl.h"
 #include "game/core/RestaurantCtrl.h"
 #include "game/core/Spawner.h"
+#include "game/core/StaffSpawner.h"
 #include "game/data/DishType.h"
 #include "game/data/Prefs.h"
+#include "game/data/Upgrade.h"
+#include "game/data/VaultSO.h"
 #include "game/economy/GoldCtrl.h"
 #include "game/economy/MenuCtrl.h"
 #include "game/presentation/TapToPlayButton.h"
@@ -67,6 +73,29 @@ class SimulationWorld {
   GameManager& Game() { return *GameManager::Instance(); }
   double Gold() { return GoldCtrl::Instance()->Value(); }
   engine::Scene& Scene() { return w.Scene(); }
+
+  // The value of vault slot `slot` at every level (the level-0 value is in force while locked).
+  void SetVault(int slot, float value) {
+    VaultSO* item = w.assets.Find<VaultSO>("SimVault" + std::to_string(slot));
+    std::vector<ValueUpgradeVault> levels = item->Vaults();
+    for (ValueUpgradeVault& v : levels) v.SetValue(value);
+    item->SetVaults(levels);
+  }
+  static Upgrade MakeUpgrade(UpgradeEnum kind, int value) {
+    Upgrade u;
+    u.SetUpgradeEnum(kind);
+    u.SetValue(value);
+    return u;
+  }
+  // A customer from the pool at door `door` (it reserves the first free seat at once).
+  CustomerCtrl* SpawnCustomer(size_t door = 0) {
+    return CustomerSpawner::Instance()->SpawnCustomer(Restaurant().CustomerSpawnPosition()[door].Get());
+  }
+  SeatPositionCtrl* Seat(size_t i) { return Restaurant().ListSeatPositionCtrl()->ListSeat()[i].Get(); }
+  FoodPositionCtrl* Counter(size_t i) { return Restaurant().ListFoodPositionCtrl()->FoodPosition()[i].Get(); }
+  DishCtrl* Dish(DishType type) { return Restaurant().MenuCtrl()->GetDishByType(type); }
+  // Every staff member hired so far, in hiring order of the pool's holder.
+  std::vector<BaseStaff*> Staff() { return Active<BaseStaff>(); }
 
   // Active objects of a kind in the scene.
   template <class T>
