@@ -226,12 +226,12 @@ SceneObject* Canvas::Raycast(Vec2 screen) const {
 
 // --- drawing ---------------------------------------------------------------------------------------
 
-void Canvas::BuildDrawList(std::vector<UiDrawCommand>& out) {
+void Canvas::BuildDrawList(std::vector<DrawItem>& out) {
   UpdateLayout();
   for (const CanvasElement& e : elements_) EmitGraphics(e, out);
 }
 
-void Canvas::EmitGraphics(const CanvasElement& e, std::vector<UiDrawCommand>& out) const {
+void Canvas::EmitGraphics(const CanvasElement& e, std::vector<DrawItem>& out) const {
   const auto& graphics = e.rect->Parts().graphics;
   if (graphics.empty()) return;
   const float s = ScaleFactor();
@@ -241,23 +241,29 @@ void Canvas::EmitGraphics(const CanvasElement& e, std::vector<UiDrawCommand>& ou
     clip = {e.clip.x * s, e.clip.y * s, e.clip.width * s, e.clip.height * s};
   }
   const float sx = e.matrix.ScaleX(), sy = e.matrix.ScaleY();
-  const float rotation = e.matrix.RotationDegrees();
+  // A mirrored matrix is a flip plus a rotation, not a half turn.
+  const bool mirrored = e.matrix.Determinant() < 0.0f;
+  const float rotation = mirrored ? std::atan2(-e.matrix.b, -e.matrix.a) * 180.0f / 3.14159265358979f
+                                  : e.matrix.RotationDegrees();
   for (Component* g : graphics) {
-    UiDrawCommand cmd;
-    cmd.clipped = e.clipped;
-    cmd.clip = clip;
-    cmd.rotation = std::abs(rotation) < 1e-4f ? 0.0f : rotation;
+    DrawItem item;
+    item.clipped = e.clipped;
+    item.clipRect = clip;
+    item.rotation = std::abs(rotation) < 1e-4f ? 0.0f : rotation;
+    item.flipX = mirrored;
+    item.source = g->Id();
     Rect r = e.localRect;
     if (auto* image = dynamic_cast<Image*>(g)) {
-      cmd.kind = UiDrawCommand::Kind::Sprite;
-      cmd.sprite = image->GetSprite();
-      cmd.color = Multiply(image->GetColor(), e.tint);
-      cmd.fill = image->Fill();
-      cmd.fillAmount = image->FillAmount();
-      if (image->PreserveAspect() && cmd.sprite && cmd.sprite->PixelSize().x > 0 && cmd.sprite->PixelSize().y > 0 &&
+      item.kind = DrawKind::Sprite;
+      item.sprite = image->GetSprite();
+      item.color = Multiply(image->GetColor(), e.tint);
+      item.fillMethod = image->Fill();
+      item.fillAmount = image->FillAmount();
+      const Sprite* sprite = item.sprite;
+      if (image->PreserveAspect() && sprite && sprite->PixelSize().x > 0 && sprite->PixelSize().y > 0 &&
           r.width > 0 && r.height > 0) {
         // Largest box of the sprite's proportions inside the rectangle, centred in it.
-        const float aspect = cmd.sprite->PixelSize().x / cmd.sprite->PixelSize().y;
+        const float aspect = sprite->PixelSize().x / sprite->PixelSize().y;
         const Vec2 c = r.Center();
         float w = r.width, h = r.height;
         if (w / h > aspect)
@@ -268,20 +274,26 @@ void Canvas::EmitGraphics(const CanvasElement& e, std::vector<UiDrawCommand>& ou
       }
     } else if (auto* text = dynamic_cast<Text*>(g)) {
       if (text->GetText().empty()) continue;
-      cmd.kind = UiDrawCommand::Kind::Text;
-      cmd.text = text;
-      cmd.color = Multiply(text->GetColor(), e.tint);
-      cmd.fontSize = text->FontSize() * sy * s;
-      cmd.outlineWidth = text->OutlineWidth() * sy * s;
-      cmd.wrapWidth = text->WrapWidth() * sx * s;
+      item.kind = DrawKind::Text;
+      item.text = text->GetText();
+      item.color = Multiply(text->GetColor(), e.tint);
+      item.fontSize = text->FontSize() * sy * s;
+      item.outlineWidth = text->OutlineWidth() * sy * s;
+      item.outlineColor = text->OutlineColor();
+      item.outlineColor.a *= e.tint.a;
+      item.align = text->Align();
+      item.bold = text->Bold();
+      item.wrapWidth = text->WrapWidth() * sx * s;
     } else {
       continue;
     }
-    if (cmd.color.a <= 0.0f) continue;
+    if (item.color.a <= 0.0f) continue;
+    // Rotation turns about the rectangle's centre, which the matrix has already placed.
     const Vec2 centre = e.matrix.Apply(r.Center()) * s;
     const float w = r.width * sx * s, h = r.height * sy * s;
-    cmd.rect = {centre.x - w / 2, centre.y - h / 2, w, h};
-    out.push_back(cmd);
+    item.rect = {centre.x - w / 2, centre.y - h / 2, w, h};
+    item.pivot = {0.5f, 0.5f};
+    out.push_back(item);
   }
 }
 

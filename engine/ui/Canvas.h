@@ -25,8 +25,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Reflection.h"
+#include "engine/render/DrawItem.h"
 #include "engine/ui/CanvasElement.h"
-#include "engine/ui/UiDrawCommand.h"
 
 namespace engine {
 
@@ -68,8 +68,10 @@ class Canvas : public Component {
   // inside every clip rectangle above them and not under a CanvasGroup that blocks no raycasts.
   void RaycastAll(Vec2 screen, std::vector<SceneObject*>& hits) const;
   SceneObject* Raycast(Vec2 screen) const;
-  // Runs a layout pass, then appends this canvas's quads to `out` in drawing order.
-  void BuildDrawList(std::vector<UiDrawCommand>& out);
+  // Runs a layout pass, then appends this canvas's quads and texts to `out` in drawing order (screen
+  // pixels; images fill their rectangles, texts are laid out in theirs). Text items view the labels'
+  // strings: valid until a label changes.
+  void BuildDrawList(std::vector<DrawItem>& out);
 
   // The RectTransform of the Canvas object (added on creation when the content has none).
   RectTransform* RootRect() const;
@@ -87,7 +89,7 @@ class Canvas : public Component {
   void Visit(SceneObject& object, const Frame& parent);
   void VisitChildren(SceneObject& object, const Frame& frame);
   bool HitsElement(const CanvasElement& e, Vec2 canvasPoint) const;
-  void EmitGraphics(const CanvasElement& e, std::vector<UiDrawCommand>& out) const;
+  void EmitGraphics(const CanvasElement& e, std::vector<DrawItem>& out) const;
 
   Vec2 referenceResolution{1080.0f, 1920.0f};
   float matchWidthOrHeight = 0.0f;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -10,6 +11,7 @@ namespace engine {
 
 EventSystem::EventSystem(Scene& scene) : scene_(scene) {
   scene.AddEarlyFrameHook([this](Scene&) { Process(); });
+  scene.System<RenderSystem>().AddOverlayProvider([this](std::vector<DrawItem>& out) { BuildDrawLists(out); });
 }
 
 EventSystem* EventSystem::Current() {
@@ -50,7 +52,7 @@ void EventSystem::LayoutAll() {
   layoutFresh_ = true;
 }
 
-void EventSystem::BuildDrawLists(std::vector<UiDrawCommand>& out) {
+void EventSystem::BuildDrawLists(std::vector<DrawItem>& out) {
   std::erase_if(canvases_, [](const Ref<Canvas>& c) { return !c; });
   SortCanvases();
   for (const auto& c : canvases_)

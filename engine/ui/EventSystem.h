@@ -25,7 +25,7 @@
 #include "engine/core/Math.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/PointerHandler.h"
-#include "engine/ui/UiDrawCommand.h"
+#include "engine/render/DrawItem.h"
 
 namespace engine {
 
@@ -60,8 +60,9 @@ class EventSystem {
   void AddCanvas(Canvas* canvas);
   void RemoveCanvas(Canvas* canvas);
   size_t CanvasCount() const { return canvases_.size(); }
-  // Every active canvas's quads, bottom canvas first (see Canvas::BuildDrawList).
-  void BuildDrawLists(std::vector<UiDrawCommand>& out);
+  // Every active canvas's items, bottom canvas first (see Canvas::BuildDrawList). The event system
+  // hands this to the scene's RenderSystem as its overlay provider when it is created.
+  void BuildDrawLists(std::vector<DrawItem>& out);
 
   // One frame of dispatch; the early frame hook calls it.
   void Process();

@@ -183,8 +183,14 @@ void RectTransform::SetWorldPosition(Vec3 world) {
   Vec2 parentSize, parentPivot;
   ParentFrame(parentSize, parentPivot);
   anchoredPosition = local - PivotPositionIn(parentSize, parentPivot, anchorMin, anchorMax, pivot, {});
+  // Bring the scene positions of this object and its parents up to date, so that the scene object
+  // reads the new world position at once (not only after the next layout pass).
   if (canvas) canvas->SyncToCamera();
   WriteScenePosition(local);
+  for (RectTransform* p = ParentRect(); p && !p->Parts().canvas; p = p->ParentRect()) {
+    p->AbsorbSceneMove();
+    p->WriteScenePosition(p->LocalPivotPosition());
+  }
 }
 
 }  // namespace engine
