@@ -63,6 +63,8 @@ void BoostCtrl::StartCoundownBoost() {
 }
 
 void BoostCtrl::CheckShowBoost() {
+  // The overlay holding the caption may be built after this controller (popups are made on first use).
+  if (!boostText) LoadComponents();
   if (engine::Text* text = boostText.Get()) text->Object()->SetActive(true);
   engine::LogInfo("mivok - OnBoostChanged");
   OnBoostChanged.Raise();

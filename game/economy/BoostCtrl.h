@@ -26,7 +26,8 @@ class BoostCtrl : public BaseBehaviour {
   static BoostCtrl* Instance() { return instance.Get(); }
 
   // When boostText is empty: the text of the first DetailBoostButton in the scene, inactive ones
-  // included (on its object, else among its descendants).
+  // included (on its object, else among its descendants). Tried again by CheckShowBoost while the
+  // caption is still unknown.
   void LoadComponents() override;
   void OnCreated() override;
   void OnActivated() override;

@@ -139,17 +139,16 @@ TEST_F(BoostTest, CaptionIsTheTextOfTheBoostDetailsButtonAndIsAlwaysShown) {
   ASSERT_TRUE(e.w.Load("scene", "Overlay", R"({"objects": [
       {"name": "BoostButton", "active": false, "components": [{"class": "DetailBoostButton"}],
        "children": [{"name": "Caption", "active": false, "components": [{"class": "Text"}]}]}]})"));
-  ASSERT_TRUE(e.Start()) << e.Error();
-  // The overlay's objects come in after the controller: a boost controller created later finds it.
+  StartGame();
+  // The overlay is built after the boost controller, as a popup made on first use would be.
   e.w.Scene().InstantiateRoots(e.w.assets.Find<engine::Template>("Overlay")->Roots());
-  engine::SceneObject* holder = e.w.Scene().CreateObject("LateBoost");
-  holder->SetActive(false);
-  BoostCtrl* boost = holder->AddComponent<BoostCtrl>();
-  holder->SetActive(true);
   engine::SceneObject* caption = e.w.Scene().Find("Caption", true);
   ASSERT_NE(caption, nullptr);
   EXPECT_FALSE(caption->ActiveSelf());
-  boost->CheckShowBoost();
+  e.Boost().StartBoost();
+  EXPECT_TRUE(caption->ActiveSelf());
+  caption->SetActive(false);
+  e.Seconds(301.0);  // the end of the boost shows it too: the permanent doubling is always in force
   EXPECT_TRUE(caption->ActiveSelf());
 }
 
