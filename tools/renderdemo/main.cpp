@@ -4,6 +4,8 @@
 //
 //   renderdemo [--content-dir DIR] [--frames N] [--screenshot out.png] [--window 540x960]
 //              [--view X,Y,SIZE]   (camera centre and orthographic size, to look closer)
+//   renderdemo --check              (draws known items and checks the pixels; exit code = failures)
+//   SDL_VIDEODRIVER=offscreen runs either without a display.
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -31,6 +33,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Text.h"
+#include "tools/renderdemo/PixelCheck.h"
 
 namespace fs = std::filesystem;
 using engine::SceneObject;
@@ -45,6 +48,7 @@ struct Args {
   std::string contentDir = SNACK_SOURCE_DIR "/content";
   engine::sdl::DesktopHostOptions host;
   float viewX = 0.0f, viewY = 0.0f, viewSize = 9.6f;
+  bool check = false;
 };
 
 bool ParseInt(const char* text, int& out) {
@@ -81,6 +85,8 @@ bool ParseArgs(int argc, char** argv, Args& a) {
         return false;
       }
       a.host.width = w, a.host.height = h, ++i;
+    } else if (flag == "--check") {
+      a.check = true;
     } else if (flag == "--view") {
       if (!need("X,Y,SIZE") || std::sscanf(value, "%f,%f,%f", &a.viewX, &a.viewY, &a.viewSize) != 3 ||
           !(a.viewSize > 0.0f)) {
@@ -89,7 +95,7 @@ bool ParseArgs(int argc, char** argv, Args& a) {
       }
       ++i;
     } else {
-      std::fprintf(stderr, "renderdemo: unknown option %s (try --content-dir, --frames, --screenshot, --window, --view)\n",
+      std::fprintf(stderr, "renderdemo: unknown option %s (try --content-dir, --frames, --screenshot, --window, --view, --check)\n",
                    flag.c_str());
       return false;
     }
@@ -349,6 +355,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "renderdemo: %s\n", error.c_str());
     return 1;
   }
+  if (args.check)
+    return renderdemo::RunPixelChecks(host.Renderer(), args.contentDir + "/sprites/fx/coin.svg") == 0 ? 0 : 1;
   Demo demo;
   if (!demo.LoadSprites(fs::path(args.contentDir) / "sprites")) return 1;
   demo.LoadAssembly(fs::path(args.contentDir) / "sprites" / "characters" / "assembly.json");

@@ -136,6 +136,13 @@ Vec2 SdlRenderer::MeasureText(std::string_view text, float pxSize, bool bold, fl
 
 void SdlRenderer::RequestCapture(std::string pngPath) { capturePath_ = std::move(pngPath); }
 
+bool SdlRenderer::ReadPixels(std::vector<uint32_t>& argb, int& width, int& height) const {
+  width = outputWidth_;
+  height = outputHeight_;
+  argb.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0);
+  return width > 0 && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, argb.data(), width * 4) == 0;
+}
+
 void SdlRenderer::Capture() {
   const std::string path = std::move(capturePath_);
   capturePath_.clear();

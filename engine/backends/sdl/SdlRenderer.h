@@ -7,7 +7,9 @@
 // A capture requested with RequestCapture is taken in the next EndFrame, from the back buffer,
 // before it is presented.
 #include <array>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/backends/sdl/SdlSpriteCache.h"
 #include "engine/backends/sdl/SdlTextCache.h"
@@ -38,6 +40,8 @@ class SdlRenderer : public Renderer {
   Vec2 MeasureText(std::string_view text, float pxSize, bool bold = true, float wrapWidth = 0.0f) override;
 
   void RequestCapture(std::string pngPath);
+  // The back buffer as it is now (call after drawing, before EndFrame): ARGB pixels, rows top to bottom.
+  bool ReadPixels(std::vector<uint32_t>& argb, int& width, int& height) const;
   // Result of the last capture: true when the PNG was written; otherwise the reason.
   bool LastCaptureOk() const { return captureOk_; }
   const std::string& LastCaptureError() const { return captureError_; }
