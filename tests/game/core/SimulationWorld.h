@@ -10,6 +10,8 @@
 //   s.Seconds(30);
 //
 // Every static that the simulation touches is reset when the world goes away.
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
@@ -42,8 +44,14 @@ class SimulationWorld {
   bool opened = true;
   std::vector<std::pair<DishType, int>> dishLevels = {{DishType::Soda, 0}, {DishType::Burger, 0}};
 
-  bool Start() {
-    if (!w.LoadFolder("content") || !w.LoadFolder("tests/content/simulation")) return false;
+  // Load() then Begin(); between the two the loaded assets may be changed (SetVault).
+  bool Start() { return Load() && Begin(); }
+  bool Load() {
+    loaded = w.LoadFolder("content") && w.LoadFolder("tests/content/simulation");
+    return loaded;
+  }
+  bool Begin() {
+    if (!loaded) return false;
     Prefs::SetCity(city);
     Prefs::SetRestaurant(restaurant);
     for (const auto& [dish, level] : dishLevels) Prefs::SetLevelDish(dish, level);
@@ -77,6 +85,10 @@ class SimulationWorld {
   // The value of vault slot `slot` at every level (the level-0 value is in force while locked).
   void SetVault(int slot, float value) {
     VaultSO* item = w.assets.Find<VaultSO>("SimVault" + std::to_string(slot));
+    if (!item) {
+      ADD_FAILURE() << "SetVault before Load()";
+      return;
+    }
     std::vector<ValueUpgradeVault> levels = item->Vaults();
     for (ValueUpgradeVault& v : levels) v.SetValue(value);
     item->SetVaults(levels);
@@ -106,4 +118,5 @@ class SimulationWorld {
   }
 
   GameTestWorld w;
+  bool loaded = false;
 };
