@@ -115,7 +115,9 @@ TEST_F(ContentLoaderTest, EveryErrorNamesTheFileThePlaceAndWhatWasExpected) {
     ASSERT_FALSE(ok) << c.json;
     const std::string msg = l.Error().ToString();
     EXPECT_NE(msg.find(std::string(c.kind) + " Thing"), std::string::npos) << msg;
-    if (std::string(c.message) != "is not valid JSON") EXPECT_NE(msg.find(c.place), std::string::npos) << msg;
+    if (std::string(c.message) != "is not valid JSON") {
+      EXPECT_NE(msg.find(c.place), std::string::npos) << msg;
+    }
     EXPECT_NE(msg.find(c.message), std::string::npos) << msg;
   }
 }
