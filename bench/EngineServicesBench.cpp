@@ -49,6 +49,9 @@ void* realloc(void* p, size_t size) {
 }
 }
 
+// The count for the other benchmark files (they declare it where they use it).
+size_t BenchHeapAllocations() { return g_allocations.load(std::memory_order_relaxed); }
+
 namespace {
 
 using engine::Vec2;
