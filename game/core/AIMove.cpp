@@ -1,5 +1,7 @@
 #include "game/core/AIMove.h"
 
+#include <cctype>
+
 #include "engine/content/FieldTraits.h"
 #include "game/core/ChefStaffCtrl.h"
 #include "game/core/CustomerCtrl.h"
@@ -12,18 +14,32 @@
 #include "game/economy/VaultCtrl.h"
 
 ENGINE_REGISTER_COMPONENT(AIMove, CharConversationCtrl) {
-  t.Field("moveCtrl", &AIMove::moveCtrl);
+  t.Field("moveCtrl", &AIMove::moveCtrl)
+      .Field("skeletonAnimation", &AIMove::skeletonAnimation)
+      .Field("anim", &AIMove::anim);
 }
 
-engine::SkeletonAnimation* AIMove::SkeletonAnimation() const { return nullptr; }
-engine::StateAnimator* AIMove::Anim() const { return nullptr; }
+namespace {
+bool SameIgnoringCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
+  return true;
+}
+}  // namespace
 
 void AIMove::LoadComponents() {
   CharConversationCtrl::LoadComponents();
   if (!moveCtrl) moveCtrl = Object()->GetComponentInChildren<::MoveCtrl>(true);
+  if (!skeletonAnimation) skeletonAnimation = Object()->GetComponentInChildren<engine::SkeletonAnimation>(true);
+  if (!anim) anim = Object()->GetComponentInChildren<engine::StateAnimator>(true);
 }
 
-void AIMove::OnCreated() { CharConversationCtrl::OnCreated(); }
+void AIMove::OnCreated() {
+  CharConversationCtrl::OnCreated();
+  if (engine::SkeletonAnimation* skeleton = skeletonAnimation.Get(); skeleton && skeleton->Data())
+    skeleton->Initialize();
+}
 
 void AIMove::OnActivated() {
   CharConversationCtrl::OnActivated();
@@ -61,16 +77,40 @@ void AIMove::ArriveHandler() {
   }
 }
 
-void AIMove::SetSkin(std::string_view) {}
+void AIMove::SetSkin(std::string_view skin) {
+  engine::SkeletonAnimation* skeleton = skeletonAnimation.Get();
+  if (!skeleton) return;
+  std::string_view name = skin;
+  for (const std::string& known : skeleton->SkinNames()) {
+    if (known == skin) {
+      name = known;
+      break;
+    }
+    if (SameIgnoringCase(known, skin)) name = known;
+  }
+  if (!skeleton->SetSkin(name)) return;
+  skeleton->SetToSetupPose();
+  skeleton->ApplyPose();
+}
 
-void AIMove::LoadAllSkins(std::vector<std::string>&) const {}
+void AIMove::LoadAllSkins(std::vector<std::string>& skins) const {
+  if (!skins.empty()) return;
+  if (const engine::SkeletonAnimation* skeleton = skeletonAnimation.Get())
+    skins.assign(skeleton->SkinNames().begin(), skeleton->SkinNames().end());
+}
 
-void AIMove::PlayAnimation(std::string_view) {}
+void AIMove::PlayAnimation(std::string_view name) {
+  if (engine::SkeletonAnimation* skeleton = skeletonAnimation.Get()) skeleton->SetAnimation(0, name, true);
+}
 
 void AIMove::FaceDirection(engine::Vec2 d) {
-  engine::SceneObject* body = Object();
-  if (body->ChildCount() == 0) return;
-  (void)d;
+  engine::SkeletonAnimation* skeleton = skeletonAnimation.Get();
+  engine::SceneObject* body = skeleton ? skeleton->Object()->Parent() : nullptr;
+  if (!body) return;
+  float x = body->LocalScale().x;
+  if (d.x > 0.0f) x = 1.0f;
+  if (d.x < 0.0f) x = -1.0f;
+  body->SetLocalScale({x, 1.0f, 1.0f});
 }
 
 void AIMove::SetAnim(std::string_view name) {
@@ -78,6 +118,8 @@ void AIMove::SetAnim(std::string_view name) {
   animationName.assign(name.data(), name.size());
   PlayAnimation(name);
   const bool sleep = name == "Sleep";
+  if (engine::StateAnimator* animator = anim.Get(); animator && animator->HasParameter("Sleep"))
+    animator->SetBool("Sleep", sleep);
   if (sleep) {
     SleepEffectSpawner* pool = SleepEffectSpawner::Instance();
     if (!pool) return;

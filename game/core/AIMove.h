@@ -20,10 +20,8 @@
 #include "game/core/CharConversationCtrl.h"
 #include "game/core/MoveCtrl.h"
 
-namespace engine {
-class SkeletonAnimation;
-class StateAnimator;
-}  // namespace engine
+#include "engine/animation/SkeletonAnimation.h"
+#include "engine/animation/StateAnimator.h"
 class Upgrade;
 
 class AIMove : public CharConversationCtrl {
@@ -31,8 +29,8 @@ class AIMove : public CharConversationCtrl {
 
  public:
   ::MoveCtrl* MoveCtrl() const { return moveCtrl.Get(); }
-  engine::SkeletonAnimation* SkeletonAnimation() const;
-  engine::StateAnimator* Anim() const;
+  engine::SkeletonAnimation* SkeletonAnimation() const { return skeletonAnimation.Get(); }
+  engine::StateAnimator* Anim() const { return anim.Get(); }
   engine::Vec2 Direction() const { return direction; }
   engine::SceneObject* SleepEffect() const { return sleepEffect.Get(); }
   const std::string& AnimationName() const { return animationName; }
@@ -44,7 +42,8 @@ class AIMove : public CharConversationCtrl {
 
   void SetTarget(engine::SceneObject* target, std::function<void()> OnMoveToTargetDone,
                  std::function<void(engine::Vec2)> OnDirection = nullptr);
-  // Sets the skin by name, back to the setup pose, applied at once (shows in this frame).
+  // Sets the skin by name, back to the setup pose, applied at once (shows in this frame). A name
+  // that the skeleton has only in another letter case ("Boss" for "boss") is taken as that skin.
   void SetSkin(std::string_view skin);
   // Mirrors by the x scale of the skeleton's parent: 1 facing right, -1 facing left, kept when d.x is 0.
   virtual void FaceDirection(engine::Vec2 d);
