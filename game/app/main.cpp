@@ -1,7 +1,31 @@
-// Snack Town: the command line.
+// Snack Town: the command line, and the desktop window around the game host.
 #include <CLI/CLI.hpp>
+#include <cstdio>
 
+#include "engine/backends/sdl/DesktopHost.h"
 #include "game/app/GameHost.h"
+
+namespace {
+int RunInWindow(const HostOptions& options, engine::Scene& scene, const std::function<bool()>& afterFrame) {
+  engine::sdl::DesktopHostOptions desktop;
+  desktop.width = options.windowWidth;
+  desktop.height = options.windowHeight;
+  desktop.frames = options.frames ? static_cast<int>(*options.frames) : 0;
+  desktop.screenshotPath = options.screenshot;
+  engine::sdl::DesktopHost host(desktop);
+  std::string error;
+  if (!host.Init(error)) {
+    std::fprintf(stderr, "Cannot open the game window: %s\n(use --headless to run without one)\n", error.c_str());
+    return 4;
+  }
+  // The host calls this before each step; the previous frame is done by then.
+  bool first = true;
+  return host.Run(scene, [&](engine::Scene&) {
+    if (!first && !afterFrame()) host.Quit();
+    first = false;
+  });
+}
+}  // namespace
 
 int main(int argc, char** argv) {
   HostOptions options;
@@ -11,17 +35,18 @@ int main(int argc, char** argv) {
   int64_t frames = -1;
   app.add_option("--frames", frames, "Stop after N frames (default: run until the window is closed)")
       ->check(CLI::NonNegativeNumber);
-  app.add_option("--dt", options.dt, "Game time per frame in seconds (default 1/60)")
+  app.add_option("--dt", options.dt, "Game time per frame in seconds, headless (default 1/60)")
       ->check(CLI::Range(1e-6, 10.0));
   app.add_option("--data-dir", options.dataDir,
                  "Folder of the saved game (default: $XDG_DATA_HOME/snacktown or ~/.local/share/snacktown)");
-  app.add_option("--content-dir", options.contentDir, "Folder of the game content (default: " +
-                                                          GameHost::DefaultContentDir() + ")");
+  app.add_option("--content-dir", options.contentDir,
+                 "Folder of the game content (default: " + GameHost::DefaultContentDir() + ")");
   app.add_flag("--check-content", options.checkContent,
                "Load and validate every content file, list the assets, and exit (0 when sound)");
   uint64_t seed = 0;
   auto* seedOption = app.add_option("--seed", seed, "Seed of the random numbers, for a repeatable run");
-  app.add_option("--screenshot", options.screenshot, "Save the last frame as a PNG here before exiting");
+  app.add_option("--screenshot", options.screenshot,
+                 "With --frames, save the last frame of the window as a PNG here");
   app.add_option("--window-width", options.windowWidth, "Window width in pixels (default 540)")
       ->check(CLI::Range(90, 8192));
   app.add_option("--window-height", options.windowHeight, "Window height in pixels (default 960)")
@@ -29,5 +54,5 @@ int main(int argc, char** argv) {
   CLI11_PARSE(app, argc, argv);
   if (frames >= 0) options.frames = frames;
   if (*seedOption) options.seed = seed;
-  return GameHost::Run(options);
+  return GameHost::Run(options, {}, RunInWindow);
 }
