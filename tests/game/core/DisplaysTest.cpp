@@ -1,0 +1,122 @@
+// The world-space displays of the service: progress rings, tip piles and speech bubbles.
+#include <gtest/gtest.h>
+
+#include "engine/render/Image.h"
+#include "engine/render/Text.h"
+#include "game/core/CircleProgressCtrl.h"
+#include "game/core/CircleProgressSpawner.h"
+#include "game/core/ConversationCtrl.h"
+#include "game/core/ConversationSpawner.h"
+#include "game/core/TipCtrl.h"
+#include "game/core/TipSpawner.h"
+#include "game/data/NumberFormat.h"
+#include "tests/game/core/SimulationWorld.h"
+
+namespace {
+
+class DisplaysTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(s.Start()) << s.Error();
+    s.Frames(1);
+  }
+  SimulationWorld s;
+};
+
+TEST_F(DisplaysTest, ARingOfTwoSecondsAtSixtyFramesASecondFillsThenCallsBackTheFrameAfterAndGoes) {
+  // The ring sums 32-bit frame times: count the steps it needs exactly as it does.
+  int steps = 0;
+  for (float remaining = 2.0f; remaining > 0.0f; ++steps) remaining -= static_cast<float>(1.0 / 60.0);
+  ASSERT_GE(steps, 120);
+  ASSERT_LE(steps, 121);
+
+  int done = 0;
+  uint64_t doneFrame = 0;
+  const uint64_t start = s.Scene().FrameCount();
+  CircleProgressCtrl* ring = CircleProgressSpawner::Instance()->SpawnProgress({0, 0, 0}, 2.0f, [&] {
+    ++done;
+    doneFrame = s.Scene().FrameCount();
+  });
+  ASSERT_NE(ring, nullptr);
+  // The first step ran inside the start call, in the starting frame.
+  EXPECT_NEAR(ring->Progress()->FillAmount(), 1.0f / 120.0f, 1e-4f);
+  s.Frames(steps - 1);
+  EXPECT_EQ(done, 0);
+  EXPECT_NEAR(ring->Progress()->FillAmount(), 1.0f, 1e-4f);
+  s.Frames(1);
+  EXPECT_EQ(done, 1);
+  EXPECT_EQ(doneFrame, start + static_cast<uint64_t>(steps));
+  EXPECT_FALSE(ring->Object()->ActiveSelf());  // gone at the end of that frame
+  EXPECT_EQ(CircleProgressSpawner::Instance()->SpawnedCount(), 0);
+}
+
+TEST_F(DisplaysTest, ARingOfNoTimeCallsBackAtOnce) {
+  int done = 0;
+  CircleProgressSpawner::Instance()->SpawnProgress({0, 0, 0}, 0.0f, [&] { ++done; });
+  EXPECT_EQ(done, 1);
+}
+
+TEST_F(DisplaysTest, ARingRecalledEarlyNeverCallsBack) {
+  int done = 0;
+  CircleProgressCtrl* ring = CircleProgressSpawner::Instance()->SpawnProgress({0, 0, 0}, 2.0f, [&] { ++done; });
+  s.Seconds(1);
+  CircleProgressSpawner::Instance()->DeSpawnAll();
+  EXPECT_FALSE(ring->Object()->ActiveSelf());
+  s.Seconds(3);
+  EXPECT_EQ(done, 0);
+}
+
+TEST_F(DisplaysTest, TipsOfThreeAndFourShowOnePileOfSevenAndAReusedPileStartsEmpty) {
+  engine::SceneObject* obj = TipSpawner::Instance()->Spawn(engine::Vec3{});
+  TipCtrl* pile = obj->GetComponent<TipCtrl>();
+  obj->SetActive(true);
+  pile->Tip(3);
+  pile->Tip(4);
+  EXPECT_EQ(pile->TotalTip(), 7.0);
+  EXPECT_EQ(pile->Text()->GetText(), "7");
+  ASSERT_NE(pile->Position(), nullptr);
+  TipSpawner::Instance()->Despawn(obj);
+  engine::SceneObject* again = TipSpawner::Instance()->Spawn(engine::Vec3{});
+  EXPECT_EQ(again, obj);
+  EXPECT_EQ(again->GetComponent<TipCtrl>()->TotalTip(), 0.0);
+}
+
+TEST_F(DisplaysTest, ALargeTipShowsInTheBigNumberFormat) {
+  engine::SceneObject* obj = TipSpawner::Instance()->Spawn(engine::Vec3{});
+  obj->SetActive(true);
+  obj->GetComponent<TipCtrl>()->Tip(1234567);
+  EXPECT_EQ(obj->GetComponent<TipCtrl>()->Text()->GetText(), NumberFormat::Format(1234567));
+}
+
+TEST_F(DisplaysTest, ASpeechBubbleFollowsItsWalkingCharacterForTwoSecondsThenGoesBack) {
+  engine::SceneObject* walker = s.Scene().CreateObject("Walker");
+  ConversationCtrl* bubble = ConversationSpawner::Instance()->Spawn(walker, "Hello");
+  ASSERT_NE(bubble, nullptr);
+  EXPECT_EQ(bubble->Text()->GetText(), "Hello");
+  const double start = s.Scene().Time();
+  while (s.Scene().Time() - start < 1.95) {
+    walker->SetPosition(walker->Position() + engine::Vec3{0.05f, 0.02f, 0});
+    s.Frames(1);
+    ASSERT_TRUE(bubble->Object()->ActiveSelf());
+    const engine::Vec3 expected = walker->Position() - engine::Vec3{0, 0.05f, 0};
+    EXPECT_LT(engine::Vec3::Distance(bubble->Object()->Position(), expected), 1e-4f);
+  }
+  s.Seconds(0.1);
+  EXPECT_FALSE(bubble->Object()->ActiveSelf());
+  EXPECT_EQ(bubble->Target(), nullptr);  // forgotten when it went back
+}
+
+TEST_F(DisplaysTest, RecallingTheBubblesDropsTheirTimersSoAReusedBubbleIsNotCutShort) {
+  engine::SceneObject* walker = s.Scene().CreateObject("Walker");
+  ConversationCtrl* first = ConversationSpawner::Instance()->Spawn(walker, "One");
+  s.Seconds(1);
+  ConversationSpawner::Instance()->DeSpawnAll();
+  ConversationCtrl* second = ConversationSpawner::Instance()->Spawn(walker, "Two");
+  ASSERT_EQ(second, first);
+  s.Seconds(1.5);  // the first bubble's 2 s would have ended here
+  EXPECT_TRUE(second->Object()->ActiveSelf());
+  s.Seconds(0.6);
+  EXPECT_FALSE(second->Object()->ActiveSelf());
+}
+
+}  // namespace
