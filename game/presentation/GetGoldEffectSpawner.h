@@ -10,7 +10,7 @@ class GetGoldEffectSpawner : public EffectSpawner {
   static GetGoldEffectSpawner* Instance() { return instance.Get(); }
   void OnCreated() override;
 
-  using Spawner::Spawn;
+  // Hides the base overloads on purpose: Spawn(position, 5) must never mean a rotation of 5 degrees.
   // `value` in the big-number format at `position`, floating up one unit over 0.5 s, then given back.
   engine::SceneObject* Spawn(engine::Vec3 position, double value);
 
