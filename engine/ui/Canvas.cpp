@@ -45,6 +45,9 @@ void Canvas::OnCreated() {
 }
 
 void Canvas::OnActivated() {
+  // Placed at once, so UI objects positioned through their scene objects before the first layout
+  // pass already convert world positions with the right camera.
+  SyncToCamera();
   if (Scene* scene = GetScene()) scene->System<EventSystem>().AddCanvas(this);
 }
 

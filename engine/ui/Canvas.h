@@ -57,7 +57,9 @@ class Canvas : public Component {
   Vec3 CanvasToWorld(Vec2 p) const;
   Vec2 WorldToCanvas(Vec3 world) const;
 
-  // Places the Canvas object so that its children's scene positions are their world positions.
+  // Places the Canvas object so that its children's scene positions are their world positions. Runs
+  // on activation, in every layout pass, after the touch camera moves or zooms, and in
+  // RectTransform::SetWorldPosition; a camera moved by other code is caught up by the next of these.
   void SyncToCamera();
 
   void UpdateLayout();

@@ -44,6 +44,11 @@ void EventSystem::SortCanvases() {
   }
 }
 
+void EventSystem::SyncCanvasesToCamera() {
+  for (const auto& c : canvases_)
+    if (Canvas* canvas = c.Get()) canvas->SyncToCamera();
+}
+
 void EventSystem::LayoutAll() {
   std::erase_if(canvases_, [](const Ref<Canvas>& c) { return !c; });
   SortCanvases();

@@ -60,6 +60,8 @@ class EventSystem {
   void AddCanvas(Canvas* canvas);
   void RemoveCanvas(Canvas* canvas);
   size_t CanvasCount() const { return canvases_.size(); }
+  // Re-places every canvas after the camera moved (see Canvas::SyncToCamera).
+  void SyncCanvasesToCamera();
   // Every active canvas's items, bottom canvas first (see Canvas::BuildDrawList). The event system
   // hands this to the scene's RenderSystem as its overlay provider when it is created.
   void BuildDrawLists(std::vector<DrawItem>& out);

@@ -68,7 +68,7 @@ void RectTransform::ParentFrame(Vec2& size, Vec2& pivotFraction) const {
 }
 
 Vec2 RectTransform::AnchoredPosition() const {
-  if (!written_ || !Object()) return anchoredPosition;
+  if (!Object()) return anchoredPosition;
   const Vec2 local = Object()->LocalPosition().XY();
   if (local == lastWritten_) return anchoredPosition;
   Vec2 parentSize, parentPivot;
@@ -79,7 +79,7 @@ Vec2 RectTransform::AnchoredPosition() const {
 void RectTransform::SetAnchoredPosition(Vec2 v) {
   anchoredPosition = v;
   // An explicit anchored position wins over a scene move made before it.
-  if (written_ && Object()) lastWritten_ = Object()->LocalPosition().XY();
+  if (Object()) lastWritten_ = Object()->LocalPosition().XY();
 }
 
 void RectTransform::AbsorbSceneMove() {
@@ -91,7 +91,6 @@ void RectTransform::WriteScenePosition(Vec2 local) {
   const Vec3 current = Object()->LocalPosition();
   if (current.x != local.x || current.y != local.y) Object()->SetLocalPosition({local.x, local.y, current.z});
   lastWritten_ = local;
-  written_ = true;
 }
 
 Vec2 RectTransform::OffsetMin() const { return AnchoredPosition() - Mul(sizeDelta, pivot); }

@@ -24,9 +24,11 @@
 // SceneObject::Position() is its pivot's world position: the main camera's ScreenToWorld of the
 // pivot's screen position. Local scale and rotation of the objects apply about their pivots.
 // Writing a UI object's scene position (SetPosition, SetLocalPosition, a tween, SetParent keeping the
-// world position) is honoured: when the local position no longer equals what layout last wrote, the
-// new one is taken as the pivot's place and anchoredPosition is changed to match. SetWorldPosition
-// below does the same at once, with the camera as it is now.
+// world position, Scene::Instantiate with a world position) is honoured: when the local position no
+// longer equals what layout last wrote, the new one is taken as the pivot's place and anchoredPosition
+// is changed to match. Before the first layout pass "what layout wrote" is (0, 0), so UI templates
+// leave the scene position at zero and a non-zero one is a placement. SetWorldPosition below does the
+// same at once, with the camera as it is now.
 //
 // Getters compute from the fields each time (walking up the parents), so they are right even
 // between layout passes; what layout groups and size fitters drive changes only in a layout pass
@@ -117,8 +119,7 @@ class RectTransform final : public Component {
   Vec2 anchoredPosition;
   Vec2 sizeDelta{100.0f, 100.0f};
 
-  bool written_ = false;  // layout has written the local position at least once
-  Vec2 lastWritten_;
+  Vec2 lastWritten_;  // the local position (x, y) layout last wrote
   mutable UiParts parts_;
 };
 

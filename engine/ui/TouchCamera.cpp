@@ -8,6 +8,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/TouchInputController.h"
 
 ENGINE_REGISTER_COMPONENT(engine::TouchCamera, void) {
@@ -72,7 +73,14 @@ Vec2 TouchCamera::ClampToBoundary(Vec2 p) const {
 void TouchCamera::MoveTo(Vec2 position) {
   const Vec2 p = ClampToBoundary(position);
   const Vec3 current = Object()->Position();
-  if (current.x != p.x || current.y != p.y) Object()->SetPosition({p.x, p.y, current.z});
+  if (current.x == p.x && current.y == p.y) return;
+  Object()->SetPosition({p.x, p.y, current.z});
+  CameraChanged();
+}
+
+void TouchCamera::CameraChanged() {
+  // UI world positions read through the canvases' transforms: keep them with the camera.
+  if (Scene* scene = GetScene()) scene->System<EventSystem>().SyncCanvasesToCamera();
 }
 
 void TouchCamera::ResetCameraBoundaries() {
@@ -86,7 +94,9 @@ void TouchCamera::ClampZoom() {
   if (!cam) return;
   const float lo = std::min(camZoomMin, camZoomMax), hi = std::max(camZoomMin, camZoomMax);
   const float size = std::clamp(cam->OrthographicSize(), lo, hi);
-  if (size != cam->OrthographicSize()) cam->SetOrthographicSize(size);
+  if (size == cam->OrthographicSize()) return;
+  cam->SetOrthographicSize(size);
+  CameraChanged();
 }
 
 void TouchCamera::SetCamZoomMin(float size) {
@@ -142,6 +152,7 @@ void TouchCamera::PinchUpdate(float distance, float startDistance) {
   if (!cam || distance <= 0.0f || startDistance <= 0.0f) return;
   cam->SetOrthographicSize(pinchStartSize_ * startDistance / distance);
   ClampZoom();
+  CameraChanged();
 }
 
 void TouchCamera::Tap(Vec2 screen) {

@@ -65,6 +65,7 @@ class TouchCamera : public Component {
   Camera* Cam() const;
   float WorldPerPixel() const;
   void MoveTo(Vec2 position);
+  void CameraChanged();
   void ClampZoom();
   void DragStart(Vec2 start);
   void DragUpdate(Vec2 start, Vec2 now);

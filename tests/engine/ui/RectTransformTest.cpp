@@ -141,6 +141,29 @@ TEST_F(RectTransformTest, MovingTheSceneObjectIsTakenIntoTheAnchoredPosition) {
   EXPECT_NEAR(panel->Object()->Position().x, -4.4f, 1e-4f);
 }
 
+TEST_F(RectTransformTest, PlacementBeforeTheFirstLayoutIsHonoured) {
+  MakeCamera();
+  engine::Canvas* canvas = MakeCanvas();
+  RectTransform* original = MakeBox(canvasObject, "Toast", {540, 960}, {300, 100});
+  original->Object()->SetActive(false);
+  // Spawned at a world position, as a pool hands out a copy...
+  engine::SceneObject* copy = scene.Instantiate(*original->Object(), canvasObject, {2.0f, 3.0f, 0});
+  copy->SetActive(true);
+  // ...and a fresh object moved through its scene object before any layout pass.
+  RectTransform* moved = MakeBox(canvasObject, "Moved", {540, 960}, {100, 100});
+  moved->Object()->SetPosition({-1.0f, 0.5f, 0});
+  canvas->UpdateLayout();
+  EXPECT_NEAR(copy->Position().x, 2.0f, 1e-4f);
+  EXPECT_NEAR(copy->Position().y, 3.0f, 1e-4f);
+  EXPECT_NEAR(RectTransform::Of(copy)->AnchoredPosition().x, 740, 1e-3f);
+  EXPECT_NEAR(moved->WorldPosition().x, -1.0f, 1e-4f);
+  EXPECT_NEAR(moved->WorldPosition().y, 0.5f, 1e-4f);
+  // A plain copy keeps the original's rectangle.
+  engine::SceneObject* plain = scene.Instantiate(*original->Object(), canvasObject);
+  canvas->UpdateLayout();
+  EXPECT_EQ(RectTransform::Of(plain)->AnchoredPosition(), Vec2(540, 960));
+}
+
 TEST_F(RectTransformTest, CanvasFollowsTheCameraSoUiStaysOnScreen) {
   engine::Camera* cam = MakeCamera();
   engine::Canvas* canvas = MakeCanvas();
