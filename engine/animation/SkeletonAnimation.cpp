@@ -181,6 +181,12 @@ void SkeletonAnimation::PlaceParts(bool setup) {
     poses_[i] = setup || !hasClip_ ? PartPose{} : CharacterClips::Pose(clip_.clip, roles_[i], seconds, clip_.period);
 
   constexpr float toRadians = std::numbers::pi_v<float> / 180.0f;
+  // World rotations in this engine add up the local angles even below a mirror (a negative scale), and
+  // the renderer turns each picture by that sum, while positions go through the full transform. A turn
+  // of a mirrored part must show the other way round, or a hat lands beside a tilted head: write the
+  // turns reversed while the character is mirrored. (Drawn result pinned by SkeletonAnimationTest.)
+  const Vec3 lossy = Object()->LossyScale();
+  const float turn = (lossy.x < 0.0f) != (lossy.y < 0.0f) ? -1.0f : 1.0f;
   for (size_t i = 0; i < parts_.size(); ++i) {
     SceneObject* part = parts_[i].Get();
     const SkeletonSlot* slot = skeletonData->SlotOf(view_, static_cast<int>(i));
@@ -200,7 +206,7 @@ void SkeletonAnimation::PlaceParts(bool setup) {
       scale = lp.scale;
     }
     part->SetLocalPosition({place.x / Sprite::kPixelsPerUnit, place.y / Sprite::kPixelsPerUnit, 0.0f});
-    part->SetLocalRotation(rotation);
+    part->SetLocalRotation(turn * rotation);
     part->SetLocalScale({scale.x, scale.y, 1.0f});
   }
 }

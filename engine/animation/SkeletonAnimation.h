@@ -12,7 +12,9 @@
 // the part's place in the current view's draw order; an existing child of that name with a
 // SpriteRenderer is reused (copies of a built character keep theirs). The object also carries a
 // SortingGroup, so the character sorts among others by its own y and its parts by their order. Mirror
-// the character with a negative x scale on an ancestor: the parts' places and turns mirror with it.
+// the character with a negative x scale on an ancestor: the parts' places and turns mirror with it
+// (turns are written reversed while mirrored, see PlaceParts, and follow a new facing at the next
+// animation step or ApplyPose).
 //
 // Contracts:
 // - OnCreated calls Initialize when the data is set (a missing one is reported at the first update);

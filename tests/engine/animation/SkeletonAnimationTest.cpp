@@ -10,6 +10,9 @@
 #include "engine/content/AssetDatabase.h"
 #include "engine/content/LoadContext.h"
 #include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawItem.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
@@ -222,6 +225,44 @@ TEST_F(SkeletonAnimationTest, MirroredParentMirrorsEveryPart) {
   c->Object()->Parent()->SetLocalScale({-1, 1, 1});
   EXPECT_NEAR(c->Part("leg_l")->Position().x, -leftLeg, 1e-6f);
   EXPECT_LT(c->Part("leg_l")->LossyScale().x, 0.0f);  // drawn flipped too
+}
+
+TEST_F(SkeletonAnimationTest, MirroredTiltedHeadIsDrawnWithItsHatOnTop) {
+  // What the renderer draws, facing both ways: the hat's pivot sits on the head's drawn up-axis, 53 px
+  // (0.53 units) from the head's pivot, and both pictures turn alike — the mirror image of each other.
+  SceneObject* cam = scene.CreateObject("Camera");
+  cam->SetTag("MainCamera");
+  cam->SetPosition({0, 0, -10});
+  cam->AddComponent<engine::Camera>();
+  SkeletonAnimation* c = Character();
+  c->SetSkin("beta");
+  c->SetAnimation(0, "Sleep", true);
+  Run(30);
+  float drawnTurn[2] = {0, 0};
+  for (int facing = 0; facing < 2; ++facing) {
+    SCOPED_TRACE(facing ? "mirrored" : "facing right");
+    c->Object()->Parent()->SetLocalScale({facing ? -1.0f : 1.0f, 1, 1});
+    c->ApplyPose();
+    const auto& list = scene.System<engine::RenderSystem>().BuildDrawList();
+    const engine::DrawItem *head = nullptr, *hat = nullptr;
+    for (const engine::DrawItem& item : list) {
+      if (item.source == c->PartRenderer("head")->Id()) head = &item;
+      if (item.source == c->PartRenderer("hat")->Id()) hat = &item;
+    }
+    ASSERT_TRUE(head && hat);
+    const auto anchor = [](const engine::DrawItem* i) {
+      return engine::Vec2{i->rect.x + i->pivot.x * i->rect.width, i->rect.y + i->pivot.y * i->rect.height};
+    };
+    const engine::Vec2 d = anchor(hat) - anchor(head);
+    const float up = head->rotation * 3.14159265f / 180.0f;
+    const float unitsToPixels = d.Length() / 0.53f;
+    EXPECT_NEAR(hat->rotation, head->rotation, 1e-3f);
+    EXPECT_NEAR(d.x / unitsToPixels, -0.53f * std::sin(up), 1e-3f);
+    EXPECT_NEAR(d.y / unitsToPixels, 0.53f * std::cos(up), 1e-3f);
+    drawnTurn[facing] = head->rotation;
+  }
+  EXPECT_NEAR(drawnTurn[1], -drawnTurn[0], 1e-3f);
+  EXPECT_GT(std::abs(drawnTurn[0]), 10.0f);
 }
 
 TEST_F(SkeletonAnimationTest, CopyOfABuiltCharacterKeepsOnePartEach) {
