@@ -6,8 +6,9 @@
 //
 // Normalised position, per axis: 0 = the content's bottom (left) edge is at the viewport's bottom
 // (left) edge, 1 = its top (right) edge at the viewport's top (right) edge. When the content is not
-// larger than the viewport along an axis there is nothing to scroll: reading gives 0, setting places
-// the content by its pivot. Setting runs the canvas's layout first, so rows added this frame count.
+// larger than the viewport along an axis there is nothing to scroll: reading gives 0 while it sits in
+// place, setting puts it back in place by its pivot (a pivot at the top keeps a short list at the
+// top). Setting runs the canvas's layout first, so rows added this frame count.
 //
 // Content fields (JSON):
 //   "content", "viewport"   paths of objects with a RectTransform (viewport null: this object)

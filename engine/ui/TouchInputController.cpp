@@ -110,7 +110,7 @@ void TouchInputController::OnFrame() {
   }
 
   const Vec2 position = Input::PointerPosition();
-  if (!dragging_ && Vec2::Distance(position, pressStart_) >= ThresholdPixels() && (Input::PointerDown() || Input::ReleasedThisFrame())) {
+  if (!dragging_ && Vec2::Distance(position, pressStart_) >= ThresholdPixels()) {
     dragging_ = true;
     lastPosition_ = pressStart_;
     onDragStart.Invoke(pressStart_);
@@ -120,7 +120,6 @@ void TouchInputController::OnFrame() {
     lastPosition_ = position;
     onDragUpdate.Invoke(pressStart_, position, delta);
   }
-  lastPosition_ = position;
 
   if (Input::ReleasedThisFrame()) {
     pressActive_ = false;
