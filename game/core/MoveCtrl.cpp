@@ -25,7 +25,9 @@ void MoveCtrl::SetTarget(engine::SceneObject* newTarget, std::function<void()> o
   OnMoveToTargetDone = std::move(onMoveToTargetDone);
   OnDirection = std::move(onDirection);
   ++requestSerial;
-  requestPending = true;
+  // A character being activated has its mover activated after its own components: keep the request
+  // for then. A character that is not in play at all (in its pool) asks for nothing.
+  requestPending = ActiveInScene() || Root()->ActiveInScene();
   if (ActiveInScene()) RequestPath();
 }
 
