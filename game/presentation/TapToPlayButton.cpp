@@ -2,6 +2,16 @@
 
 #include "engine/content/FieldTraits.h"
 
-ENGINE_REGISTER_COMPONENT(TapToPlayButton, BaseBehaviour) {}
+ENGINE_REGISTER_COMPONENT(TapToPlayButton, BaseButton) { t.Field("uiLoading", &TapToPlayButton::uiLoading); }
 
 engine::Event<> TapToPlayButton::OnLoadingDone;
+
+void TapToPlayButton::LoadComponents() {
+  BaseButton::LoadComponents();
+  if (!uiLoading) uiLoading = Object()->Parent();
+}
+
+void TapToPlayButton::OnClick() {
+  if (OnLoadingDone.HasSubscribers()) OnLoadingDone.Raise();
+  if (engine::SceneObject* screen = uiLoading.Get()) screen->SetActive(false);
+}

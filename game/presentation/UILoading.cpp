@@ -1,0 +1,57 @@
+#include "game/presentation/UILoading.h"
+
+#include <algorithm>
+
+#include "engine/content/FieldTraits.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/NotificationService.h"
+
+ENGINE_REGISTER_COMPONENT(UILoading, BaseBehaviour) {
+  t.Field("button", &UILoading::button)
+      .Field("slider", &UILoading::slider)
+      .Field("fill", &UILoading::fill)
+      .Field("timeLoading", &UILoading::timeLoading);
+}
+
+namespace {
+constexpr double kPermissionDelay = 1.0;
+}
+
+void UILoading::LoadComponents() {
+  BaseBehaviour::LoadComponents();
+  if (!button) button = FindChildByName("TapToPlayButton");
+  if (!slider) slider = FindChildByName("Slider");
+  if (!fill)
+    if (engine::SceneObject* f = FindChildByName("Fill")) fill = f->GetComponent<engine::Image>();
+}
+
+void UILoading::OnCreated() {
+  BaseBehaviour::OnCreated();
+  if (engine::SceneObject* b = button.Get()) b->SetActive(false);
+}
+
+void UILoading::OnFirstUpdate() {
+  BaseBehaviour::OnFirstUpdate();
+  RequestNotificationPermission();
+  StartSequence(Loading());
+}
+
+void UILoading::RequestNotificationPermission() { StartSequence(Permission()); }
+
+engine::Sequence UILoading::Loading() {
+  double elapsed = 0.0;
+  const double total = static_cast<double>(timeLoading);
+  while (elapsed < total) {
+    elapsed += GetScene()->DeltaTime();
+    if (engine::Image* f = fill.Get()) f->SetFillAmount(static_cast<float>(std::min(elapsed / total, 1.0)));
+    co_await engine::NextFrame();
+  }
+  if (engine::SceneObject* s = slider.Get()) s->SetActive(false);
+  if (engine::SceneObject* b = button.Get()) b->SetActive(true);
+}
+
+engine::Sequence UILoading::Permission() {
+  co_await engine::WaitSeconds(kPermissionDelay);
+  const engine::PermissionRequest request = engine::NotificationService::Current().CreatePermissionRequest();
+  while (request.Status() == engine::PermissionStatus::RequestPending) co_await engine::NextFrame();
+}

@@ -1,0 +1,33 @@
+#include "game/ui/BaseButton.h"
+
+#include "engine/content/FieldTraits.h"
+#include "game/presentation/SoundManager.h"
+
+ENGINE_REGISTER_COMPONENT(BaseButton, BaseBehaviour) { t.Field("button", &BaseButton::button); }
+
+void BaseButton::LoadComponents() {
+  BaseBehaviour::LoadComponents();
+  if (button) return;
+  button = Object()->GetComponent<engine::Button>();
+  if (engine::Button* b = button.Get()) b->SetTransition(engine::ButtonTransition::Animation);
+}
+
+void BaseButton::OnFirstUpdate() {
+  BaseBehaviour::OnFirstUpdate();
+  AddOnClickEvent();
+}
+
+void BaseButton::AddOnClickEvent() {
+  engine::Button* b = button.Get();
+  if (!b || clickConnection_.Connected()) return;
+  clickConnection_ = b->onClick.AddListener(
+      [this] {
+        if (SoundManager* sound = SoundManager::Instance()) sound->PlayClick();
+        OnClick();
+      },
+      Id());
+}
+
+void BaseButton::SetInteractable(bool interactable) {
+  if (engine::Button* b = button.Get()) b->SetInteractable(interactable);
+}
