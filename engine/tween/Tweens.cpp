@@ -1,3 +1,5 @@
+// Sections: halt hook · creation (leaf kinds, sequences, adding children) · lookups · control (kill,
+// owners) · stepping (roots each frame, rendering a record and a sequence's children, pooling).
 #include "engine/tween/Tweens.h"
 
 #include <algorithm>
