@@ -53,22 +53,14 @@ SceneObject* Scene::CreateObject(std::string_view name, SceneObject* parent) {
 }
 
 SceneObject* Scene::Instantiate(const SceneObject& original, SceneObject* parent) {
-  if (parent && parent->scene_ != this) {
-    LogError("Instantiate: the parent belongs to another scene or to a template");
-    return nullptr;
-  }
-  CloneContext ctx;
-  std::vector<Component*> copies;
-  auto copy = ObjectFactory::Clone(original, this, ctx, copies);
-  SceneObject* raw = AdoptNew(std::move(copy), parent);
-  const ObjectRef ref = raw;
-  for (Component* c : copies) RegisterComponent(*c);
-  RunLifecycle(*raw);
-  return ref.Get();
+  return InstantiateAt(original, parent, nullptr);
 }
 
 SceneObject* Scene::Instantiate(const SceneObject& original, SceneObject* parent, Vec3 worldPosition) {
-  // Placed before the hooks run, so OnCreated already sees the final position.
+  return InstantiateAt(original, parent, &worldPosition);
+}
+
+SceneObject* Scene::InstantiateAt(const SceneObject& original, SceneObject* parent, const Vec3* worldPosition) {
   if (parent && parent->scene_ != this) {
     LogError("Instantiate: the parent belongs to another scene or to a template");
     return nullptr;
@@ -77,7 +69,8 @@ SceneObject* Scene::Instantiate(const SceneObject& original, SceneObject* parent
   std::vector<Component*> copies;
   auto copy = ObjectFactory::Clone(original, this, ctx, copies);
   SceneObject* raw = AdoptNew(std::move(copy), parent);
-  raw->SetPosition(worldPosition);
+  // Placed before the hooks run, so OnCreated already sees the final position.
+  if (worldPosition) raw->SetPosition(*worldPosition);
   const ObjectRef ref = raw;
   for (Component* c : copies) RegisterComponent(*c);
   RunLifecycle(*raw);

@@ -151,6 +151,7 @@ class Scene {
   void FreeSequence(uint32_t index);
   void BeginWait(uint32_t index, WaitKind kind, double seconds);
   SceneObject* AdoptNew(std::unique_ptr<SceneObject> object, SceneObject* parent);
+  SceneObject* InstantiateAt(const SceneObject& original, SceneObject* parent, const Vec3* worldPosition);
 
   std::vector<std::unique_ptr<SceneObject>> roots_;
   std::vector<Component*> components_;   // creation order; nullptr once destroyed
