@@ -12,6 +12,12 @@ void MoveCtrl::LoadComponents() {
   if (!seeker) seeker = Object()->GetComponent<engine::Seeker>();
 }
 
+void MoveCtrl::OnCreated() {
+  BaseBehaviour::OnCreated();
+  // Room for the longest paths of a restaurant, so receiving one never allocates in play.
+  path.reserve(64);
+}
+
 engine::SceneObject* MoveCtrl::Root() const {
   engine::SceneObject* self = Object();
   return self->Parent() ? self->Parent() : self;

@@ -39,6 +39,7 @@ class MoveCtrl : public BaseBehaviour {
   bool IsMoving() const;
 
   void LoadComponents() override;
+  void OnCreated() override;
   // A target set while this component was not yet active (its character is activated first, its
   // children after) is asked for now.
   void OnActivated() override;

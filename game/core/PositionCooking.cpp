@@ -26,7 +26,7 @@ void PositionCooking::OnDeactivated() {
 }
 
 void PositionCooking::StartCooking(float cookingTime, const engine::SceneObject* staff,
-                                   std::function<void()> onCookingDone) {
+                                   std::function<void()> whenDone) {
   engine::Scene* scene = GetScene();
   if (!scene) return;
   engine::Tweens& tweens = scene->System<engine::Tweens>();
@@ -37,9 +37,10 @@ void PositionCooking::StartCooking(float cookingTime, const engine::SceneObject*
                 .Owner(this);
 
   // The machine may be gone by the time the ring completes (the restaurant is renovated away).
+  onCookingDone = std::move(whenDone);
   const engine::Ref<PositionCooking> self(this);
-  auto done = [self, onCookingDone = std::move(onCookingDone)] {
-    if (PositionCooking* machine = self.Get()) machine->CookingDone(onCookingDone);
+  auto done = [self] {
+    if (PositionCooking* machine = self.Get()) machine->CookingDone();
   };
   const engine::Vec3 at = staff ? staff->Position() : Object()->Position();
   CircleProgressSpawner* rings = CircleProgressSpawner::Instance();
@@ -48,13 +49,16 @@ void PositionCooking::StartCooking(float cookingTime, const engine::SceneObject*
   Schedule(cookingTime, done);
 }
 
-void PositionCooking::CookingDone(const std::function<void()>& onCookingDone) {
+void PositionCooking::CookingDone() {
   if (engine::Scene* scene = GetScene()) {
     engine::Tweens& tweens = scene->System<engine::Tweens>();
     tweens.Kill(tweener);
     tweener = {};
     if (ActiveInScene()) tweener = tweens.ScaleTo(Object(), engine::Vec3::One(), kPulseSeconds).Owner(this);
   }
-  if (onCookingDone) onCookingDone();
+  // The callback may send the next cook to this machine, which sets a new callback.
+  std::function<void()> done = std::move(onCookingDone);
+  onCookingDone = nullptr;
+  if (done) done();
   if (CookingDoneEffectSpawner* effects = CookingDoneEffectSpawner::Instance()) effects->Spawn(Object()->Position());
 }

@@ -30,9 +30,11 @@ class PositionCooking : public BaseBehaviour {
   void SetStatus(::Status v) { status = v; }
 
  private:
-  void CookingDone(const std::function<void()>& onCookingDone);
+  void CookingDone();
 
   engine::ObjectRef staffPosition;
   ::Status status = ::Status::FREE;
   engine::TweenHandle tweener;  // the running scale tween (pulse, or the return to 1)
+  // Kept here so the ring's callback captures only a handle (no allocation per cooking).
+  std::function<void()> onCookingDone;
 };

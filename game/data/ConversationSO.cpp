@@ -8,15 +8,16 @@ ENGINE_REGISTER_RECORD(Conversation, void) {
 }
 ENGINE_REGISTER_ASSET(ConversationSO, engine::Asset) { t.Field("conversations", &ConversationSO::conversations); }
 
-std::string ConversationSO::GetConversation(ConversationType type) const {
+const std::string& ConversationSO::GetConversation(ConversationType type) const {
+  static const std::string none;
   for (const Conversation& c : conversations) {
     if (c.Type() != type) continue;
     const auto& lines = c.Conversations();
     // The content check refuses empty line lists; an empty one here still must not crash.
-    if (lines.empty()) return {};
+    if (lines.empty()) return none;
     return lines[static_cast<size_t>(engine::Random::Range(0, static_cast<int32_t>(lines.size())))];
   }
-  return {};
+  return none;
 }
 
 void ConversationSO::LoadStaffConversations() {

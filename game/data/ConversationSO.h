@@ -33,7 +33,8 @@ class ConversationSO : public engine::Asset {
   void SetConversations(std::vector<Conversation> v) { conversations = std::move(v); }
 
   // A line of the first entry of that type, drawn uniformly; the empty text when no entry has it.
-  std::string GetConversation(ConversationType type) const;
+  // The line lives in the asset (assets live for the whole run), so asking allocates nothing.
+  const std::string& GetConversation(ConversationType type) const;
   void LoadStaffConversations();
   void LoadCustomerConversations();
 
