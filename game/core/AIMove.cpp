@@ -50,6 +50,11 @@ void AIMove::OnActivated() {
 void AIMove::OnDeactivated() {
   CharConversationCtrl::OnDeactivated();
   animationName.clear();
+  // The effect is not attached to the character: give it back with it, so a character taken from the
+  // pool again never holds an effect that another one may be showing by then.
+  if (sleepEffect)
+    if (SleepEffectSpawner* pool = SleepEffectSpawner::Instance()) pool->Despawn(sleepEffect.Get());
+  sleepEffect.Reset();
 }
 
 void AIMove::SetTarget(engine::SceneObject* target, std::function<void()> OnMoveToTargetDone,

@@ -9,7 +9,7 @@
 //   the caller's callback. A new SetTarget replaces the caller's callbacks at once (MoveCtrl's rule).
 // - SetAnim ignores a repeat of the animation already playing; deactivation forgets it, so the first
 //   SetAnim after a reuse always takes effect. "Sleep" shows a sleep effect (not attached to the
-//   character); any other animation gives it back.
+//   character); any other animation, or the character going inactive, gives it back.
 // - Callbacks handed to SetTarget should capture little (a `this`): they are stored, not copied per step.
 #include <functional>
 #include <string>

@@ -100,6 +100,16 @@ TEST_F(StaffTest, AtRestAStaffMemberSleepsWithOneSleepEffectThatGoesWhenItWakes)
   EXPECT_FALSE(effect->ActiveSelf());
 }
 
+TEST_F(StaffTest, AStaffMemberRecalledInItsSleepTakesItsSleepEffectBackWithIt) {
+  Start();
+  BaseStaff* staff = s.Staff()[0];
+  engine::SceneObject* effect = staff->SleepEffect();
+  ASSERT_NE(effect, nullptr);
+  StaffSpawner::Instance()->DeSpawnAll();
+  EXPECT_FALSE(effect->ActiveSelf());
+  EXPECT_EQ(staff->SleepEffect(), nullptr);
+}
+
 TEST_F(StaffTest, RecalledWhileCarryingTheDishGoesBackToThePoolOnItsNextHiring) {
   Start();
   BaseStaff* staff = s.Staff()[0];
