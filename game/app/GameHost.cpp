@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 
 #include "engine/content/AssetDatabase.h"
 #include "engine/content/ContentLoader.h"
@@ -63,16 +64,21 @@ int GameHost::Run(const HostOptions& options, const std::function<bool(engine::S
     return 2;
   }
 
-  std::string error;
-  const auto storePath = engine::DataDirectory::PrepareStorePath(kAppFolder, options.dataDir, &error);
-  if (!storePath) {
-    std::fprintf(stderr, "Cannot use the data folder: %s\n", error.c_str());
-    engine::AssetDatabase::SetCurrent(nullptr);
-    return 3;
+  std::unique_ptr<engine::SqliteStore> savedGame;
+  engine::KeyValueStore* store = options.store;
+  if (!store) {
+    std::string error;
+    const auto storePath = engine::DataDirectory::PrepareStorePath(kAppFolder, options.dataDir, &error);
+    if (!storePath) {
+      std::fprintf(stderr, "Cannot use the data folder: %s\n", error.c_str());
+      engine::AssetDatabase::SetCurrent(nullptr);
+      return 3;
+    }
+    savedGame = std::make_unique<engine::SqliteStore>(*storePath);
+    store = savedGame.get();
+    engine::LogInfo("mivok - saved game: " + storePath->string());
   }
-  engine::SqliteStore store(*storePath);
-  engine::KeyValueStore::SetCurrent(&store);
-  engine::LogInfo("mivok - saved game: " + storePath->string());
+  engine::KeyValueStore::SetCurrent(store);
 
   engine::Random::Seed(options.seed ? *options.seed
                                     : static_cast<uint64_t>(engine::Clock::UtcNowSeconds() * 1000.0));
@@ -98,13 +104,14 @@ int GameHost::Run(const HostOptions& options, const std::function<bool(engine::S
       bool running = !(options.frames && *options.frames == 0);
       while (running) {
         scene.Step(options.dt);
-        running = afterFrame();
+        // Opened before the caller looks, so touches it feeds now belong to the next frame.
         engine::Input::BeginFrame();
+        running = afterFrame();
       }
     }
     // Leaving is a focus loss: the offline moment and a running boost are saved on the way out.
     engine::Application::SetFocus(false);
-    store.Save();
+    store->Save();
   }
   engine::KeyValueStore::SetCurrent(nullptr);
   engine::AssetDatabase::SetCurrent(nullptr);

@@ -7,6 +7,7 @@
 #include <string>
 
 namespace engine {
+class KeyValueStore;
 class Scene;
 }
 
@@ -15,6 +16,7 @@ struct HostOptions {
   std::optional<int64_t> frames;  // stop after this many frames; none: until the window closes
   double dt = 1.0 / 60.0;         // game step per frame, seconds
   std::string dataDir;            // empty: the XDG data folder
+  engine::KeyValueStore* store = nullptr;  // tools: play on this store (not owned); no data folder is used
   std::string contentDir;         // empty: found next to the program or in the source tree
   bool checkContent = false;
   std::optional<uint64_t> seed;   // random seed; none: from the clock
@@ -32,7 +34,9 @@ using WindowRunner = std::function<int(const HostOptions&, engine::Scene&, const
 class GameHost {
  public:
   // Runs until done; `onFrame` (tests, tools) is called after every frame with the live scene and may
-  // return false to stop. Without `window` (or with options.headless) the loop runs headless.
+  // return false to stop. Headless, the input of the next frame is already open when it is called, so
+  // it may feed engine::Input (touches, as the desktop backend does) for that frame. Without `window`
+  // (or with options.headless) the loop runs headless.
   static int Run(const HostOptions& options, const std::function<bool(engine::Scene&)>& onFrame = {},
                  const WindowRunner& window = {});
   // The content folder used when none is given.
