@@ -62,9 +62,15 @@ engine::Sequence CustomerCtrl::WaitForSeat() {
 }
 
 void CustomerCtrl::ArriveAtSeat() {
-  if (RestaurantCtrl* restaurant = RestaurantCtrl::Instance()) restaurant->AddCustomerOrder(this);
   ::SeatPositionCtrl* seat = seatPositionCtrl.Get();
-  engine::SceneObject* table = seat ? seat->Object()->Parent() : nullptr;
+  if (!seat) {
+    // The seat went with its restaurant (renovation) while this customer walked to it.
+    engine::LogWarning("mivok - a customer's seat is gone; it leaves");
+    LeaveDone();
+    return;
+  }
+  if (RestaurantCtrl* restaurant = RestaurantCtrl::Instance()) restaurant->AddCustomerOrder(this);
+  engine::SceneObject* table = seat->Object()->Parent();
   if (!table) return;
   const engine::Vec3 from = Object()->Position();
   const engine::Vec3 to = table->Position();

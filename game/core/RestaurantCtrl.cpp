@@ -295,12 +295,13 @@ void RestaurantCtrl::StaffOrder(std::vector<engine::Ref<BaseStaff>>& list) {
   Snapshot<engine::Ref<CustomerCtrl>> snapshot(customerSnapshot, customerPassDepth, customers);
   for (auto it = snapshot.items->rbegin(); it != snapshot.items->rend() && !list.empty(); ++it) {
     CustomerCtrl* customer = it->Get();
-    if (!customer) {
+    ::SeatPositionCtrl* seat = customer ? customer->SeatPositionCtrl() : nullptr;
+    if (!seat || !seat->StaffPosition()) {
+      // Gone, or seated in a restaurant that no longer exists: nobody can be sent there.
       RemoveOne(customers, *it);
       continue;
     }
-    ::SeatPositionCtrl* seat = customer->SeatPositionCtrl();
-    BaseStaff* staff = GetStaffNearest(list, seat ? seat->StaffPosition() : nullptr);
+    BaseStaff* staff = GetStaffNearest(list, seat->StaffPosition());
     if (!staff) break;
     RemoveOne(list, engine::Ref<BaseStaff>(staff));
     RemoveOne(customers, *it);

@@ -62,6 +62,17 @@ TEST_F(CustomerTest, WithNoFreeSeatTheCustomerWaitsByTheDoorUntilOneFrees) {
   EXPECT_EQ(s.Seat(5)->Status(), Status::USE);
 }
 
+TEST_F(CustomerTest, ACustomerWhoseSeatIsGoneBeforeItSitsLeavesAndNobodyIsSentForIt) {
+  Start();
+  CustomerCtrl* c = s.SpawnCustomer();
+  s.Scene().Destroy(c->SeatPositionCtrl()->Object());
+  engine::LogCapture log;
+  ASSERT_TRUE(s.RunUntil([&] { return !c->Object()->ActiveSelf(); }, 20));
+  EXPECT_TRUE(log.Contains("seat is gone"));
+  EXPECT_TRUE(s.Restaurant().Customers().empty());
+  EXPECT_EQ(s.Staff()[0]->Status(), StaffStatus::FREE);
+}
+
 TEST_F(CustomerTest, TheOrderingRingRunsTwoSecondsDividedByTheVaultSpeed) {
   struct Case {
     float speed;
