@@ -1,0 +1,10 @@
+#include "game/presentation/ExitSettingButton.h"
+
+#include "engine/content/FieldTraits.h"
+#include "game/ui/PopupManager.h"
+
+ENGINE_REGISTER_COMPONENT(ExitSettingButton, BaseButton) {}
+
+void ExitSettingButton::OnClick() {
+  if (PopupManager* popups = PopupManager::Instance()) popups->HidePopup(PopupName::SETTING);
+}

@@ -1,0 +1,10 @@
+#include "game/presentation/OpenSettingButton.h"
+
+#include "engine/content/FieldTraits.h"
+#include "game/ui/PopupManager.h"
+
+ENGINE_REGISTER_COMPONENT(OpenSettingButton, BaseButton) {}
+
+void OpenSettingButton::OnClick() {
+  if (PopupManager* popups = PopupManager::Instance()) popups->ShowPopup(PopupName::SETTING);
+}
