@@ -1,0 +1,10 @@
+#include "game/ui/ExitVaultButton.h"
+
+#include "engine/content/FieldTraits.h"
+#include "game/ui/PopupManager.h"
+
+ENGINE_REGISTER_COMPONENT(ExitVaultButton, BaseButton) {}
+
+void ExitVaultButton::OnClick() {
+  if (PopupManager* popups = PopupManager::Instance()) popups->HidePopup(PopupName::VAULT);
+}

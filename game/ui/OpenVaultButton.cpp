@@ -1,0 +1,12 @@
+#include "game/ui/OpenVaultButton.h"
+
+#include "engine/content/FieldTraits.h"
+#include "game/presentation/TutorialManager.h"
+#include "game/ui/PopupManager.h"
+
+ENGINE_REGISTER_COMPONENT(OpenVaultButton, BaseButton) {}
+
+void OpenVaultButton::OnClick() {
+  if (PopupManager* popups = PopupManager::Instance()) popups->ShowPopup(PopupName::VAULT);
+  if (TutorialManager* tutorial = TutorialManager::Instance()) tutorial->NextTutorial();
+}
