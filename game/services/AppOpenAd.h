@@ -1,0 +1,33 @@
+#pragma once
+// The app-open unit: one lazily created instance. A failed load is logged and not retried.
+// ShowAdOpen(callback): the callback is stored; an ad ready is shown, otherwise callback(false) and a
+// new load. Display failed -> false and a load; hidden -> true and a load; displayed and clicked are
+// tracked; revenue goes to AdsControl::TrackAdRevenue. No game flow shows one.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Event.h"
+
+class AppOpenAd {
+ public:
+  using Callback = std::function<void(bool)>;
+
+  static AppOpenAd& Instance();
+  static AppOpenAd* Existing();
+  static void ResetInstance();
+
+  void InitializeOpenAds(const std::string& adUnitId);
+  void LoadAds();
+  void ShowAdOpen(Callback callBackAdsShow);
+
+  const std::string& OpenAdUnitId() const { return openAdUnitId; }
+
+ private:
+  void RegisterHandlers();
+  void CallShow(bool shown);
+
+  std::string openAdUnitId;
+  Callback callBackAdsShow;
+  std::vector<engine::ScopedConnection> connections_;
+};
