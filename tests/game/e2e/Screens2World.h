@@ -79,6 +79,38 @@ class Screens2World {
   }
   // More roots of the scene (JSON object nodes), after the standard ones.
   void Root(const std::string& json) { extraRoots += ", " + json; }
+  // A UI object under the canvas, below "MainUI" (so popups are drawn over it), like the home overlay.
+  void CanvasChild(const std::string& json) { canvasChildren += json + ", "; }
+
+  // The game manager (the scene's first root) over the city list "Cities": one list of restaurant
+  // names per city. Restaurant "X" has the display name "X", the picture "XThumb", renovation price
+  // `renovatePrice` × its place in the city (so the second of a city costs that much), no dishes and
+  // no upgrades (so only the gold decides renovation), and a template "XTpl" with its controller
+  // and an empty menu. A "GoldGemPanel" root stands for the counters.
+  bool Game(const std::vector<std::vector<std::string>>& cities, double renovatePrice = 1500) {
+    Data("NoUpgrades", R"({"class": "UpgradeSO", "upgrades": []})");
+    std::string cityList;
+    for (size_t c = 0; c < cities.size(); ++c) {
+      std::string names;
+      for (size_t i = 0; i < cities[c].size(); ++i) {
+        const std::string& n = cities[c][i];
+        Sprite(n + "Thumb");
+        Data(n, R"({"class": "RestaurantSO", "restaurantName": ")" + n + R"(", "sprite": ")" + n +
+                    R"(Thumb", "template": ")" + n + R"(Tpl", "upgrade": "NoUpgrades", "renovatePrice": )" +
+                    std::to_string(renovatePrice * static_cast<double>(i)) + R"(, "dishes": []})");
+        Template(n + "Tpl", R"({"name": "Restaurant", "components": [{"class": "RestaurantCtrl", "restaurantSO": ")" + n +
+                                R"("}], "children": [{"name": "Menu", "components": [{"class": "MenuCtrl"}],
+                                "children": [{"name": "Template"}, {"name": "Dishes"}]}]})");
+        names += std::string(i ? ", " : "") + "\"" + n + "\"";
+      }
+      cityList += std::string(c ? ", " : "") + R"({"cityName": "City)" + std::to_string(c) + R"(", "restaurants": [)" +
+                  names + "]}";
+    }
+    Data("Cities", R"({"class": "CitySO", "cities": [)" + cityList + "]}");
+    firstRoots = R"({"name": "GameManager", "components": [{"class": "GameManager", "citySO": "Cities"}]},
+                    {"name": "GoldGemPanel"},)";
+    return ok_;
+  }
 
   bool Start() {
     if (!ok_) return false;
@@ -96,7 +128,7 @@ class Screens2World {
         return false;
       vaultNames += std::string(i ? ", " : "") + "\"Vault" + n + "\"";
     }
-    const std::string scene = R"({"objects": [
+    const std::string scene = R"({"objects": [)" + firstRoots + R"(
       {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10],
        "components": [{"class": "Camera", "orthographicSize": 9.6}]},
       {"name": "Controllers", "children": [
@@ -110,7 +142,7 @@ class Screens2World {
           {"name": "Toast", "components": [{"class": "Toast"}], "children": [
             {"name": "Message", "components": [{"class": "Text"}]}]}]},
         {"name": "Holder"}]},
-      {"name": "Canvas", "components": [{"class": "Canvas"}], "children": [
+      {"name": "Canvas", "components": [{"class": "Canvas"}], "children": [)" + canvasChildren + R"(
         {"name": "MainUI", "components": [{"class": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1],
                                            "sizeDelta": [0, 0]}]}]},
       {"name": "PopupManager", "components": [{"class": "PopupManager", "listPopup": [)" + popupList + R"(]}]})" +
@@ -197,6 +229,8 @@ class Screens2World {
   }
 
   std::string popupList;
+  std::string firstRoots;
+  std::string canvasChildren;
   std::string extraRoots;
   bool ok_ = true;
 };

@@ -1,0 +1,10 @@
+#include "game/ui/ExitRenovateButton.h"
+
+#include "engine/content/FieldTraits.h"
+#include "game/ui/PopupManager.h"
+
+ENGINE_REGISTER_COMPONENT(ExitRenovateButton, BaseButton) {}
+
+void ExitRenovateButton::OnClick() {
+  if (PopupManager* popups = PopupManager::Instance()) popups->HidePopup(PopupName::RENOVATE);
+}

@@ -1,0 +1,21 @@
+#pragma once
+// The map (MAP): the restaurants of the current city (RestaurantItemCtrl below it) and a shop entry,
+// shown exactly when the player is past the first restaurant of the first city (as on the home
+// overlay).
+#include "engine/core/Handle.h"
+#include "game/ui/BasePopup.h"
+
+class MapPopup : public BasePopup {
+  ENGINE_REFLECT(MapPopup)
+
+ public:
+  PopupName GetName() const override { return PopupName::MAP; }
+  // `shopButton`: the descendant "ShopButton" when the content left it empty.
+  void LoadComponents() override;
+  void OnActivated() override;
+
+  engine::SceneObject* ShopButton() const { return shopButton.Get(); }
+
+ private:
+  engine::ObjectRef shopButton;
+};

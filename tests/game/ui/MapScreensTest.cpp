@@ -1,0 +1,108 @@
+// The map: restaurants of the current city bound in order, reached ones unlocked, the scroll position
+// by the restaurant index, the shop entry past the very first restaurant, the entry and exit buttons,
+// and items beyond the city's restaurants.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game/data/Prefs.h"
+#include "game/ui/MapPopup.h"
+#include "game/ui/RestaurantItem.h"
+#include "game/ui/RestaurantItemCtrl.h"
+#include "tests/game/e2e/Screens2Popups.h"
+#include "tests/game/e2e/Screens2World.h"
+
+namespace {
+
+class MapScreensTest : public ::testing::Test {
+ protected:
+  void Start(int city, int restaurant) {
+    s.Game({{"Alpha", "Bravo", "Charlie", "Delta", "Echo"}, {"Foxtrot", "Golf", "Hotel"}});
+    s.Popup("MAP", "MapPopup", screens2::MapPopupJson("Cities", 5));
+    s.CanvasChild(screens2::ButtonNode("MapButton", "MapButton", 0, -800));
+    Prefs::SetCity(city);
+    Prefs::SetRestaurant(restaurant);
+    ASSERT_TRUE(s.Start()) << s.Error();
+    s.Frames(2);
+  }
+  MapPopup* Open() {
+    EXPECT_TRUE(s.Tap("MapButton"));
+    auto* map = s.PopupOf<MapPopup>(PopupName::MAP);
+    if (map) list = map->Object()->GetComponentInChildren<RestaurantItemCtrl>();
+    return map;
+  }
+  RestaurantItem* Item(size_t i) { return list->RestaurantItems()[i].Get(); }
+  bool Unlocked(size_t i) { return Item(i)->UnlockGo()->ActiveInScene() && !Item(i)->LockGo()->ActiveInScene(); }
+  bool Locked(size_t i) { return !Item(i)->UnlockGo()->ActiveInScene() && Item(i)->LockGo()->ActiveInScene(); }
+
+  Screens2World s;
+  RestaurantItemCtrl* list = nullptr;
+};
+
+TEST_F(MapScreensTest, InRestaurantTwoTheFirstThreeAreUnlockedAndTheListSitsAtTheBottom) {
+  Start(0, 2);
+  MapPopup* map = Open();
+  ASSERT_NE(map, nullptr);
+  ASSERT_EQ(list->RestaurantItems().size(), 5u);
+  for (size_t i = 0; i < 3; ++i) EXPECT_TRUE(Unlocked(i)) << i;
+  for (size_t i = 3; i < 5; ++i) EXPECT_TRUE(Locked(i)) << i;
+  EXPECT_FLOAT_EQ(list->GetScrollRect()->VerticalNormalizedPosition(), 0.0f);
+  EXPECT_FLOAT_EQ(list->GetScrollRect()->HorizontalNormalizedPosition(), 0.0f);
+  // Every label of an item (also the one under the inactive lock face) and its picture.
+  ASSERT_EQ(Item(3)->NameText().size(), 1u);  // the lock face was inactive when the item was made
+  EXPECT_EQ(Item(3)->NameText()[0]->GetText(), "Delta");
+  EXPECT_EQ(Item(4)->Image()->GetSprite()->Name(), "EchoThumb");
+  EXPECT_TRUE(map->ShopButton()->ActiveInScene());
+}
+
+TEST_F(MapScreensTest, FromRestaurantThreeOnTheListIsScrolledToTheTop) {
+  Start(0, 3);
+  ASSERT_NE(Open(), nullptr);
+  EXPECT_FLOAT_EQ(list->GetScrollRect()->VerticalNormalizedPosition(), 1.0f);
+  for (size_t i = 0; i < 4; ++i) EXPECT_TRUE(Unlocked(i)) << i;
+  EXPECT_TRUE(Locked(4));
+}
+
+TEST_F(MapScreensTest, TheFirstRestaurantOfTheFirstCityHidesTheShopEntry) {
+  struct Case {
+    int city;
+    int restaurant;
+    bool shop;
+  };
+  for (const Case c : {Case{0, 0, false}, Case{0, 1, true}, Case{1, 0, true}}) {
+    Screens2World world;
+    world.Game({{"Alpha", "Bravo"}, {"Charlie"}});
+    world.Popup("MAP", "MapPopup", screens2::MapPopupJson("Cities", 2));
+    Prefs::SetCity(c.city);
+    Prefs::SetRestaurant(c.restaurant);
+    ASSERT_TRUE(world.Start()) << world.Error();
+    auto* map = dynamic_cast<MapPopup*>(world.Show(PopupName::MAP));
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(map->ShopButton()->ActiveInScene(), c.shop) << c.city << "/" << c.restaurant;
+  }
+}
+
+TEST_F(MapScreensTest, ASecondCityShowsItsOwnRestaurantsAndHidesTheItemsItHasNoRestaurantFor) {
+  Start(1, 0);
+  ASSERT_NE(Open(), nullptr);
+  EXPECT_EQ(Item(0)->NameText()[0]->GetText(), "Foxtrot");
+  EXPECT_TRUE(Unlocked(0));
+  EXPECT_TRUE(Locked(2));
+  EXPECT_EQ(Item(2)->NameText()[0]->GetText(), "Hotel");
+  EXPECT_FALSE(Item(3)->Object()->ActiveInScene());
+  EXPECT_FALSE(Item(4)->Object()->ActiveInScene());
+}
+
+TEST_F(MapScreensTest, TheMapIsReboundOnEveryShowing) {
+  Start(0, 0);
+  ASSERT_NE(Open(), nullptr);
+  EXPECT_TRUE(Locked(1));
+  ASSERT_TRUE(s.Tap("ExitMapButton"));
+  EXPECT_FALSE(s.PopupOf<MapPopup>(PopupName::MAP)->Object()->ActiveInScene());
+  Prefs::SetRestaurant(1);
+  ASSERT_NE(Open(), nullptr);
+  EXPECT_TRUE(Unlocked(1));
+  EXPECT_TRUE(Locked(2));
+}
+
+}  // namespace
