@@ -72,6 +72,8 @@ bool ContentLoader::LoadAll(const fs::path& contentDir) {
     const std::string ext = file.extension().string();
     const std::string display = (contentDir.filename() / rel).string();
     const std::string name = file.stem().string();
+    // The manifest metadata at the top of the folder is read by the host (ManifestMetadata), not an asset.
+    if (rel == "manifest.json") continue;
     if (ext == ".json" && (top == "data" || top == "templates" || top == "scenes")) {
       const std::string kind = top == "data" ? "data" : top == "templates" ? "template" : "scene";
       if (!ParseFile(file, kind, name, display)) return false;

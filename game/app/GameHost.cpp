@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <memory>
 
+#include "engine/ads/TestAdOverlay.h"
+#include "engine/attribution/OutboxAttribution.h"
 #include "engine/content/AssetDatabase.h"
 #include "engine/content/ContentLoader.h"
 #include "engine/content/Template.h"
@@ -13,6 +15,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
+#include "engine/platform/ManifestMetadata.h"
 #include "engine/store/DataDirectory.h"
 #include "engine/store/SqliteStore.h"
 
@@ -50,6 +53,15 @@ int GameHost::Run(const HostOptions& options, const std::function<bool(engine::S
     engine::AssetDatabase::SetCurrent(nullptr);
     return 2;
   }
+  // The manifest metadata (ad and attribution ids, event tokens) is a file of ours beside the content;
+  // a broken one stops the start like broken content. Its values are never logged.
+  std::string manifestError;
+  if (!engine::ManifestMetadata::Load(fs::path(contentDir) / "manifest.json", engine::Application::GetPlatform(),
+                                      &manifestError)) {
+    std::fprintf(stderr, "Content error: %s\n", manifestError.c_str());
+    engine::AssetDatabase::SetCurrent(nullptr);
+    return 2;
+  }
   if (options.checkContent) {
     for (const std::string& line : loader.ListAssets()) std::printf("%s\n", line.c_str());
     std::printf("Content is sound: %zu assets in %s\n", assets.Count(), contentDir.c_str());
@@ -77,6 +89,8 @@ int GameHost::Run(const HostOptions& options, const std::function<bool(engine::S
     savedGame = std::make_unique<engine::SqliteStore>(*storePath);
     store = savedGame.get();
     engine::LogInfo("mivok - saved game: " + storePath->string());
+  // Attribution records stay on this machine: an outbox file in the data folder, beside the save.
+  engine::OutboxAttribution::BuiltIn().SetFolder(storePath->parent_path());
   }
   engine::KeyValueStore::SetCurrent(store);
 
@@ -96,6 +110,8 @@ int GameHost::Run(const HostOptions& options, const std::function<bool(engine::S
       return !(options.frames && frame >= *options.frames);
     };
     if (!options.headless && window) {
+      // On the desktop a shown ad is our full-screen test ad, which the player closes.
+      engine::TestAdOverlay adOverlay(scene);
       exitCode = window(options, scene, afterFrame);  // the window host steps and sends the launch focus
     } else {
       if (!options.headless) engine::LogWarning("No window available; running headless");
