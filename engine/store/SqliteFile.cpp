@@ -1,5 +1,7 @@
 #include "engine/store/SqliteFile.h"
 
+#include "engine/store/SqliteMemory.h"
+
 #include <sqlite3.h>
 
 #include <cmath>
@@ -64,6 +66,7 @@ SqliteFile::Status SqliteFile::Fail(int rc, std::string* reason, const char* wha
 }
 
 SqliteFile::Status SqliteFile::Open(const std::filesystem::path& path, int busyTimeoutMs, std::string* reason) {
+  SqliteMemory::Install();
   Close();
   // Noise is recognised before SQLite touches the file: SQLite would take a log lying next to it for its
   // own and delete it on close, and that log belongs with the damaged file.
@@ -80,6 +83,9 @@ SqliteFile::Status SqliteFile::Open(const std::filesystem::path& path, int busyT
   }
   sqlite3_extended_result_codes(db_, 1);
   sqlite3_busy_timeout(db_, busyTimeoutMs);
+  // Larger lookaside slots hold the cursors and row records of a save, so saving on every gold change
+  // does not go to the heap once warm.
+  sqlite3_db_config(db_, SQLITE_DBCONFIG_LOOKASIDE, nullptr, 2048, 48);
   // Until the file has passed its checks, closing must not fold the log into it: a damaged file is set
   // aside with exactly the bytes it had.
   sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);

@@ -183,17 +183,28 @@ void SqliteStore::Put(std::string_view key, StoreValue value) {
   } else {
     it->second = std::move(value);
   }
-  if (dirty_.find(key) == dirty_.end()) dirty_.insert(it->first);
+  dirty_.insert(it->first);
 }
 
 void SqliteStore::SetInt(std::string_view key, int32_t value) { Put(key, value); }
 void SqliteStore::SetFloat(std::string_view key, float value) { Put(key, value); }
-void SqliteStore::SetString(std::string_view key, std::string_view value) { Put(key, std::string(value)); }
+void SqliteStore::SetString(std::string_view key, std::string_view value) {
+  // Rewriting a string in place keeps its buffer: saving the gold on every change allocates nothing.
+  if (auto it = entries_.find(key); it != entries_.end()) {
+    if (auto* text = std::get_if<std::string>(&it->second)) {
+      if (*text == value) return;
+      text->assign(value.data(), value.size());
+      dirty_.insert(it->first);
+      return;
+    }
+  }
+  Put(key, std::string(value));
+}
 
 void SqliteStore::DeleteKey(std::string_view key) {
   const auto it = entries_.find(key);
   if (it == entries_.end()) return;
-  if (dirty_.find(key) == dirty_.end()) dirty_.insert(it->first);
+  dirty_.insert(it->first);
   entries_.erase(it);
 }
 
