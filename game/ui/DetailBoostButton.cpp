@@ -1,5 +1,10 @@
 #include "game/ui/DetailBoostButton.h"
 
 #include "engine/content/FieldTraits.h"
+#include "game/ui/PopupManager.h"
 
-ENGINE_REGISTER_COMPONENT(DetailBoostButton, BaseBehaviour) {}
+ENGINE_REGISTER_COMPONENT(DetailBoostButton, BaseButton) {}
+
+void DetailBoostButton::OnClick() {
+  if (PopupManager* popups = PopupManager::Instance()) popups->ShowPopup(PopupName::TOTAL_BOOST);
+}

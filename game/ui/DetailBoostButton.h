@@ -1,8 +1,11 @@
 #pragma once
-// The home overlay's button that opens the boost details; its label is the boost caption.
-// (Minimal for now: the button's behaviour lands with the screens.)
-#include "game/core/BaseBehaviour.h"
+// The home overlay's boost entry: opens the TOTAL_BOOST popup. Its label is the boost caption that
+// BoostCtrl writes (the Text on its object or below it).
+#include "game/ui/BaseButton.h"
 
-class DetailBoostButton : public BaseBehaviour {
+class DetailBoostButton : public BaseButton {
   ENGINE_REFLECT(DetailBoostButton)
+
+ public:
+  void OnClick() override;
 };

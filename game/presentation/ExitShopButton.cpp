@@ -1,0 +1,10 @@
+#include "game/presentation/ExitShopButton.h"
+
+#include "engine/content/FieldTraits.h"
+#include "game/ui/PopupManager.h"
+
+ENGINE_REGISTER_COMPONENT(ExitShopButton, BaseButton) {}
+
+void ExitShopButton::OnClick() {
+  if (PopupManager* popups = PopupManager::Instance()) popups->HidePopup(PopupName::SHOP);
+}

@@ -1,0 +1,10 @@
+#include "game/presentation/OpenShopButton.h"
+
+#include "engine/content/FieldTraits.h"
+#include "game/ui/PopupManager.h"
+
+ENGINE_REGISTER_COMPONENT(OpenShopButton, BaseButton) {}
+
+void OpenShopButton::OnClick() {
+  if (PopupManager* popups = PopupManager::Instance()) popups->ShowPopup(PopupName::SHOP);
+}

@@ -1,0 +1,72 @@
+#include "game/presentation/ShopPopup.h"
+
+#include <cmath>
+
+#include "engine/content/FieldTraits.h"
+#include "game/core/RestaurantCtrl.h"
+#include "game/data/NumberFormat.h"
+#include "game/data/Prefs.h"
+#include "game/data/TimeUtils.h"
+#include "game/economy/MenuCtrl.h"
+
+ENGINE_REGISTER_COMPONENT(ShopPopup, BasePopup) {
+  t.Field("normalGoldText", &ShopPopup::normalGoldText)
+      .Field("x2GoldText", &ShopPopup::x2GoldText)
+      .Field("x5GoldText", &ShopPopup::x5GoldText)
+      .Field("freeGem", &ShopPopup::freeGem)
+      .Field("scrollRect", &ShopPopup::scrollRect)
+      .Field("profit", &ShopPopup::profit);
+}
+
+namespace {
+engine::Ref<engine::Text> TextOf(engine::SceneObject* o) {
+  return engine::Ref<engine::Text>(o ? o->GetComponent<engine::Text>() : nullptr);
+}
+}  // namespace
+
+int ShopPopup::UtcDayOfMonth(double seconds) {
+  // Days since the epoch to the civil date (the proleptic Gregorian calendar), without the C
+  // library's time zone and locale state.
+  const int64_t z = static_cast<int64_t>(std::floor(seconds / 86400.0)) + 719468;
+  const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
+  const int64_t doe = z - era * 146097;
+  const int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+  const int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+  const int64_t mp = (5 * doy + 2) / 153;
+  return static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
+}
+
+void ShopPopup::LoadComponents() {
+  BasePopup::LoadComponents();
+  if (!normalGoldText) normalGoldText = TextOf(FindChildByName("NormalGoldText"));
+  if (!x2GoldText) x2GoldText = TextOf(FindChildByName("X2GoldText"));
+  if (!x5GoldText) x5GoldText = TextOf(FindChildByName("X5GoldText"));
+  if (!freeGem) freeGem = FindChildByName("FreeGem");
+  if (!scrollRect) scrollRect = engine::Ref<engine::ScrollRect>(Object()->GetComponentInChildren<engine::ScrollRect>(true));
+}
+
+void ShopPopup::OnActivated() {
+  BasePopup::OnActivated();
+  CheckFreeGem();
+  GetProfit();
+}
+
+void ShopPopup::CheckFreeGem() {
+  engine::SceneObject* offer = freeGem.Get();
+  if (!offer) return;
+  offer->SetActive(Prefs::DayGetFreeGem() != UtcDayOfMonth(TimeUtils::GetCurrentTimeSecond()));
+}
+
+void ShopPopup::GetProfit() {
+  const RestaurantCtrl* restaurant = RestaurantCtrl::Instance();
+  const MenuCtrl* menu = restaurant ? restaurant->MenuCtrl() : nullptr;
+  profit = menu ? menu->GetAllProfit() : 0.0;
+  if (profit == 0.0) profit = kProfitWithoutDishes;
+  if (engine::Text* t = normalGoldText.Get()) t->SetText(NumberFormat::Format(profit));
+  if (engine::Text* t = x2GoldText.Get()) t->SetText(NumberFormat::Format(2.0 * profit));
+  if (engine::Text* t = x5GoldText.Get()) t->SetText(NumberFormat::Format(5.0 * profit));
+}
+
+void ShopPopup::ScrollToEnd() {
+  if (engine::ScrollRect* s = scrollRect.Get()) s->SetNormalizedPosition({0.0f, 0.0f});
+}

@@ -1,0 +1,10 @@
+#include "game/ui/ExitTotalBoostButton.h"
+
+#include "engine/content/FieldTraits.h"
+#include "game/ui/PopupManager.h"
+
+ENGINE_REGISTER_COMPONENT(ExitTotalBoostButton, BaseButton) {}
+
+void ExitTotalBoostButton::OnClick() {
+  if (PopupManager* popups = PopupManager::Instance()) popups->HidePopup(PopupName::TOTAL_BOOST);
+}

@@ -1,0 +1,41 @@
+#include "game/ui/OfflinePopup.h"
+
+#include "engine/content/FieldTraits.h"
+#include "engine/core/Scene.h"
+#include "game/data/NumberFormat.h"
+#include "game/economy/OfflineCtrl.h"
+
+ENGINE_REGISTER_COMPONENT(OfflinePopup, BasePopup) {
+  t.Field("goldClaimText", &OfflinePopup::goldClaimText)
+      .Field("timeText", &OfflinePopup::timeText)
+      .Field("goldClaim", &OfflinePopup::goldClaim)
+      .Field("offlineCtrl", &OfflinePopup::offlineCtrl);
+}
+
+namespace {
+engine::Ref<engine::Text> TextOf(engine::SceneObject* o) {
+  return engine::Ref<engine::Text>(o ? o->GetComponent<engine::Text>() : nullptr);
+}
+}  // namespace
+
+void OfflinePopup::OnCreated() {
+  BasePopup::OnCreated();
+  if (offlineCtrl) return;
+  engine::Scene* scene = GetScene();
+  engine::SceneObject* tagged = scene ? scene->FindWithTag(OfflineCtrl::kTag) : nullptr;
+  offlineCtrl = engine::Ref<::OfflineCtrl>(tagged ? tagged->GetComponent<::OfflineCtrl>() : nullptr);
+}
+
+void OfflinePopup::LoadComponents() {
+  BasePopup::LoadComponents();
+  if (!goldClaimText) goldClaimText = TextOf(FindChildByName("GoldClaimText"));
+  if (!timeText) timeText = TextOf(FindChildByName("TimeText"));
+}
+
+void OfflinePopup::UpdateUI() {
+  const ::OfflineCtrl* ctrl = offlineCtrl.Get();
+  if (!ctrl) return;
+  goldClaim = ctrl->GoldClaim();
+  if (engine::Text* t = goldClaimText.Get()) t->SetText(NumberFormat::Format(goldClaim));
+  if (engine::Text* t = timeText.Get()) t->SetText(ctrl->GetTime());
+}

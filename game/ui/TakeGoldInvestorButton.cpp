@@ -1,0 +1,31 @@
+#include "game/ui/TakeGoldInvestorButton.h"
+
+#include "engine/content/FieldTraits.h"
+#include "game/ui/InvestorPopup.h"
+
+ENGINE_REGISTER_COMPONENT(TakeGoldInvestorButton, BaseButton) {
+  t.Field("investorPopup", &TakeGoldInvestorButton::investorPopup);
+}
+
+void TakeGoldInvestorButton::LoadComponents() {
+  BaseButton::LoadComponents();
+  if (investorPopup) return;
+  engine::SceneObject* popup = FindParentByName("InvestorPopup");
+  investorPopup = engine::Ref<::InvestorPopup>(popup ? popup->GetComponent<::InvestorPopup>() : nullptr);
+}
+
+void TakeGoldInvestorButton::OnActivated() {
+  BaseButton::OnActivated();
+  guard_.Activate(*this);
+}
+
+void TakeGoldInvestorButton::OnClick() {
+  engine::Ref<TakeGoldInvestorButton> self(this);
+  guard_.Request(*this, Constant::TypeReward::INVESTOR, [self] {
+    if (TakeGoldInvestorButton* b = self.Get()) b->TakeGold();
+  });
+}
+
+void TakeGoldInvestorButton::TakeGold() {
+  if (::InvestorPopup* popup = investorPopup.Get()) popup->TakeGold();
+}
