@@ -9,14 +9,20 @@
 
 namespace {
 
-// Three restaurants: "Alpha" and "Beta" in the first city, "Gamma" in the second. Each template is a bare
-// tree (no restaurant controller), so only the manager's own rules are exercised.
+// Three restaurants: "Alpha" and "Beta" in the first city, "Gamma" in the second. Each template is the
+// least a restaurant may be (its controller, a seat, a rest place, a door; no menu, no pools), so only
+// the manager's own rules are exercised.
 class GameManagerTest : public ::testing::Test {
  protected:
   void SetUp() override {
     for (const char* name : {"Alpha", "Beta", "Gamma"}) {
       ASSERT_TRUE(w.Load("template", std::string("Tpl") + name,
-                         R"({"name": "Root", "children": [{"name": "Floor"}]})"));
+                         std::string(R"({"name": "Root", "components": [{"class": "RestaurantCtrl", "restaurantSO": ")") +
+                             name + R"("}], "children": [{"name": "Floor"},
+                             {"name": "Seats", "components": [{"class": "ListSeatPositionCtrl"}],
+                              "children": [{"name": "Seat", "components": [{"class": "SeatPositionCtrl"}]}]},
+                             {"name": "FreeCheffPosition", "children": [{"name": "Rest"}]},
+                             {"name": "CustomerSpawnPosition", "children": [{"name": "Door"}]}]})"));
       ASSERT_TRUE(w.Load("data", name,
                          std::string(R"({"class": "RestaurantSO", "restaurantName": ")") + name +
                              R"(", "template": "Tpl)" + name + R"(", "dishMaxLevel": 10,

@@ -18,6 +18,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/RestaurantCtrl.h"
 #include "game/data/DishType.h"
+#include "game/data/RestaurantSO.h"
 #include "game/economy/BoostCtrl.h"
 #include "game/economy/DishCtrl.h"
 #include "game/economy/GemCtrl.h"
@@ -97,9 +98,8 @@ class EconomyWorld {
            w.Load("data", "DinerUpgrades", R"({"class": "UpgradeSO", "upgrades": )" + dinerUpgrades + "}") &&
            w.Load("data", "CafeUpgrades", R"({"class": "UpgradeSO", "upgrades": []})") &&
            w.Load("data", "Diner",
-                  R"({"class": "RestaurantSO", "restaurantName": "Diner", "template": "DinerTpl", "dishMaxLevel": )" +
-                      std::to_string(dinerMaxLevel) + R"(, "upgrade": "DinerUpgrades", "dishes": )" + dinerDishes +
-                      "}") &&
+                  R"({"class": "RestaurantSO", "restaurantName": "Diner", "template": "DinerTpl", "dishMaxLevel": 1,
+                      "upgrade": "DinerUpgrades", "dishes": )" + dinerDishes + "}") &&
            w.Load("data", "Cafe",
                   R"({"class": "RestaurantSO", "restaurantName": "Cafe", "template": "CafeTpl", "dishMaxLevel": 10,
                       "upgrade": "CafeUpgrades", "renovatePrice": )" +
@@ -113,11 +113,19 @@ class EconomyWorld {
                       {"name": "Economy", "components": [{"class": "GoldCtrl"}, {"class": "GemCtrl"},
                           {"class": "VaultCtrl", "vaults": [)" + vaultNames + R"(]},
                           {"class": "BoostCtrl"}, {"class": "UpgradeCtrl"}]}]})") &&
-           w.Finish();
+           w.Finish() && SetDinerMaxLevel();
+  }
+  // Set after loading: some tests run dish tables past the last star threshold, which the content
+  // rules refuse in authored content.
+  bool SetDinerMaxLevel() {
+    RestaurantSO* diner = w.assets.Find<RestaurantSO>("Diner");
+    if (diner) diner->SetDishMaxLevel(dinerMaxLevel);
+    return diner != nullptr;
   }
 
   // The restaurant: its controller at the root and the menu, whose dish template has a picture, the
-  // two markers and three machine spots' worth of layout.
+  // two markers and three machine spots' worth of layout; a seat, a rest place and a door, the least
+  // a restaurant may have.
   std::string RestaurantTemplate(const std::string& definition) const {
     return R"({"name": "Restaurant", "components": [{"class": "RestaurantCtrl", "restaurantSO": ")" + definition +
            R"("}],
@@ -132,6 +140,10 @@ class EconomyWorld {
                 {"name": "Machine", "components": [{"class": "SpriteRenderer"}, {"class": "PositionCooking"}],
                  "children": [{"name": "Cook"}]}]},
               {"name": "Position"}]}]}]},
-        {"name": "Dishes"}]}]})";
+        {"name": "Dishes"}]},
+      {"name": "Seats", "components": [{"class": "ListSeatPositionCtrl"}], "children": [
+        {"name": "Seat", "components": [{"class": "SeatPositionCtrl"}]}]},
+      {"name": "FreeCheffPosition", "children": [{"name": "Rest"}]},
+      {"name": "CustomerSpawnPosition", "children": [{"name": "Door"}]}]})";
   }
 };

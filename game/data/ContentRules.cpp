@@ -1,0 +1,251 @@
+#include "game/data/ContentRules.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/content/ContentLoader.h"
+#include "engine/content/Template.h"
+#include "engine/core/Enum.h"
+#include "engine/core/SceneObject.h"
+#include "game/core/FoodPositionCtrl.h"
+#include "game/core/ListFoodPositionCtrl.h"
+#include "game/core/ListSeatPositionCtrl.h"
+#include "game/core/RestaurantCtrl.h"
+#include "game/core/SeatPositionCtrl.h"
+#include "game/data/CitySO.h"
+#include "game/data/ConversationSO.h"
+#include "game/data/RestaurantSO.h"
+#include "game/data/StarSO.h"
+#include "game/data/UpgradeSO.h"
+#include "game/economy/DishCtrl.h"
+
+namespace {
+
+const bool kRegistered = [] {
+  engine::ContentLoader::RegisterValidator("cities have restaurants", ContentRules::CheckCities);
+  engine::ContentLoader::RegisterValidator("restaurant menus", ContentRules::CheckRestaurantMenus);
+  engine::ContentLoader::RegisterValidator("star tables", ContentRules::CheckStarTables);
+  engine::ContentLoader::RegisterValidator("restaurant templates", ContentRules::CheckRestaurantTemplates);
+  engine::ContentLoader::RegisterValidator("speech lines", ContentRules::CheckConversations);
+  return true;
+}();
+
+bool Fail(engine::ContentError& error, const engine::Asset& asset, std::string place, std::string message) {
+  error.file = asset.SourceFile().empty() ? asset.Name() : asset.SourceFile();
+  error.place = std::move(place);
+  error.message = std::move(message);
+  return false;
+}
+
+std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
+
+int SumOf(const RestaurantSO& r, UpgradeEnum kind) {
+  int sum = 0;
+  if (const UpgradeSO* list = r.Upgrade())
+    for (const auto& u : list->Upgrades())
+      if (u && u->UpgradeEnum() == kind) sum += std::max(0, u->Value());
+  return sum;
+}
+
+std::string UpgradesName(const RestaurantSO& r) { return r.Upgrade() ? r.Upgrade()->Name() : "no upgrade list"; }
+
+// The star tables a restaurant's dishes read: those its template's dish controllers name.
+std::vector<const StarSO*> StarTablesOf(const RestaurantSO& r) {
+  std::vector<const StarSO*> out;
+  const engine::Template* tpl = r.Template();
+  if (!tpl || !tpl->Root()) return out;
+  std::vector<DishCtrl*> dishes;
+  tpl->Root()->GetComponentsInChildren<DishCtrl>(dishes, true);
+  for (const DishCtrl* d : dishes)
+    if (d->StarSO() && std::find(out.begin(), out.end(), d->StarSO()) == out.end()) out.push_back(d->StarSO());
+  return out;
+}
+
+// Places of a restaurant template, found as the restaurant controller finds them when it is built.
+struct Places {
+  int seats = 0;
+  int counters = 0;
+  int doors = 0;
+  const engine::SceneObject* cheff = nullptr;
+  const engine::SceneObject* order = nullptr;
+  const engine::SceneObject* paths = nullptr;
+};
+
+Places PlacesOf(const engine::SceneObject& root, const RestaurantCtrl& rc) {
+  Places p;
+  const ListSeatPositionCtrl* seats = rc.ListSeatPositionCtrl();
+  if (!seats) seats = root.GetComponentInChildren<ListSeatPositionCtrl>();
+  if (seats) {
+    std::vector<SeatPositionCtrl*> found;
+    seats->Object()->GetComponentsInChildren<SeatPositionCtrl>(found, false);
+    p.seats = static_cast<int>(found.size());
+  }
+  const ListFoodPositionCtrl* counters = rc.ListFoodPositionCtrl();
+  if (!counters) counters = root.GetComponentInChildren<ListFoodPositionCtrl>();
+  if (counters)
+    for (size_t i = 0; i < counters->Object()->ChildCount(); ++i)
+      if (counters->Object()->Child(i)->GetComponent<FoodPositionCtrl>()) ++p.counters;
+  if (!rc.CustomerSpawnPosition().empty()) {
+    p.doors = static_cast<int>(rc.CustomerSpawnPosition().size());
+  } else if (const engine::SceneObject* doors = root.FindDirectChild("CustomerSpawnPosition")) {
+    p.doors = static_cast<int>(doors->ChildCount());
+  }
+  p.cheff = rc.FreeCheffPosition() ? rc.FreeCheffPosition() : root.FindChild("FreeCheffPosition");
+  p.order = rc.FreeOrderPosition() ? rc.FreeOrderPosition() : root.FindChild("FreeOrderPosition");
+  p.paths = root.FindChild("CharPosition");
+  return p;
+}
+
+int ChildrenOf(const engine::SceneObject* o) { return o ? static_cast<int>(o->ChildCount()) : 0; }
+
+bool CheckRestPlaces(engine::ContentError& error, const RestaurantSO& r, const std::string& tplName,
+                     const engine::SceneObject* parent, const char* parentName, UpgradeEnum kind,
+                     const char* who) {
+  const int hires = SumOf(r, kind);
+  const int have = ChildrenOf(parent);
+  if (have >= 1 + hires) return true;
+  return Fail(error, r, "/template",
+              "restaurant " + Quoted(r.Name()) + ": template " + Quoted(tplName) + " has " + std::to_string(have) +
+                  " rest places under \"" + parentName + "\"; expected at least " + std::to_string(1 + hires) +
+                  " (the first " + who + " and " + std::to_string(hires) + " hired by the " +
+                  std::string(engine::EnumName(kind)) + " upgrades of " + UpgradesName(r) + ")");
+}
+
+}  // namespace
+
+bool ContentRules::CheckCities(const engine::AssetDatabase& assets, engine::ContentError& error) {
+  for (const CitySO* list : assets.All<CitySO>()) {
+    if (list->Cities().empty())
+      return Fail(error, *list, "/cities", "the city list " + Quoted(list->Name()) + " has no city; expected at least one");
+    for (size_t i = 0; i < list->Cities().size(); ++i) {
+      const City& city = list->Cities()[i];
+      const std::string place = "/cities/" + std::to_string(i) + "/restaurants";
+      if (city.Restaurants().empty())
+        return Fail(error, *list, place,
+                    "city " + Quoted(city.CityName()) + " has no restaurant; expected at least one to play in");
+      for (size_t j = 0; j < city.Restaurants().size(); ++j)
+        if (!city.Restaurants()[j])
+          return Fail(error, *list, place + "/" + std::to_string(j),
+                      "city " + Quoted(city.CityName()) + ": entry " + std::to_string(j) +
+                          " names no restaurant; expected the name of a RestaurantSO");
+    }
+  }
+  return true;
+}
+
+bool ContentRules::CheckRestaurantMenus(const engine::AssetDatabase& assets, engine::ContentError& error) {
+  for (const RestaurantSO* r : assets.All<RestaurantSO>()) {
+    const std::string who = "restaurant " + Quoted(r->Name());
+    if (r->DishMaxLevel() < 1)
+      return Fail(error, *r, "/dishMaxLevel",
+                  who + " has dishMaxLevel " + std::to_string(r->DishMaxLevel()) +
+                      "; expected at least 1 (a dish is at its maximum at level dishMaxLevel - 1)");
+    const std::vector<Dish>& dishes = r->Dishes();
+    for (size_t i = 0; i < dishes.size(); ++i)
+      for (size_t j = 0; j < i; ++j)
+        if (dishes[j].DishType() == dishes[i].DishType())
+          return Fail(error, *r, "/dishes/" + std::to_string(i) + "/dishType",
+                      who + " lists " + std::string(engine::EnumName(dishes[i].DishType())) + " twice (dishes " +
+                          std::to_string(j) + " and " + std::to_string(i) +
+                          "); expected each dish kind at most once, since a dish's saved level belongs to its kind");
+  }
+  return true;
+}
+
+bool ContentRules::CheckStarTables(const engine::AssetDatabase& assets, engine::ContentError& error) {
+  const std::vector<StarSO*> tables = assets.All<StarSO>();
+  for (const StarSO* t : tables) {
+    const std::vector<int>& levels = t->LevelStar();
+    const std::string who = "star table " + Quoted(t->Name());
+    if (levels.empty()) return Fail(error, *t, "/levelStar", who + " has no threshold; expected at least one");
+    if (levels[0] < 2)
+      return Fail(error, *t, "/levelStar/0",
+                  who + " starts at " + std::to_string(levels[0]) +
+                      "; expected the first threshold at 2 or more (the progress bar divides by it minus 1)");
+    for (size_t i = 1; i < levels.size(); ++i)
+      if (levels[i] <= levels[i - 1])
+        return Fail(error, *t, "/levelStar/" + std::to_string(i),
+                    who + ": threshold " + std::to_string(levels[i]) + " follows " + std::to_string(levels[i - 1]) +
+                        "; expected strictly ascending thresholds");
+  }
+  for (const RestaurantSO* r : assets.All<RestaurantSO>()) {
+    std::vector<const StarSO*> used = StarTablesOf(*r);
+    if (used.empty()) used.assign(tables.begin(), tables.end());
+    for (const StarSO* t : used) {
+      const int last = t->LevelStar().empty() ? 0 : t->LevelStar().back();
+      if (last < r->DishMaxLevel())
+        return Fail(error, *r, "/dishMaxLevel",
+                    "restaurant " + Quoted(r->Name()) + " has dishMaxLevel " + std::to_string(r->DishMaxLevel()) +
+                        " but the star table " + Quoted(t->Name()) + " ends at " + std::to_string(last) +
+                        "; expected its last threshold at least the maximum level (the dish panel stops a dish "
+                        "at the last threshold)");
+    }
+  }
+  return true;
+}
+
+bool ContentRules::CheckRestaurantTemplates(const engine::AssetDatabase& assets, engine::ContentError& error) {
+  for (const RestaurantSO* r : assets.All<RestaurantSO>()) {
+    const std::string who = "restaurant " + Quoted(r->Name());
+    const engine::Template* tpl = r->Template();
+    if (!tpl || !tpl->Root())
+      return Fail(error, *r, "/template",
+                  who + " has no template; expected the name of a template whose root has a RestaurantCtrl naming " +
+                      Quoted(r->Name()));
+    const engine::SceneObject& root = *tpl->Root();
+    const RestaurantCtrl* rc = root.GetComponent<RestaurantCtrl>();
+    if (!rc)
+      return Fail(error, *r, "/template",
+                  who + ": the root of template " + Quoted(tpl->Name()) +
+                      " has no RestaurantCtrl; expected one naming " + Quoted(r->Name()));
+    if (rc->RestaurantSO() != r)
+      return Fail(error, *r, "/template",
+                  who + ": the RestaurantCtrl of template " + Quoted(tpl->Name()) + " names " +
+                      (rc->RestaurantSO() ? Quoted(rc->RestaurantSO()->Name()) : std::string("no restaurant")) +
+                      "; expected " + Quoted(r->Name()));
+
+    const Places p = PlacesOf(root, *rc);
+    const int customers = SumOf(*r, UpgradeEnum::CUSTOMER);
+    if (p.seats < 1 + customers)
+      return Fail(error, *r, "/template",
+                  who + ": template " + Quoted(tpl->Name()) + " has " + std::to_string(p.seats) +
+                      " seats; expected at least " + std::to_string(1 + customers) + " (the first customer and " +
+                      std::to_string(customers) + " added by the CUSTOMER upgrades of " + UpgradesName(*r) + ")");
+    if (r->StaffType() == StaffType::ONE) {
+      if (!CheckRestPlaces(error, *r, tpl->Name(), p.cheff, "FreeCheffPosition", UpgradeEnum::STAFF, "staff member"))
+        return false;
+    } else {
+      if (!CheckRestPlaces(error, *r, tpl->Name(), p.cheff, "FreeCheffPosition", UpgradeEnum::CHEF, "chef") ||
+          !CheckRestPlaces(error, *r, tpl->Name(), p.order, "FreeOrderPosition", UpgradeEnum::STAFF, "order taker"))
+        return false;
+      if (p.counters < 1)
+        return Fail(error, *r, "/template",
+                    who + " has chefs and order takers but template " + Quoted(tpl->Name()) +
+                        " has no food counter; expected at least one FoodPositionCtrl under its ListFoodPositionCtrl");
+    }
+    if (p.doors < 1)
+      return Fail(error, *r, "/template",
+                  who + ": template " + Quoted(tpl->Name()) +
+                      " has no door; expected at least one child of its direct child \"CustomerSpawnPosition\"");
+    for (size_t i = 0; p.paths && i < p.paths->ChildCount(); ++i) {
+      const engine::SceneObject* path = p.paths->Child(i);
+      if (path->ChildCount() < 2)
+        return Fail(error, *r, "/template",
+                    who + ": passer-by path " + Quoted(path->Name()) + " of template " + Quoted(tpl->Name()) + " has " +
+                        std::to_string(path->ChildCount()) + " end point(s); expected at least 2");
+    }
+  }
+  return true;
+}
+
+bool ContentRules::CheckConversations(const engine::AssetDatabase& assets, engine::ContentError& error) {
+  for (const ConversationSO* c : assets.All<ConversationSO>())
+    for (size_t i = 0; i < c->Conversations().size(); ++i)
+      if (c->Conversations()[i].Conversations().empty())
+        return Fail(error, *c, "/conversations/" + std::to_string(i) + "/conversations",
+                    "speech lines " + Quoted(c->Name()) + ": entry " + std::to_string(i) + " (" +
+                        std::string(engine::EnumName(c->Conversations()[i].Type())) +
+                        ") has no line; expected at least one");
+  return true;
+}

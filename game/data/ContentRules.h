@@ -1,0 +1,33 @@
+#pragma once
+// The game's rules across content assets, checked after every content load (each is registered with
+// engine::ContentLoader::RegisterValidator when the program starts). A rule that fails stops the load
+// with one message naming the asset's file, the field and what was expected. They catch, before anyone
+// plays, content that the running game could only meet with a stuck or broken restaurant:
+//
+// - Restaurants (RestaurantSO): each DishType at most once on a menu (a dish's saved level belongs to
+//   its kind); dishMaxLevel ≥ 1; a template whose root carries a RestaurantCtrl naming this same
+//   restaurant; in that template, at least 1 + the customers that CUSTOMER upgrades add seats, 1 +
+//   the hires of staff upgrades rest places of each kind (one kind: STAFF under "FreeCheffPosition";
+//   two kinds: CHEF there and STAFF under "FreeOrderPosition"), a food counter when there are two
+//   kinds of staff, a door under "CustomerSpawnPosition", and two end points on every passer-by path
+//   under "CharPosition".
+// - Star tables (StarSO): thresholds non-empty, strictly ascending, the first ≥ 2; the last one at
+//   least every restaurant's dishMaxLevel (the dish panel stops at the last threshold), checked
+//   against the tables the restaurant's dishes use (every table when its template names none).
+// - The city list (CitySO): at least one city, and a restaurant in every city.
+// - Speech lines (ConversationSO): every entry has a line.
+//
+// The places are counted the way the restaurant controller finds them when it is built: references
+// set in the template first, else the lookups by name; inactive branches are skipped as they would be
+// in the scene.
+#include "engine/content/AssetDatabase.h"
+#include "engine/content/LoadContext.h"
+
+class ContentRules {
+ public:
+  static bool CheckRestaurantMenus(const engine::AssetDatabase& assets, engine::ContentError& error);
+  static bool CheckRestaurantTemplates(const engine::AssetDatabase& assets, engine::ContentError& error);
+  static bool CheckStarTables(const engine::AssetDatabase& assets, engine::ContentError& error);
+  static bool CheckCities(const engine::AssetDatabase& assets, engine::ContentError& error);
+  static bool CheckConversations(const engine::AssetDatabase& assets, engine::ContentError& error);
+};

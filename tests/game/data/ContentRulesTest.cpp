@@ -1,0 +1,106 @@
+// The content rules on small fixtures: tests/content/rules/valid is a sound two-restaurant game; every
+// other folder there replaces one or two of its files with a broken one, and the load must stop with
+// one message that names the asset, the field and what was expected.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <ostream>
+#include <sstream>
+#include <string>
+
+#include "tests/game/GameTestWorld.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kRules = "tests/content/rules";
+
+// (kind, asset name) -> JSON text of every file of a fixture folder.
+using Files = std::map<std::pair<std::string, std::string>, std::string>;
+
+void ReadFolder(const fs::path& folder, Files& out) {
+  for (const char* sub : {"data", "templates"}) {
+    std::error_code ec;
+    if (!fs::is_directory(folder / sub, ec)) continue;
+    for (const auto& entry : fs::directory_iterator(folder / sub)) {
+      if (entry.path().extension() != ".json") continue;
+      std::ifstream in(entry.path());
+      std::stringstream text;
+      text << in.rdbuf();
+      const std::string kind = std::string(sub) == "data" ? "data" : "template";
+      out[{kind, entry.path().stem().string()}] = text.str();
+    }
+  }
+}
+
+// Loads the valid game with the files of `broken` in place of those of the same name.
+bool LoadWith(GameTestWorld& w, const std::string& broken) {
+  Files files;
+  ReadFolder(kRules / "valid", files);
+  if (!broken.empty()) ReadFolder(kRules / broken, files);
+  for (const auto& [key, text] : files)
+    if (!w.Load(key.first, key.second, text)) return false;
+  return w.Finish();
+}
+
+TEST(ContentRulesTest, TheValidFixtureLoads) {
+  GameTestWorld w;
+  EXPECT_TRUE(LoadWith(w, "")) << w.Error();
+}
+
+struct BrokenCase {
+  const char* folder;
+  const char* asset;    // named in the message's file part
+  const char* place;    // the JSON place
+  const char* message;  // a part of what was expected
+};
+
+void PrintTo(const BrokenCase& c, std::ostream* os) { *os << c.folder; }
+
+class ContentRulesBrokenTest : public ::testing::TestWithParam<BrokenCase> {};
+
+TEST_P(ContentRulesBrokenTest, StopsTheLoadWithOneMessageNamingTheAssetTheFieldAndWhatWasExpected) {
+  const BrokenCase& c = GetParam();
+  ASSERT_TRUE(fs::is_directory(kRules / c.folder)) << c.folder;
+  GameTestWorld w;
+  ASSERT_FALSE(LoadWith(w, c.folder)) << "the broken content loaded";
+  EXPECT_NE(w.loader.Error().file.find(c.asset), std::string::npos) << w.Error();
+  EXPECT_EQ(w.loader.Error().place, c.place) << w.Error();
+  EXPECT_NE(w.loader.Error().message.find(c.message), std::string::npos) << w.Error();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fixtures, ContentRulesBrokenTest,
+    ::testing::Values(
+        BrokenCase{"dish_twice", "RuleDiner", "/dishes/2/dishType", "lists Soda twice (dishes 0 and 2)"},
+        BrokenCase{"max_level_zero", "RuleDiner", "/dishMaxLevel", "dishMaxLevel 0; expected at least 1"},
+        BrokenCase{"stars_empty", "RuleStars", "/levelStar", "no threshold; expected at least one"},
+        BrokenCase{"stars_repeated", "RuleStars", "/levelStar/1", "threshold 10 follows 10; expected strictly ascending"},
+        BrokenCase{"stars_from_one", "RuleStars", "/levelStar/0", "starts at 1; expected the first threshold at 2 or more"},
+        BrokenCase{"stars_below_max_level", "RuleBistro", "/dishMaxLevel",
+                   "dishMaxLevel 25 but the star table \"RuleStars\" ends at 22"},
+        BrokenCase{"no_template", "RuleDiner", "/template", "has no template"},
+        BrokenCase{"template_without_controller", "RuleDiner", "/template",
+                   "the root of template \"RuleDinerTpl\" has no RestaurantCtrl; expected one naming \"RuleDiner\""},
+        BrokenCase{"template_of_another", "RuleDiner", "/template", "names \"RuleBistro\"; expected \"RuleDiner\""},
+        BrokenCase{"seats_short_of_customers", "RuleDiner", "/template", "has 2 seats; expected at least 4"},
+        BrokenCase{"inactive_seat", "RuleDiner", "/template", "has 1 seats; expected at least 2"},
+        BrokenCase{"staff_places_one_kind", "RuleDiner", "/template",
+                   "2 rest places under \"FreeCheffPosition\"; expected at least 3"},
+        BrokenCase{"chef_places", "RuleBistro", "/template",
+                   "2 rest places under \"FreeCheffPosition\"; expected at least 3"},
+        BrokenCase{"order_places", "RuleBistro", "/template",
+                   "2 rest places under \"FreeOrderPosition\"; expected at least 3"},
+        BrokenCase{"no_counter", "RuleBistro", "/template", "has no food counter"},
+        BrokenCase{"no_door", "RuleDiner", "/template", "has no door"},
+        BrokenCase{"one_ended_path", "RuleDiner", "/template",
+                   "passer-by path \"Alley\" of template \"RuleDinerTpl\" has 1 end point(s); expected at least 2"},
+        BrokenCase{"no_city", "RuleCities", "/cities", "has no city; expected at least one"},
+        BrokenCase{"empty_city", "RuleCities", "/cities/1/restaurants", "city \"Ghost Town\" has no restaurant"},
+        BrokenCase{"speechless", "RuleLines", "/conversations/1/conversations", "entry 1 (STAFF) has no line"}),
+    [](const ::testing::TestParamInfo<BrokenCase>& info) { return std::string(info.param.folder); });
+
+}  // namespace
