@@ -85,8 +85,8 @@ class Screens2World {
   // The game manager (the scene's first root) over the city list "Cities": one list of restaurant
   // names per city. Restaurant "X" has the display name "X", the picture "XThumb", renovation price
   // `renovatePrice` × its place in the city (so the second of a city costs that much), no dishes and
-  // no upgrades (so only the gold decides renovation), and a template "XTpl" with its controller
-  // and an empty menu. A "GoldGemPanel" root stands for the counters.
+  // no upgrades (so only the gold decides renovation), and a template "XTpl" with its controller,
+  // an empty menu, a seat, a rest place and a door. A "GoldGemPanel" root stands for the counters.
   bool Game(const std::vector<std::vector<std::string>>& cities, double renovatePrice = 1500) {
     Data("NoUpgrades", R"({"class": "UpgradeSO", "upgrades": []})");
     std::string cityList;
@@ -100,7 +100,11 @@ class Screens2World {
                     std::to_string(renovatePrice * static_cast<double>(i)) + R"(, "dishes": []})");
         Template(n + "Tpl", R"({"name": "Restaurant", "components": [{"class": "RestaurantCtrl", "restaurantSO": ")" + n +
                                 R"("}], "children": [{"name": "Menu", "components": [{"class": "MenuCtrl"}],
-                                "children": [{"name": "Template"}, {"name": "Dishes"}]}]})");
+                                "children": [{"name": "Template"}, {"name": "Dishes"}]},
+                                {"name": "Seats", "components": [{"class": "ListSeatPositionCtrl"}], "children": [
+                                  {"name": "Seat", "components": [{"class": "SeatPositionCtrl"}]}]},
+                                {"name": "FreeCheffPosition", "children": [{"name": "Rest"}]},
+                                {"name": "CustomerSpawnPosition", "children": [{"name": "Door"}]}]})");
         names += std::string(i ? ", " : "") + "\"" + n + "\"";
       }
       cityList += std::string(c ? ", " : "") + R"({"cityName": "City)" + std::to_string(c) + R"(", "restaurants": [)" +
