@@ -106,13 +106,18 @@ def upgrade(kind, value=0, dish=None, factor=2):
                 "sprite": "icon_cooking_time", "upgradeEnum": kind, "value": 0,
                 "class": "UpgradeDish", "dishType": dish}
     if kind == "MULTI_PROFIT":
-        return {"title": DISH_TEXT[dish][0] + " deal", "des": _profit_text(dish, factor),
+        factor = value or factor
+        return {"title": _sentence(DISH_TEXT[dish][0]) + " deal", "des": _profit_text(dish, factor),
                 "sprite": "icon_profit", "upgradeEnum": kind, "value": factor,
                 "class": "UpgradeDish", "dishType": dish}
     if kind == "MULTI_ALL_PROFIT":
         return {"title": "Famous menu", "des": f"Every dish earns {'twice' if factor == 2 else str(factor) + ' times'} as much",
                 "sprite": "icon_all_profit", "upgradeEnum": kind, "value": factor}
     raise ValueError(kind)
+
+
+def _sentence(name):
+    return name[:1] + name[1:].lower()
 
 
 def _count(n):

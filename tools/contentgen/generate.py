@@ -120,8 +120,8 @@ CITIES = [
 
 STREET_DECOR = [
     [("StreetLamp", "street_lamp", -4.8, 0.3), ("StreetTree", "street_tree", -3.2, 0.35), ("Bench", "bench", 3.4, 2.0)],
-    [("StreetTree", "street_tree", -4.2, 0.35), ("Bench", "bench", -1.9, 2.0), ("StreetLamp", "street_lamp", 4.6, 0.3)],
-    [("StreetLamp", "street_lamp", -4.6, 0.3), ("StreetTree", "street_tree", 2.4, 0.35), ("StreetTree2", "street_tree", 4.5, 0.35)],
+    [("StreetTree", "street_tree", -4.2, 0.35), ("StreetLamp", "street_lamp", -2.0, 0.3), ("Bench", "bench", 3.4, 2.0)],
+    [("StreetTree", "street_tree", -4.4, 0.35), ("StreetTree2", "street_tree", -2.5, 0.35), ("StreetLamp", "street_lamp", 4.75, 0.3)],
 ]
 
 # Passers-by walk the upper sidewalk between ends beyond the screen's edges (characters are about 0.9 wide).
@@ -159,12 +159,20 @@ def paths_and_doors(children):
         for i, y in enumerate(PASSER_PATHS)]})
 
 
-def grid_positions(names, x0, y0, dx, dy, columns, count):
-    out = []
-    for i in range(count):
-        out.append({"name": f"{names}{i + 1}", "position": [round(x0 + (i % columns) * dx, 3),
-                                                           round(y0 + (i // columns) * dy, 3)]})
-    return out
+# Waiting staff sit on two couches by the front wall. The couches are drawn under the characters, so
+# whoever rests there is drawn over the cushions.
+COUCHES = [2.4, 4.1]
+INVESTOR_SPOTS = [(-1.7, -4.1), (0.9, -3.6), (-0.7, -3.3)]
+
+
+def couches(shell):
+    for i, x in enumerate(COUCHES):
+        shell.named(f"RestCouch{i + 1}", sprite("staff_rest", x, -4.75, "Furniture", 0))
+
+
+def couch_places(count):
+    spots = [(x + dx, -4.45) for x in reversed(COUCHES) for dx in (-0.4, 0.4)]
+    return [{"name": f"Rest{i + 1}", "position": [round(x, 3), y]} for i, (x, y) in enumerate(spots[:count])]
 
 
 def build_snack_bar(r):
@@ -179,10 +187,10 @@ def build_snack_bar(r):
         station_blockers(shell, f"Station{i + 1}", x, y, 1)
     shell.named("Rug", sprite("rug", 0, -1.0, "Floor", 2))
     shell.named("CashDesk", sprite("cash_desk", -3.8, -4.6, "Characters", 0, (1.8, 0.6, 0, 0.3)))
-    shell.named("RestBench", sprite("staff_rest", 4.1, -4.75, "Characters", 0))
+    couches(shell)
     tables = [table_node(2, "Table1", -3.0, 1.0), table_node(4, "Table2", 0.6, 1.2),
               table_node(4, "Table3", -3.0, -2.4), table_node(2, "Table4", 2.6, -2.2)]
-    rest = grid_positions("Rest", 3.65, -4.3, 0.8, 0.7, 2, 4)
+    rest = couch_places(4)
     children = [
         {"name": "Environments", "components": [{"class": "EnvironmentCtrl"}], "children": [{"template": "Shell_" + r["key"]}]},
         menu_node(1, slots),
@@ -191,7 +199,7 @@ def build_snack_bar(r):
         {"name": "FreeOrderPosition", "children": []},
     ]
     paths_and_doors(children)
-    investor(children, [(-1.6, -4.0), (1.4, -4.2)])
+    investor(children, INVESTOR_SPOTS[:2])
     return shell, children, wall_y
 
 
@@ -237,11 +245,12 @@ def build_two_kind(r):
         x = round(x, 3)
         slots.append([x, y])
         station_blockers(shell, f"Station{k + 1}", x, y, machines)
-    # Kitchen plants stand against the wall in the free half of every other row.
+    # Kitchen plants stand against the wall in the free half of every other row, low enough to keep
+    # clear of the dish stand of the row above.
     for k, (z0, z1, y) in enumerate(free_zones):
         if k % 2 == 1 and k + 1 < len(free_zones):
             px = -4.45 if z0 < 0 else 4.45
-            shell.named(f"KitchenPlant{k}", sprite("plant_3", px, y + 1.15, "Characters", 0, (0.6, 0.35, 0, 0.17)))
+            shell.named(f"KitchenPlant{k}", sprite("plant_3", px, y + 0.7, "Characters", 0, (0.6, 0.35, 0, 0.17)))
 
     # Food counters: a line across the room with the kitchen door at the right end.
     counters = []
@@ -250,7 +259,8 @@ def build_two_kind(r):
         counters.append(counter_node(f"Counter{j + 1}", x, counter_y))
         shell.named(f"Counter{j + 1}Body", blocker(None, x - 0.91, x + 0.91, counter_y + 0.05, counter_y + 0.7))
     end_x = -INNER + 0.91 + 2.2 * (r["counters"] - 1) + 0.91
-    shell.named("KitchenDoorPlant", sprite("plant_1", 4.5, counter_y - 0.1, "Characters", 0, (0.5, 0.35, 0, 0.17)))
+    if INNER - end_x > 2.0:
+        shell.named("KitchenDoorPlant", sprite("plant_1", 4.5, counter_y - 0.1, "Characters", 0, (0.5, 0.35, 0, 0.17)))
 
     # Dining room.
     tables, seats = [], 0
@@ -262,7 +272,7 @@ def build_two_kind(r):
         if pattern == "44":
             shell.named(f"Rug{i}", sprite("rug", 0, y + 0.2, "Floor", 2))
     shell.named("CashDesk", sprite("cash_desk", -3.8, -4.6, "Characters", 0, (1.8, 0.6, 0, 0.3)))
-    shell.named("RestBench", sprite("staff_rest", 4.1, -4.75, "Characters", 0))
+    couches(shell)
 
     chefs = 1 + count_of(r["upgrades"], "CHEF")
     waiters = 1 + count_of(r["upgrades"], "STAFF")
@@ -272,7 +282,7 @@ def build_two_kind(r):
         for dx in (-0.8, 0.8):
             chef_rest.append([round(cx + dx, 3), round(y + 0.3, 3)])
     chef_rest = [{"name": f"Rest{i + 1}", "position": p} for i, p in enumerate(chef_rest[:chefs + 1])]
-    waiter_rest = grid_positions("Rest", 3.65, -4.3, 0.8, 0.7, 2, waiters + 1)
+    waiter_rest = couch_places(min(waiters + 1, 4))
 
     children = [
         {"name": "Environments", "components": [{"class": "EnvironmentCtrl"}], "children": [{"template": "Shell_" + r["key"]}]},
@@ -283,7 +293,7 @@ def build_two_kind(r):
         {"name": "FreeOrderPosition", "children": waiter_rest},
     ]
     paths_and_doors(children)
-    investor(children, [(-1.6, -4.0), (1.4, -4.2), (-0.9, -3.3)])
+    investor(children, INVESTOR_SPOTS)
     r["_seats"] = seats
     r["_end_x"] = end_x
     return shell, children, wall_y

@@ -10,7 +10,7 @@ def _num(v):
         return "true" if v else "false"
     if isinstance(v, float):
         r = round(v, 4)
-        if r == int(r) and abs(r) < 1e15:
+        if r == int(r) and abs(r) < 1e21:
             return str(int(r))
         return repr(r)
     return json.dumps(v, ensure_ascii=False)

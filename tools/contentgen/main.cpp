@@ -128,7 +128,9 @@ int Run(const Options& o) {
     scene.InstantiateRoots(game->Roots());
     engine::Application::SetFocus(true, true);
     const double dt = 1.0 / 60.0;
-    for (int i = 0; i < 6; ++i) scene.Step(dt);
+    // The loading screen takes a few seconds: bought upgrades are replayed (staff hired at once) before
+    // the tap.
+    for (int i = 0; i < 90; ++i) scene.Step(dt);
     TapToPlayButton::OnLoadingDone.Raise();
     const int frames = static_cast<int>(std::lround(o.seconds / dt));
     for (int i = 0; i < frames; ++i) {
@@ -138,7 +140,10 @@ int Run(const Options& o) {
 
     std::vector<float> ys;
     ParseList(o.cameraYs, ys);
-    if (ys.empty()) ys = {r->CamBot(), (r->CamBot() + r->CamTop()) / 2.0f, r->CamTop()};
+    if (ys.empty()) {
+      ys = {r->CamBot()};
+      if (r->CamTop() > r->CamBot()) ys.insert(ys.end(), {(r->CamBot() + r->CamTop()) / 2.0f, r->CamTop()});
+    }
     engine::SceneObject* camera = scene.FindWithTag("MainCamera");
     for (float y : ys) {
       if (camera) camera->SetPosition({0.0f, y, camera->Position().z});
