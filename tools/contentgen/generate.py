@@ -92,8 +92,7 @@ RESTAURANTS = [
      "tables": ["44", "222"], "counters": 4, "street": 2},
     {"key": "Pizzeria", "theme": "pizzeria", "name": "Pizzeria", "staff": "TWO", "maxLevel": 50,
      "scale": 5000, "menu": ["Orange_Juice", "Soda", "Nuggets", "Sandwich", "Pizza"],
-     "extra": lambda d: [U("STAFF", 1), U("CHEF", 1), U("CUSTOMER_WALK_FATER"),
-                         U("MULTI_PROFIT", 2, d[4]), U("CUSTOMER", 2)],
+     "extra": lambda d: [U("STAFF", 1), U("CHEF", 1), U("MULTI_PROFIT", 2, d[4]), U("CUSTOMER", 2)],
      "tables": ["44", "242", "44"], "counters": 4, "street": 0},
     {"key": "SeasideGrill", "theme": "seaside_grill", "name": "Seaside Grill", "staff": "TWO", "maxLevel": 50,
      "scale": 40000, "menu": ["Orange_Juice", "Fries", "Hot_Dog", "Wrap", "Burger"],
@@ -102,14 +101,12 @@ RESTAURANTS = [
      "tables": ["242", "44"], "counters": 4, "street": 1},
     {"key": "NoodleHouse", "theme": "noodle_house", "name": "Noodle House", "staff": "TWO", "maxLevel": 75,
      "scale": 300000, "menu": ["Coffee", "Nuggets", "Wrap", "Sandwich", "Pizza"],
-     "extra": lambda d: [U("STAFF", 1), U("CHEF", 1), U("CUSTOMER_WALK_FATER"),
-                         U("MULTI_PROFIT", 2, d[4]), U("CUSTOMER", 2)],
+     "extra": lambda d: [U("STAFF", 1), U("CUSTOMER_WALK_FATER"), U("MULTI_PROFIT", 2, d[4]), U("CUSTOMER", 2)],
      "tables": ["222", "44", "242"], "counters": 4, "street": 2},
     {"key": "RooftopBistro", "theme": "rooftop_bistro", "name": "Rooftop Bistro", "staff": "TWO",
      "maxLevel": 100, "scale": 2500000,
      "menu": ["Orange_Juice", "Coffee", "Mufins", "Milk_Shake", "Cheese_Cake", "Pizza"],
-     "extra": lambda d: [U("STAFF", 1), U("CHEF", 1), U("CUSTOMER_WALK_FATER"), U("COOKING_TIME", dish=d[4]),
-                         U("MULTI_PROFIT", 3, d[5]), U("CUSTOMER", 2)],
+     "extra": lambda d: [U("STAFF", 1), U("CHEF", 1), U("MULTI_PROFIT", 3, d[5]), U("CUSTOMER", 2)],
      "tables": ["44", "242", "44"], "counters": 4, "street": 0},
 ]
 
@@ -329,6 +326,8 @@ def prepare(r):
         # From about the first dish's first level-ups to a share of the last dish's late levels.
         high = 0.05 * eco.finish_cost(r["dishes"], r["maxLevel"]) / len(r["dishes"])
         r["upgrades"] = eco.price_upgrades(ups, 40 * s, max(high, 400 * s))
+    # Eight to sixteen upgrades a restaurant: steps enough between dish levels, few enough to read.
+    assert 8 <= len(r["upgrades"]) <= 16, (r["key"], len(r["upgrades"]))
 
 
 def main():
