@@ -1,0 +1,605 @@
+// Sections: the frame and the look (BeforeFrame, Decide) · tutorial · popups · dish panels · the
+// restaurant (home) · what to buy · touches · ads · lookups.
+#include "game/app/Autoplayer.h"
+
+#include <algorithm>
+#include <ctime>
+#include <limits>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "game/app/AutoplayerEyes.h"
+#include "game/core/GameManager.h"
+#include "game/core/RestaurantCtrl.h"
+#include "game/data/Prefs.h"
+#include "game/data/StarSO.h"
+#include "game/data/TimeUtils.h"
+#include "game/data/Upgrade.h"
+#include "game/data/UpgradeSO.h"
+#include "game/data/VaultSO.h"
+#include "game/economy/BoostCtrl.h"
+#include "game/economy/DishCtrl.h"
+#include "game/economy/GemCtrl.h"
+#include "game/economy/GoldCtrl.h"
+#include "game/economy/MenuCtrl.h"
+#include "game/economy/UpgradeCtrl.h"
+#include "game/economy/VaultCtrl.h"
+#include "game/presentation/TutorialManager.h"
+#include "game/ui/BasePopup.h"
+#include "game/ui/PopupManager.h"
+
+namespace {
+// The shop's dearest gold pack, the one a player with gems to spare takes (most gold per gem).
+constexpr const char* kGoldPackClass = "BuyGoldX5Button";
+constexpr double kGoldPackGems = 70.0;
+// A drag moves the camera by at most this share of the screen height, as one thumb stroke does.
+constexpr float kMaxDragShare = 0.4f;
+constexpr int kDragMoveFrames = 8;
+// Resting longer than the touch camera's momentum window (0.1 s) leaves no fling.
+constexpr int kDragRestFrames = 9;
+constexpr double kScrollPauseSeconds = 30.0;
+
+double Gold() { return GoldCtrl::Instance() ? GoldCtrl::Instance()->Value() : 0.0; }
+double Gems() { return GemCtrl::Instance() ? GemCtrl::Instance()->Value() : 0.0; }
+
+int UtcDayOfMonth() {
+  const std::time_t t = static_cast<std::time_t>(TimeUtils::GetCurrentTimeSecond());
+  std::tm tm{};
+  gmtime_r(&t, &tm);
+  return tm.tm_mday;
+}
+
+bool Active(const engine::SceneObject* o) { return o && o->ActiveInScene(); }
+
+// The level the dish panel lets a dish reach: its maximum, and below the star table's last entry.
+bool CanLevel(const DishCtrl& dish) {
+  if (dish.Level() < 0 || dish.IsMaxLevel()) return false;
+  const StarSO* stars = dish.StarSO();
+  return !stars || dish.Level() < stars->GetMaxLevel() - 1;
+}
+}  // namespace
+
+// --- the frame and the look -------------------------------------------------------------------------
+
+void Autoplayer::BeforeFrame(engine::Scene& scene) {
+  if (finger_.Busy()) {
+    finger_.Feed();
+    return;
+  }
+  const double now = scene.Time();
+  if (dragged_) {
+    // A camera drag that left the camera where it was ran into the boundary: stop trying for a while.
+    dragged_ = false;
+    const engine::Camera* camera = engine::Camera::Main();
+    if (camera && camera->Object()->Position().y == cameraYBeforeDrag_) scrollPausedUntil_ = now + kScrollPauseSeconds;
+  }
+  if (now < nextLook_) return;
+  if (Decide(scene, now)) {
+    nextLook_ = now + settings_.thinkSeconds;
+    finger_.Feed();  // the gesture's first step belongs to this frame
+  } else {
+    nextLook_ = now + settings_.idleSeconds;
+  }
+}
+
+void Autoplayer::Leave() {
+  finger_.Lift();
+  waiting_ = Wait::None;
+}
+
+bool Autoplayer::Decide(engine::Scene& scene, double now) {
+  const PopupManager* popups = PopupManager::Instance();
+  if (!popups || AwaitingAd(now)) return false;
+  if (engine::SceneObject* loading = popups->Loading(); Active(loading))
+    return TapNamed(loading, "TapToPlayButton", "tap to play");
+  BasePopup* top = TopPopup(*popups);
+  if (const TutorialManager* tutorial = TutorialManager::Instance(); tutorial && tutorial->IsShowTutorial())
+    if (FollowTutorial(scene, top)) return true;
+  if (top) return OnPopup(scene, *top, now);
+  if (engine::SceneObject* panel = Cached(scene, unlockPanel_, "UIUnlock"); Active(panel)) return OnUnlockPanel(panel);
+  if (engine::SceneObject* panel = Cached(scene, infoPanel_, "UIInfoDish"); Active(panel)) return OnInfoPanel(panel);
+  return AtHome(scene, now);
+}
+
+// --- tutorial ------------------------------------------------------------------------------------------
+
+bool Autoplayer::FollowTutorial(engine::Scene& scene, BasePopup* top) {
+  // The step asks for one control; the overlay may cover every other one, so the candidates are tried
+  // deepest step first and only one that a press really reaches is taken.
+  if (top && top->GetName() == PopupName::UPGRADE) {
+    std::vector<engine::SceneObject*> rows;
+    AutoplayerEyes::FindAllActive(top->Object(), "UpgradeButton", rows);
+    for (engine::SceneObject* button : rows)
+      if (AutoplayerEyes::IsInteractable(button) && TapUi(button, "tutorial: buy an upgrade")) {
+        ++counts_.upgradeTaps;
+        return true;
+      }
+  }
+  if (top && top->GetName() == PopupName::VAULT_DETAIL && vaultTarget_ &&
+      BestVaultBuy().kind == VaultBuy::Kind::Upgrade)
+    if (TapNamed(top->Object(), "UpgradeVaultButton", "tutorial: upgrade the vault item")) return true;
+  if (top && top->GetName() == PopupName::VAULT) {
+    const VaultCtrl* vault = VaultCtrl::Instance();
+    if (vault && vault->GetGemUnlockVault() >= 0 && Gems() >= vault->GetGemUnlockVault())
+      if (TapNamed(top->Object(), "UnlockVaultButton", "tutorial: unlock a vault item")) return true;
+  }
+  if (!top) {
+    engine::SceneObject* home = Home(scene);
+    if (TapNamed(home, "UpgradesButton", "tutorial: open the upgrades")) return true;
+    if (TapNamed(home, "VaultButton", "tutorial: open the vault")) return true;
+  }
+  return false;
+}
+
+// --- popups ----------------------------------------------------------------------------------------------
+
+bool Autoplayer::OnPopup(engine::Scene& scene, BasePopup& popup, double now) {
+  (void)scene;
+  engine::SceneObject* root = popup.Object();
+  if (popup.IsHiding()) return false;  // it is on its way out
+  switch (popup.GetName()) {
+    case PopupName::OPEN:
+      return TapNamed(root, "OpenButton", "open the restaurant");
+    case PopupName::LOADING_RENOVATE:
+      return false;
+    case PopupName::OFFLINE:
+      if (settings_.watchAds && adFailures_[static_cast<size_t>(AdKind::Offline)] < settings_.adAttempts)
+        if (engine::Component* x2 = AutoplayerEyes::FindComponent(root, "OfflineClaimX2Button"))
+          if (AskForAd(x2->Object(), AdKind::Offline, now, "offline gold doubled by an ad")) return true;
+      if (engine::Component* plain = AutoplayerEyes::FindComponent(root, "OfflineClaimButton"))
+        if (TapUi(plain->Object(), "offline gold")) {
+          ++counts_.offlineClaims;
+          adFailures_[static_cast<size_t>(AdKind::Offline)] = 0;
+          return true;
+        }
+      return ClosePopup(root);
+    case PopupName::INVESTOR:
+      if (settings_.watchAds && adFailures_[static_cast<size_t>(AdKind::Investor)] < settings_.adAttempts)
+        if (engine::Component* take = AutoplayerEyes::FindComponent(root, "TakeGoldInvestorButton"))
+          if (AskForAd(take->Object(), AdKind::Investor, now, "the investor's gift for an ad")) return true;
+      adFailures_[static_cast<size_t>(AdKind::Investor)] = 0;
+      return ClosePopup(root);
+    case PopupName::UPGRADE:
+      return OnUpgradePopup(root);
+    case PopupName::RENOVATE: {
+      engine::SceneObject* button = AutoplayerEyes::FindActive(root, "UpgradeButton");
+      if (AutoplayerEyes::IsInteractable(button) && TapUi(button, "renovate")) {
+        ++counts_.renovateTaps;
+        return true;
+      }
+      return ClosePopup(root);
+    }
+    case PopupName::VAULT:
+      return OnVaultPopup(root);
+    case PopupName::VAULT_DETAIL:
+      return OnDetailVaultPopup(root);
+    case PopupName::SHOP:
+      return OnShopPopup(root, now);
+    case PopupName::TOTAL_BOOST: {
+      const BoostCtrl* boost = BoostCtrl::Instance();
+      if (settings_.watchAds && boost && boost->CurrentTimeBoost() <= 0.0f &&
+          adFailures_[static_cast<size_t>(AdKind::Boost)] < settings_.adAttempts)
+        if (engine::Component* button = AutoplayerEyes::FindComponent(root, "BoostButton"))
+          if (AskForAd(button->Object(), AdKind::Boost, now, "a boost for an ad")) return true;
+      return ClosePopup(root);
+    }
+    default:
+      return ClosePopup(root);
+  }
+}
+
+bool Autoplayer::OnUpgradePopup(engine::SceneObject* popup) {
+  const Purchase best = BestPurchase(true);
+  if (best.kind == Purchase::Kind::Upgrade) {
+    // Rows list the upgrades not yet bought in their authored order; the first one that can be paid
+    // for is taken (the list is authored cheapest first).
+    std::vector<engine::SceneObject*> rows;
+    AutoplayerEyes::FindAllActive(popup, "UpgradeButton", rows);
+    for (engine::SceneObject* button : rows) {
+      if (!AutoplayerEyes::IsInteractable(button)) continue;
+      if (TapUi(button, "buy an upgrade")) {
+        ++counts_.upgradeTaps;
+        return true;
+      }
+      engine::Vec2 from, to;
+      if (AutoplayerEyes::ScrollIntoView(button, from, to) &&
+          finger_.Drag(from, to, kDragMoveFrames, kDragRestFrames)) {
+        ++counts_.listDrags;
+        lastAction_ = "scroll the upgrade list";
+        return true;
+      }
+    }
+  }
+  return ClosePopup(popup);
+}
+
+bool Autoplayer::OnVaultPopup(engine::SceneObject* popup) {
+  const VaultBuy buy = BestVaultBuy();
+  if (buy.kind == VaultBuy::Kind::Unlock && TapNamed(popup, "UnlockVaultButton", "unlock a vault item")) {
+    ++counts_.vaultTaps;
+    return true;
+  }
+  const VaultCtrl* vault = VaultCtrl::Instance();
+  if (buy.kind == VaultBuy::Kind::Upgrade && vault) {
+    // The tiles follow the vault list: the slot's tile is the slot-th one.
+    std::vector<engine::Component*> tiles;
+    AutoplayerEyes::FindAllComponents(popup, "VaultItem", tiles);
+    if (buy.slot < tiles.size()) {
+      engine::SceneObject* tile = tiles[buy.slot]->Object();
+      vaultTarget_ = vault->Vaults()[buy.slot];
+      if (TapUi(tile, "open a vault item")) return true;
+      engine::Vec2 from, to;
+      if (AutoplayerEyes::ScrollIntoView(tile, from, to) && finger_.Drag(from, to, kDragMoveFrames, kDragRestFrames)) {
+        ++counts_.listDrags;
+        lastAction_ = "scroll the vault";
+        return true;
+      }
+    }
+  }
+  return ClosePopup(popup);
+}
+
+bool Autoplayer::OnDetailVaultPopup(engine::SceneObject* popup) {
+  const VaultBuy buy = BestVaultBuy();
+  const VaultCtrl* vault = VaultCtrl::Instance();
+  if (buy.kind == VaultBuy::Kind::Upgrade && vault && vault->Vaults()[buy.slot] == vaultTarget_ &&
+      TapNamed(popup, "UpgradeVaultButton", "upgrade a vault item")) {
+    ++counts_.vaultTaps;
+    return true;
+  }
+  return ClosePopup(popup);
+}
+
+bool Autoplayer::OnShopPopup(engine::SceneObject* popup, double now) {
+  if (settings_.watchAds && FreeGemsOffered() &&
+      adFailures_[static_cast<size_t>(AdKind::FreeGem)] < settings_.adAttempts)
+    if (engine::Component* free = AutoplayerEyes::FindComponent(popup, "FreeGemButton"))
+      if (AskForAd(free->Object(), AdKind::FreeGem, now, "the daily gems for an ad")) return true;
+  if (WantsGoldPack())
+    if (engine::Component* pack = AutoplayerEyes::FindComponent(popup, kGoldPackClass);
+        pack && AutoplayerEyes::IsInteractable(pack->Object())) {
+      if (TapUi(pack->Object(), "buy a gold pack")) {
+        ++counts_.goldPackTaps;
+        return true;
+      }
+      engine::Vec2 from, to;
+      if (AutoplayerEyes::ScrollIntoView(pack->Object(), from, to) &&
+          finger_.Drag(from, to, kDragMoveFrames, kDragRestFrames)) {
+        ++counts_.listDrags;
+        lastAction_ = "scroll the shop";
+        return true;
+      }
+    }
+  return ClosePopup(popup);
+}
+
+// --- dish panels ----------------------------------------------------------------------------------------
+
+bool Autoplayer::OnInfoPanel(engine::SceneObject* panel) {
+  const Purchase best = BestPurchase(Active(OnHome(*panel->GetScene(), "UpgradesButton")));
+  if (best.kind == Purchase::Kind::Level && best.dish == dishTarget_.Get()) {
+    engine::SceneObject* button = AutoplayerEyes::FindActive(panel, "UpgradeDishButton");
+    if (AutoplayerEyes::IsInteractable(button) && TapUi(button, "level a dish up")) {
+      ++counts_.dishLevelTaps;
+      return true;
+    }
+  }
+  return ClosePanel();
+}
+
+bool Autoplayer::OnUnlockPanel(engine::SceneObject* panel) {
+  const DishCtrl* dish = dishTarget_.Get();
+  if (dish && dish->Level() < 0 && Gold() >= dish->UnlockPrice() &&
+      TapNamed(panel, "UnlockDishButton", "unlock a dish")) {
+    ++counts_.dishUnlockTaps;
+    return true;
+  }
+  return ClosePanel();
+}
+
+// --- the restaurant --------------------------------------------------------------------------------------
+
+bool Autoplayer::AtHome(engine::Scene& scene, double now) {
+  engine::SceneObject* home = Home(scene);
+  if (now >= nextGlance_) {
+    if (TapWorldThings(scene, now)) return true;
+    nextGlance_ = now + settings_.glanceSeconds;
+  }
+  const BoostCtrl* boost = BoostCtrl::Instance();
+  if (settings_.watchAds && boost && boost->IsLoadingDone() && boost->CurrentTimeBoost() <= 0.0f &&
+      adFailures_[static_cast<size_t>(AdKind::Boost)] < settings_.adAttempts) {
+    // The boost entry either asks for the ad itself or opens the boost popup, which does.
+    engine::SceneObject* entry = OnHome(scene, "BoosttButton");
+    if (entry) {
+      bool asksAd = false;
+      for (size_t i = 0; i < entry->ComponentCount(); ++i)
+        asksAd = asksAd || (entry->ComponentAt(i) && AutoplayerEyes::IsA(*entry->ComponentAt(i), "BoostButton"));
+      if (asksAd ? AskForAd(entry, AdKind::Boost, now, "a boost for an ad") : TapUi(entry, "boost details"))
+        return true;
+    }
+  }
+  if (const UpgradeCtrl* upgrades = UpgradeCtrl::Instance(); upgrades && upgrades->CanRenovate())
+    if (TapNamed(home, "RenovateButton", "open the renovation")) return true;
+  if (settings_.watchAds && FreeGemsOffered() && adFailures_[static_cast<size_t>(AdKind::FreeGem)] < settings_.adAttempts)
+    if (TapNamed(home, "ShopButton", "open the shop for the daily gems")) return true;
+  if (BestVaultBuy().kind != VaultBuy::Kind::None)
+    if (TapNamed(home, "VaultButton", "open the vault")) return true;
+  if (WantsGoldPack())
+    if (TapNamed(home, "ShopButton", "open the shop for gold")) return true;
+
+  engine::SceneObject* upgradesEntry = OnHome(scene, "UpgradesButton");
+  const Purchase best = BestPurchase(Active(upgradesEntry));
+  switch (best.kind) {
+    case Purchase::Kind::Unlock:
+    case Purchase::Kind::Level:
+      return GoToDish(best.dish, now);
+    case Purchase::Kind::Upgrade:
+      return TapUi(upgradesEntry, "open the upgrades");
+    case Purchase::Kind::None:
+      break;
+  }
+  return false;
+}
+
+bool Autoplayer::TapWorldThings(engine::Scene& scene, double now) {
+  // Investors leave after 20 s and boxes hold staff, so both come before tips.
+  static const std::vector<std::string_view> kOrder[] = {{"Investor"}, {"BoxStaff"}, {"Tip"}};
+  std::vector<engine::Collider2D*> found;
+  const engine::Collider2D* offScreen = nullptr;
+  for (const auto& tags : kOrder) {
+    AutoplayerEyes::TaggedColliders(scene, tags, found);
+    for (const engine::Collider2D* c : found) {
+      const std::string& tag = c->Object()->Tag();
+      const char* why = tag == "Investor" ? "an investor" : tag == "BoxStaff" ? "a staff box" : "a tip";
+      if (TapWorld(*c, why)) {
+        if (tag == "Investor") ++counts_.investors;
+        else if (tag == "BoxStaff") ++counts_.boxes;
+        else ++counts_.tips;
+        return true;
+      }
+      if (!offScreen && AutoplayerEyes::VerticalSide(*c) != 0) offScreen = c;
+    }
+  }
+  return offScreen && ScrollCameraToward(*offScreen, now);
+}
+
+bool Autoplayer::GoToDish(DishCtrl* dish, double now) {
+  if (!dish) return false;
+  dishTarget_ = engine::Ref<DishCtrl>(dish);
+  std::vector<engine::Collider2D*> spots;
+  std::vector<engine::Collider2D*> all;
+  dish->Object()->GetComponentsInChildren<engine::Collider2D>(all, false);
+  for (engine::Collider2D* c : all)
+    if (c->Enabled() && (c->Object()->CompareTag("Dish") || c->Object()->CompareTag("Upgrade Dish") ||
+                         c->Object()->CompareTag("CookingPosition")))
+      spots.push_back(c);
+  for (const engine::Collider2D* c : spots)
+    if (TapWorld(*c, dish->Level() < 0 ? "a dish to unlock" : "a dish to level up")) {
+      ++counts_.dishTaps;
+      return true;
+    }
+  return !spots.empty() && ScrollCameraToward(*spots.front(), now);
+}
+
+// --- what to buy ------------------------------------------------------------------------------------------
+
+Autoplayer::Purchase Autoplayer::BestPurchase(bool upgradesReachable) const {
+  Purchase best;
+  const double gold = Gold();
+  const RestaurantCtrl* restaurant = RestaurantCtrl::Instance();
+  const MenuCtrl* menu = restaurant ? restaurant->MenuCtrl() : nullptr;
+  if (!menu) return best;
+  double cheapest = std::numeric_limits<double>::infinity();
+  for (const engine::Ref<DishCtrl>& ref : menu->ListDish()) {
+    DishCtrl* dish = ref.Get();
+    if (!dish) continue;
+    // A new dish earns more than any level: unlock as soon as it is affordable.
+    if (dish->Level() < 0 && dish->UnlockPrice() <= gold) return {Purchase::Kind::Unlock, dish, nullptr, dish->UnlockPrice()};
+    if (CanLevel(*dish) && dish->UpgradePrice() <= gold && dish->UpgradePrice() < cheapest) {
+      cheapest = dish->UpgradePrice();
+      best = {Purchase::Kind::Level, dish, nullptr, cheapest};
+    }
+  }
+  const UpgradeCtrl* upgrades = UpgradeCtrl::Instance();
+  if (upgradesReachable && upgrades && upgrades->Upgrade())
+    for (const auto& upgrade : upgrades->Upgrade()->Upgrades())
+      if (upgrade && !upgrade->IsUpgrade() && upgrade->Price() <= gold && upgrade->Price() < cheapest) {
+        cheapest = upgrade->Price();
+        best = {Purchase::Kind::Upgrade, nullptr, upgrade.get(), cheapest};
+      }
+  return best;
+}
+
+Autoplayer::VaultBuy Autoplayer::BestVaultBuy() const {
+  VaultBuy best;
+  const VaultCtrl* vault = VaultCtrl::Instance();
+  if (!vault) return best;
+  const double gems = Gems();
+  double cheapest = std::numeric_limits<double>::infinity();
+  const double unlock = vault->GetGemUnlockVault();
+  for (size_t slot = 0; slot < vault->Vaults().size(); ++slot) {
+    const VaultSO* item = vault->Vaults()[slot];
+    if (!item) continue;
+    if (item->Level() <= 0) {
+      if (unlock >= 0 && unlock <= gems && unlock < cheapest) {
+        cheapest = unlock;
+        best = {VaultBuy::Kind::Unlock, slot, unlock};
+      }
+      continue;
+    }
+    if (item->IsMaxLevel()) continue;
+    const double price = item->Vaults()[static_cast<size_t>(item->Level()) + 1].PriceUpgrade();
+    if (price <= gems && price < cheapest) {
+      cheapest = price;
+      best = {VaultBuy::Kind::Upgrade, slot, price};
+    }
+  }
+  return best;
+}
+
+bool Autoplayer::FreeGemsOffered() const { return Prefs::DayGetFreeGem() != UtcDayOfMonth(); }
+
+bool Autoplayer::WantsGoldPack() const {
+  // Gems go to the vault first; packs only once every vault item is at its top level.
+  const VaultCtrl* vault = VaultCtrl::Instance();
+  if (!vault || Gems() < kGoldPackGems) return false;
+  for (const VaultSO* item : vault->Vaults())
+    if (item && !item->IsMaxLevel()) return false;
+  return true;
+}
+
+// --- touches ----------------------------------------------------------------------------------------------
+
+bool Autoplayer::TapUi(engine::SceneObject* object, const char* why) {
+  engine::Vec2 at;
+  if (!AutoplayerEyes::UiTapPoint(object, at) || !finger_.Tap(at)) return false;
+  lastAction_ = why;
+  return true;
+}
+
+bool Autoplayer::TapNamed(engine::SceneObject* root, const char* name, const char* why) {
+  engine::SceneObject* object = root ? AutoplayerEyes::FindActive(root, name)
+                                     : (engine::Scene::Current() ? AutoplayerEyes::FindActive(*engine::Scene::Current(), name)
+                                                                 : nullptr);
+  if (!object) return false;
+  // A button that takes no clicks now is left alone (a press would do nothing).
+  if (object->GetComponent<engine::Button>() && !AutoplayerEyes::IsInteractable(object)) return false;
+  return TapUi(object, why);
+}
+
+bool Autoplayer::TapClass(engine::SceneObject* root, const char* className, const char* why) {
+  engine::Component* c = AutoplayerEyes::FindComponent(root, className);
+  return c && AutoplayerEyes::IsInteractable(c->Object()) && TapUi(c->Object(), why);
+}
+
+bool Autoplayer::TapWorld(const engine::Collider2D& collider, const char* why) {
+  engine::Vec2 at;
+  if (!AutoplayerEyes::WorldTapPoint(collider, at) || !finger_.Tap(at)) return false;
+  lastAction_ = why;
+  return true;
+}
+
+bool Autoplayer::ScrollCameraToward(const engine::Collider2D& collider, double now) {
+  const engine::Camera* camera = engine::Camera::Main();
+  if (!camera || now < scrollPausedUntil_) return false;
+  const float h = static_cast<float>(engine::Screen::Height());
+  const float w = static_cast<float>(engine::Screen::Width());
+  const float targetY = camera->WorldToScreen(engine::Vec3(collider.Bounds().Center())).y;
+  float shift = std::clamp(h * 0.5f - targetY, -h * kMaxDragShare, h * kMaxDragShare);
+  // Start where the press reaches the world (not the UI), half the stroke away from the middle.
+  for (float fx : {0.5f, 0.3f, 0.7f}) {
+    const engine::Vec2 from{w * fx, h * 0.5f - shift * 0.5f};
+    const engine::Vec2 to{w * fx, h * 0.5f + shift * 0.5f};
+    engine::EventSystem* events = engine::EventSystem::Current();
+    if (events && events->Raycast(from)) continue;
+    if (!finger_.Drag(from, to, kDragMoveFrames, kDragRestFrames)) return false;
+    ++counts_.cameraDrags;
+    dragged_ = true;
+    cameraYBeforeDrag_ = camera->Object()->Position().y;
+    lastAction_ = "drag the camera";
+    return true;
+  }
+  return false;
+}
+
+bool Autoplayer::ClosePanel() {
+  engine::Vec2 at;
+  if (!AutoplayerEyes::EmptyPoint(at) || !finger_.Tap(at)) return false;
+  lastAction_ = "close the dish panel";
+  return true;
+}
+
+bool Autoplayer::ClosePopup(engine::SceneObject* popup) {
+  engine::Component* exit = AutoplayerEyes::FindComponentIf(popup, [](std::string_view name) {
+    return name.starts_with("Exit") || name == "NoThanksButton";
+  });
+  return exit && TapUi(exit->Object(), "close a popup");
+}
+
+// --- ads ----------------------------------------------------------------------------------------------------
+
+bool Autoplayer::AskForAd(engine::SceneObject* button, AdKind kind, double now, const char* why) {
+  if (!AutoplayerEyes::IsInteractable(button) || !TapUi(button, why)) return false;
+  ++counts_.adsAsked[static_cast<size_t>(kind)];
+  waiting_ = Wait::Ad;
+  adKind_ = kind;
+  adDeadline_ = now + settings_.adPatienceSeconds;
+  return true;
+}
+
+bool Autoplayer::AdOutcomeSeen(AdKind kind) const {
+  const PopupManager* popups = PopupManager::Instance();
+  const auto shown = [popups](PopupName name) {
+    if (!popups) return false;
+    for (const auto& ref : popups->ListPopupOnScene())
+      if (const BasePopup* p = ref.Get(); p && p->GetName() == name && Active(p->Object()) && !p->IsHiding())
+        return true;
+    return false;
+  };
+  switch (kind) {
+    case AdKind::Boost:
+      return BoostCtrl::Instance() && BoostCtrl::Instance()->CurrentTimeBoost() > 0.0f;
+    case AdKind::Offline:
+      return !shown(PopupName::OFFLINE);
+    case AdKind::Investor:
+      return !shown(PopupName::INVESTOR);
+    case AdKind::FreeGem:
+      return !FreeGemsOffered();
+  }
+  return true;
+}
+
+bool Autoplayer::AwaitingAd(double now) {
+  if (waiting_ != Wait::Ad) return false;
+  const size_t k = static_cast<size_t>(adKind_);
+  if (AdOutcomeSeen(adKind_)) {
+    waiting_ = Wait::None;
+    adFailures_[k] = 0;
+    ++counts_.adsPaid[k];
+    return false;
+  }
+  if (now < adDeadline_) return true;
+  waiting_ = Wait::None;
+  ++adFailures_[k];
+  engine::LogInfo("mivok - autoplayer: an asked-for ad did not pay out");
+  return false;
+}
+
+// --- lookups --------------------------------------------------------------------------------------------------
+
+engine::SceneObject* Autoplayer::Cached(const engine::Scene& scene, engine::ObjectRef& ref, const char* name) {
+  if (engine::SceneObject* o = ref.Get()) return o;
+  engine::SceneObject* o = scene.Find(name, true);
+  if (o) ref = o->Handle();
+  return o;
+}
+
+engine::SceneObject* Autoplayer::Home(const engine::Scene& scene) {
+  if (engine::SceneObject* o = home_.Get()) return o;
+  if (engine::Component* c = AutoplayerEyes::FindComponent(scene, "HomePopup")) {
+    home_ = c->Object()->Handle();
+    return c->Object();
+  }
+  return nullptr;  // no home overlay yet: lookups search the whole scene
+}
+
+engine::SceneObject* Autoplayer::OnHome(const engine::Scene& scene, const char* name) {
+  engine::SceneObject* home = Home(scene);
+  return home ? AutoplayerEyes::FindActive(home, name) : AutoplayerEyes::FindActive(scene, name);
+}
+
+BasePopup* Autoplayer::TopPopup(const PopupManager& popups) {
+  BasePopup* top = nullptr;
+  for (const auto& ref : popups.ListPopupOnScene()) {
+    BasePopup* p = ref.Get();
+    if (!p || !Active(p->Object())) continue;
+    if (!top || p->Object()->SiblingIndex() > top->Object()->SiblingIndex()) top = p;
+  }
+  return top;
+}

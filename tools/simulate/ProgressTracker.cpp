@@ -1,0 +1,154 @@
+#include "tools/simulate/ProgressTracker.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/Scene.h"
+#include "game/core/GameManager.h"
+#include "game/core/RestaurantCtrl.h"
+#include "game/data/CitySO.h"
+#include "game/data/Prefs.h"
+#include "game/data/RestaurantSO.h"
+#include "game/data/UpgradeSO.h"
+#include "game/data/VaultSO.h"
+#include "game/economy/DishCtrl.h"
+#include "game/economy/GemCtrl.h"
+#include "game/economy/GoldCtrl.h"
+#include "game/economy/MenuCtrl.h"
+#include "game/economy/UpgradeCtrl.h"
+#include "game/economy/VaultCtrl.h"
+#include "game/ui/OpenButton.h"
+#include "tools/simulate/ResidentMemory.h"
+
+namespace {
+size_t CountObjects(const engine::SceneObject& o) {
+  size_t n = 1;
+  for (size_t i = 0; i < o.ChildCount(); ++i) n += CountObjects(*o.Child(i));
+  return n;
+}
+
+const MenuCtrl* Menu() {
+  const RestaurantCtrl* r = RestaurantCtrl::Instance();
+  return r ? r->MenuCtrl() : nullptr;
+}
+}  // namespace
+
+ProgressTracker::ProgressTracker(SimulationResult& result, int renovationGoal, double stallSeconds)
+    : result_(result), renovationGoal_(renovationGoal), stallSeconds_(stallSeconds) {
+  opened_ = OpenButton::OnOpenRestaurant.Subscribe([this] { OpenedHandler(); });
+  gold_ = GoldCtrl::OnGoldChanged.Subscribe([this](double total) {
+    if (total > lastGold_) earned_ += total - lastGold_;
+    lastGold_ = total;
+  });
+}
+
+RestaurantRun* ProgressTracker::Current() { return result_.restaurants.empty() ? nullptr : &result_.restaurants.back(); }
+
+SimulationSnapshot ProgressTracker::Snap(const engine::Scene& scene) const {
+  SimulationSnapshot s;
+  s.time = scene.Time();
+  s.gold = GoldCtrl::Instance() ? GoldCtrl::Instance()->Value() : 0.0;
+  s.gems = GemCtrl::Instance() ? GemCtrl::Instance()->Value() : 0.0;
+  s.residentKb = ResidentMemory::Kilobytes();
+  for (size_t i = 0; i < scene.RootCount(); ++i) s.sceneObjects += CountObjects(*scene.Root(i));
+  return s;
+}
+
+void ProgressTracker::Frame(double wallSeconds) {
+  ++result_.frames;
+  result_.wallSeconds += wallSeconds;
+  if (RestaurantRun* run = Current()) {
+    ++run->frames;
+    run->wallSeconds += wallSeconds;
+  }
+}
+
+void ProgressTracker::DetectRestaurant(engine::Scene& scene) {
+  scene_ = &scene;
+  RestaurantCtrl* live = RestaurantCtrl::Instance();
+  if (!live || live == restaurant_.Get()) return;
+  restaurant_ = engine::Ref<RestaurantCtrl>(live);
+  RestaurantRun run;
+  run.city = Prefs::City();
+  run.index = Prefs::Restaurant();
+  run.name = live->RestaurantSO() ? live->RestaurantSO()->RestaurantName() : live->Object()->Name();
+  run.arrived = scene.Time();
+  result_.restaurants.push_back(run);
+  if (GoldCtrl::Instance()) lastGold_ = GoldCtrl::Instance()->Value();
+}
+
+void ProgressTracker::OpenedHandler() {
+  if (!scene_) return;
+  DetectRestaurant(*scene_);
+  RestaurantRun* run = Current();
+  if (run && run->opened.time < 0) run->opened = Snap(*scene_);
+}
+
+int64_t ProgressTracker::ProgressSignature() const {
+  // Every purchase raises one of these counts, and none of them ever falls within a restaurant.
+  int64_t sum = static_cast<int64_t>(result_.restaurants.size()) * 1000000;
+  if (const MenuCtrl* menu = Menu())
+    for (const auto& ref : menu->ListDish())
+      if (const DishCtrl* dish = ref.Get()) sum += dish->Level() + 1;
+  if (const UpgradeCtrl* upgrades = UpgradeCtrl::Instance(); upgrades && upgrades->Upgrade())
+    for (const auto& u : upgrades->Upgrade()->Upgrades()) sum += u && u->IsUpgrade() ? 1 : 0;
+  if (const VaultCtrl* vault = VaultCtrl::Instance())
+    for (const VaultSO* item : vault->Vaults()) sum += item ? item->Level() : 0;
+  return sum;
+}
+
+void ProgressTracker::Check(engine::Scene& scene) {
+  DetectRestaurant(scene);
+  RestaurantRun* run = Current();
+  if (!run || done_ || stalled_) return;
+  const double now = scene.Time();
+
+  if (run->renovated.time < 0 && (Prefs::City() != run->city || Prefs::Restaurant() != run->index))
+    run->renovated = Snap(scene);
+  if (run->renovated.time < 0) {
+    const RestaurantCtrl* live = RestaurantCtrl::Instance();
+    const UpgradeCtrl* upgrades = UpgradeCtrl::Instance();
+    const MenuCtrl* menu = Menu();
+    // The upgrade controller must hold this restaurant's list: an unloaded list counts as all bought.
+    const bool listLoaded = live && upgrades && live->RestaurantSO() && upgrades->Upgrade() == live->RestaurantSO()->Upgrade();
+    if (run->finished.time < 0 && listLoaded && menu && upgrades->CheckAllUpgrade() && menu->IsAllDishMaxLevel())
+      run->finished = Snap(scene);
+    if (run->canRenovate.time < 0 && listLoaded && upgrades->CanRenovate()) run->canRenovate = Snap(scene);
+    if (menu) run->peakMenuGoldPerMinute = std::max(run->peakMenuGoldPerMinute, menu->GetAllProfit());
+  }
+
+  const int64_t signature = ProgressSignature();
+  if (signature != signature_) {
+    signature_ = signature;
+    lastProgress_ = now;
+  } else if (now - lastProgress_ >= stallSeconds_) {
+    stalled_ = true;
+    result_.stalled = true;
+    result_.failure = "nothing was bought for " + std::to_string(static_cast<int>(stallSeconds_ / 60)) +
+                      " minutes of game time in " + run->name +
+                      (lastAction_ && !lastAction_->empty() ? " (the player's last touch: " + *lastAction_ + ")" : "");
+  }
+
+  if (renovationGoal_ >= 0) {
+    done_ = static_cast<int>(result_.restaurants.size()) > renovationGoal_ && run->opened.time >= 0;
+  } else {
+    const GameManager* game = GameManager::Instance();
+    done_ = run->finished.time >= 0 && game && !game->RestaurantSOAfter();
+  }
+  result_.completed = done_;
+}
+
+void ProgressTracker::Sample(engine::Scene& scene) {
+  CurvePoint p;
+  p.time = scene.Time();
+  p.restaurant = static_cast<int>(result_.restaurants.size()) - 1;
+  p.gold = GoldCtrl::Instance() ? GoldCtrl::Instance()->Value() : 0.0;
+  p.gems = GemCtrl::Instance() ? GemCtrl::Instance()->Value() : 0.0;
+  if (const MenuCtrl* menu = Menu()) p.menuGoldPerMinute = menu->GetAllProfit();
+  const double span = p.time - lastSample_;
+  p.earnedGoldPerMinute = span > 0 ? earned_ * 60.0 / span : 0.0;
+  p.residentKb = ResidentMemory::Kilobytes();
+  earned_ = 0.0;
+  lastSample_ = p.time;
+  result_.curve.push_back(p);
+}

@@ -1,0 +1,61 @@
+#pragma once
+// Watches a simulated play-through and writes its SimulationResult: a record per restaurant with
+// the game time, gold, gems and resident memory at each milestone (opened, finished, renovation
+// possible, renovated), the sampled curves, and whether the run reached its goal or stalled.
+//
+// It only observes: it reads the game's controllers and listens to two of its events (the opening
+// popup's button and the gold total); it never changes the game.
+//
+// Contract: Frame once after every frame; Check about once a game second; Sample on the sample
+// period. Milestones are therefore placed to within a second of game time.
+#include <cstdint>
+
+#include "engine/core/Event.h"
+#include "engine/core/Handle.h"
+#include "tools/simulate/SimulationResult.h"
+
+namespace engine {
+class Scene;
+}
+class RestaurantCtrl;
+
+class ProgressTracker {
+ public:
+  // `renovationGoal` < 0: the goal is the last restaurant of the city finished; otherwise that many
+  // renovations done and the restaurant reached by the last one opened.
+  ProgressTracker(SimulationResult& result, int renovationGoal, double stallSeconds);
+
+  void Frame(double wallSeconds);
+  void Check(engine::Scene& scene);
+  void Sample(engine::Scene& scene);
+
+  bool Done() const { return done_; }
+  bool Stalled() const { return stalled_; }
+  // Game seconds since the last purchase of any kind.
+  double SinceProgress(double now) const { return now - lastProgress_; }
+  // The last action of the player, for the stall message.
+  void SetLastAction(const std::string* action) { lastAction_ = action; }
+
+ private:
+  RestaurantRun* Current();
+  void DetectRestaurant(engine::Scene& scene);
+  void OpenedHandler();
+  SimulationSnapshot Snap(const engine::Scene& scene) const;
+  int64_t ProgressSignature() const;
+
+  SimulationResult& result_;
+  int renovationGoal_;
+  double stallSeconds_;
+  engine::Ref<RestaurantCtrl> restaurant_;
+  engine::ScopedConnection opened_;
+  engine::ScopedConnection gold_;
+  engine::Scene* scene_ = nullptr;
+  bool done_ = false;
+  bool stalled_ = false;
+  int64_t signature_ = -1;
+  double lastProgress_ = 0.0;
+  double lastGold_ = 0.0;
+  double earned_ = 0.0;        // gold gained since the last sample
+  double lastSample_ = 0.0;
+  const std::string* lastAction_ = nullptr;
+};

@@ -1,0 +1,117 @@
+#include "tools/simulate/SimulationReport.h"
+
+#include <algorithm>
+#include <cinttypes>
+#include <cmath>
+#include <cstdio>
+
+#include "game/data/NumberFormat.h"
+
+namespace {
+std::string Printf(const char* format, auto... args) {
+  char buffer[512];
+  std::snprintf(buffer, sizeof buffer, format, args...);
+  return buffer;
+}
+
+// Time from the restaurant's arrival to the milestone.
+std::string Since(const RestaurantRun& run, const SimulationSnapshot& s) {
+  return s.time < 0 ? "-" : SimulationReport::Clock(s.time - run.arrived);
+}
+
+std::string Purse(const SimulationSnapshot& s) {
+  if (s.time < 0) return "-";
+  return NumberFormat::Format(s.gold) + " / " + NumberFormat::Format(s.gems);
+}
+
+std::string Mib(const SimulationSnapshot& s) {
+  if (s.time < 0) return "-";
+  return Printf("%.1f (%zu)", static_cast<double>(s.residentKb) / 1024.0, s.sceneObjects);
+}
+
+double Speed(int64_t frames, double wallSeconds) {
+  return wallSeconds > 0 ? static_cast<double>(frames) / 60.0 / wallSeconds : 0.0;
+}
+}  // namespace
+
+std::string SimulationReport::Clock(double seconds) {
+  if (seconds < 0) return "-";
+  const int64_t s = static_cast<int64_t>(std::floor(seconds));
+  return Printf("%" PRId64 ":%02d:%02d", s / 3600, static_cast<int>(s / 60 % 60), static_cast<int>(s % 60));
+}
+
+std::string SimulationReport::Game(const SimulationOptions& options, const SimulationResult& result) {
+  std::string out;
+  out += "Snack Town fast-forward simulation\n";
+  out += Printf("  seed %" PRIu64 ", step 1/60 s, player thinks %.2f s between touches, ads %s, ", options.seed,
+                options.player.thinkSeconds, options.player.watchAds ? "taken" : "refused");
+  out += options.absences ? Printf("sessions of %.0f min with %.0f min away\n", options.sessionMinutes,
+                                   options.absenceMinutes)
+                          : std::string("no absences\n");
+  out += "\nGame time from each restaurant's arrival (h:mm:ss):\n";
+  out += Printf("  %-3s %-18s %10s %10s %12s %10s %14s\n", "#", "restaurant", "to open", "to finish", "can renovate",
+                "renovated", "peak gold/min");
+  for (size_t i = 0; i < result.restaurants.size(); ++i) {
+    const RestaurantRun& r = result.restaurants[i];
+    out += Printf("  %-3zu %-18s %10s %10s %12s %10s %14s\n", i + 1, r.name.c_str(), Since(r, r.opened).c_str(),
+                  Since(r, r.finished).c_str(), Since(r, r.canRenovate).c_str(), Since(r, r.renovated).c_str(),
+                  NumberFormat::Format(r.peakMenuGoldPerMinute).c_str());
+  }
+  out += "\nGold / gems held at each milestone:\n";
+  out += Printf("  %-3s %-18s %16s %16s %16s %16s\n", "#", "restaurant", "opened", "finished", "can renovate",
+                "renovated");
+  for (size_t i = 0; i < result.restaurants.size(); ++i) {
+    const RestaurantRun& r = result.restaurants[i];
+    out += Printf("  %-3zu %-18s %16s %16s %16s %16s\n", i + 1, r.name.c_str(), Purse(r.opened).c_str(),
+                  Purse(r.finished).c_str(), Purse(r.canRenovate).c_str(), Purse(r.renovated).c_str());
+  }
+  const AutoplayerCounts& c = result.counts;
+  out += "\nPlayer:\n";
+  out += Printf("  %" PRId64 " taps and %" PRId64 " drags (%" PRId64 " of the camera, %" PRId64 " of lists)\n",
+                result.taps, result.drags, c.cameraDrags, c.listDrags);
+  out += Printf("  tapped %" PRId64 " tips, %" PRId64 " staff boxes, %" PRId64 " investors; %" PRId64
+                " dish unlocks, %" PRId64 " dish level-ups, %" PRId64 " upgrades, %" PRId64 " vault buys, %" PRId64
+                " gold packs\n",
+                c.tips, c.boxes, c.investors, c.dishUnlockTaps, c.dishLevelTaps, c.upgradeTaps, c.vaultTaps,
+                c.goldPackTaps);
+  out += Printf("  ads asked / paid: boost %" PRId64 "/%" PRId64 ", offline x2 %" PRId64 "/%" PRId64
+                ", investor %" PRId64 "/%" PRId64 ", daily gems %" PRId64 "/%" PRId64 "; plain offline claims %" PRId64
+                "\n",
+                c.adsAsked[0], c.adsPaid[0], c.adsAsked[1], c.adsPaid[1], c.adsAsked[2], c.adsPaid[2], c.adsAsked[3],
+                c.adsPaid[3], c.offlineClaims);
+  out += Printf("  %d absences, %s away in all\n", result.absences, Clock(result.awaySeconds).c_str());
+  out += "\nOutcome: ";
+  if (result.completed)
+    out += options.renovations < 0 ? "the last restaurant of the city finished after " + Clock(result.endTime) +
+                                         " of game time\n"
+                                   : Printf("%d renovation(s) done and the next restaurant opened after ",
+                                            options.renovations) +
+                                         Clock(result.endTime) + " of game time\n";
+  else
+    out += "stopped short after " + Clock(result.endTime) + " of game time: " + result.failure + "\n";
+  return out;
+}
+
+std::string SimulationReport::Machine(const SimulationResult& result) {
+  std::string out = "\nMachine:\n";
+  const double overall = Speed(result.frames, result.wallSeconds);
+  out += Printf("  %" PRId64 " frames of 1/60 s in %.1f s of wall time: %.0f game seconds per wall second\n",
+                result.frames, result.wallSeconds, overall);
+  const RestaurantRun* busiest = nullptr;
+  for (const RestaurantRun& r : result.restaurants)
+    if (r.frames > 0 && (!busiest || Speed(r.frames, r.wallSeconds) < Speed(busiest->frames, busiest->wallSeconds)))
+      busiest = &r;
+  out += "  speed per restaurant (x real time):";
+  for (const RestaurantRun& r : result.restaurants) out += Printf(" %s %.0f;", r.name.c_str(), Speed(r.frames, r.wallSeconds));
+  out += "\n";
+  if (busiest)
+    out += Printf("  slowest (busiest) restaurant: %s at %.0fx real time (target: 2000x)\n", busiest->name.c_str(),
+                  Speed(busiest->frames, busiest->wallSeconds));
+  out += "  resident memory in MiB (scene objects) at opened / finished / renovated:\n";
+  for (size_t i = 0; i < result.restaurants.size(); ++i) {
+    const RestaurantRun& r = result.restaurants[i];
+    out += Printf("    %-3zu %-18s %16s %16s %16s\n", i + 1, r.name.c_str(), Mib(r.opened).c_str(), Mib(r.finished).c_str(),
+                  Mib(r.renovated).c_str());
+  }
+  return out;
+}
