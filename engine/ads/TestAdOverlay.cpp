@@ -5,6 +5,7 @@
 #include "engine/ads/AdNetwork.h"
 #include "engine/ads/TestAdNetwork.h"
 #include "engine/content/AssetDatabase.h"
+#include "engine/core/Application.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Image.h"
 #include "engine/render/Sprite.h"
@@ -100,6 +101,8 @@ void TestAdOverlay::Begin(const AdInfo& ad, double length) {
     if (network_) network_->CloseShownAd();
   });
   Tick(0.0);
+  tookFocus_ = Application::HasFocus();
+  if (tookFocus_) Application::SetFocus(false);
 }
 
 void TestAdOverlay::Tick(double elapsed) {
@@ -119,6 +122,10 @@ void TestAdOverlay::End() {
   // destroyed under its feet. The next ad replaces it.
   if (SceneObject* root = root_.Get()) root->SetActive(false);
   countdown_ = Ref<Text>();
+  if (tookFocus_) {
+    tookFocus_ = false;
+    Application::SetFocus(true);
+  }
 }
 
 }  // namespace engine

@@ -5,6 +5,10 @@
 // scene when the ad begins and hidden when it ends (the next ad replaces it); its backdrop takes every press, so nothing
 // under it reacts while the ad is up.
 //
+// Like a phone, whose full-screen ad takes the game's focus: the game loses focus while the ad is up
+// and regains it when it closes (Application::SetFocus), so whatever the game does on focus changes
+// (reward buttons releasing their guard, the boost pausing) happens on the desktop too.
+//
 // Lifetime: construct it on the scene the window runs and keep it for that run; while it lives it is
 // the presenter of the current network when that is a TestAdNetwork (any other network is left as it
 // is). Destroying it takes the presenter back.
@@ -45,6 +49,7 @@ class TestAdOverlay : public AdPresenter {
   Ref<Text> countdown_;
   double length_ = 0.0;
   bool rewarded_ = false;
+  bool tookFocus_ = false;
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 
 #include "engine/ads/TestAdNetwork.h"
 #include "engine/ads/TestAdOverlay.h"
+#include "engine/core/Application.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 
@@ -74,6 +75,17 @@ TEST_F(OverlayTest, ClosingEarlyGivesNoRewardAndTheBodyTapIsAClick) {
   ButtonOf("Close")->Click();
   net.Update(10);
   EXPECT_EQ(log, (std::vector<std::string>{"clicked", "hidden"}));
+}
+
+TEST_F(OverlayTest, TheAdTakesTheGamesFocusWhileItIsUp) {
+  engine::Application::SetFocus(true);
+  std::vector<bool> changes;
+  engine::ScopedConnection c = engine::Application::OnFocusChanged.Subscribe([&](bool f) { changes.push_back(f); });
+  net.ShowAd(AdFormat::Rewarded, "u", "");
+  EXPECT_FALSE(engine::Application::HasFocus());
+  ButtonOf("Close")->Click();
+  EXPECT_TRUE(engine::Application::HasFocus());
+  EXPECT_EQ(changes, (std::vector<bool>{false, true}));
 }
 
 TEST_F(OverlayTest, DestroyingTheOverlayGivesThePresenterBack) {
