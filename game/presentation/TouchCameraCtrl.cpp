@@ -1,10 +1,247 @@
 #include "game/presentation/TouchCameraCtrl.h"
 
+#include <string>
+
 #include "engine/content/FieldTraits.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/render/Screen.h"
+#include "game/core/BoxStaffCtrl.h"
+#include "game/core/BoxStaffSpawner.h"
+#include "game/core/GameManager.h"
+#include "game/core/RestaurantCtrl.h"
+#include "game/core/TipCtrl.h"
+#include "game/core/TipSpawner.h"
+#include "game/data/DishType.h"
+#include "game/data/RestaurantSO.h"
+#include "game/economy/DishCtrl.h"
+#include "game/economy/GoldCtrl.h"
+#include "game/economy/InvestorCtrl.h"
+#include "game/economy/InvestorSpawner.h"
+#include "game/presentation/GetGoldEffectSpawner.h"
+#include "game/presentation/SmokeEffectSpawner.h"
+#include "game/presentation/SoundManager.h"
+#include "game/ui/InvestorPopup.h"
+#include "game/ui/OpenButton.h"
+#include "game/ui/PopupManager.h"
+#include "game/ui/UIDishInfo.h"
+#include "game/ui/UIUnlock.h"
 
-ENGINE_REGISTER_COMPONENT(TouchCameraCtrl, BaseBehaviour) {}
+ENGINE_REGISTER_COMPONENT(TouchCameraCtrl, BaseBehaviour) {
+  t.Field("cam", &TouchCameraCtrl::cam)
+      .Field("mobileTouchCamera", &TouchCameraCtrl::mobileTouchCamera)
+      .Field("touchInputController", &TouchCameraCtrl::touchInputController)
+      .Field("uiDishInfo", &TouchCameraCtrl::uiDishInfo)
+      .Field("uiUnlock", &TouchCameraCtrl::uiUnlock)
+      .Field("targetAspect", &TouchCameraCtrl::targetAspect)
+      .Field("vector", &TouchCameraCtrl::vector);
+}
 
-void TouchCameraCtrl::SetZoomLimits(float minZoomValue, float maxZoomValue) {
-  minZoom = minZoomValue;
-  maxZoom = maxZoomValue;
+engine::Event<> TouchCameraCtrl::LockedAreaAction;
+
+namespace {
+void PlayClick() {
+  if (SoundManager* sound = SoundManager::Instance()) sound->PlayClick();
+}
+}  // namespace
+
+void TouchCameraCtrl::LoadComponents() {
+  BaseBehaviour::LoadComponents();
+  if (!cam) cam = Object()->GetComponent<engine::Camera>();
+  if (!mobileTouchCamera) mobileTouchCamera = Object()->GetComponent<engine::TouchCamera>();
+  if (!touchInputController) touchInputController = Object()->GetComponent<engine::TouchInputController>();
+  if (engine::Scene* scene = GetScene()) {
+    if (!uiDishInfo) uiDishInfo = scene->FindObjectOfType<::UIDishInfo>(true);
+    if (!uiUnlock) uiUnlock = scene->FindObjectOfType<::UIUnlock>(true);
+  }
+}
+
+void TouchCameraCtrl::OnCreated() {
+  BaseBehaviour::OnCreated();
+  const float authored = cam ? cam->OrthographicSize() : orthographicSize;
+  const float aspect = static_cast<float>(engine::Screen::Width()) / static_cast<float>(engine::Screen::Height());
+  orthographicSize = authored / (aspect / targetAspect);
+  SetZoomLimits(orthographicSize, orthographicSize);
+  if (engine::TouchInputController* input = touchInputController.Get()) {
+    const engine::Ref<TouchCameraCtrl> self(this);
+    input->SetInputBlocked([self] {
+      TouchCameraCtrl* ctrl = self.Get();
+      return ctrl && ctrl->InputBlocked();
+    });
+  }
+}
+
+void TouchCameraCtrl::OnActivated() {
+  BaseBehaviour::OnActivated();
+  Listen(LockedAreaAction, [this] { isInputOnLockedArea = true; });
+  Listen(OnHideInfo, [this] { HideInfoHandle(); });
+  Listen(GameManager::OnCreateRestaurantDone, [this] { SetBoundary(); });
+  Listen(OpenButton::OnOpenRestaurant, [this] { StartSequence(ZoomOut()); });
+  if (engine::TouchCamera* touch = mobileTouchCamera.Get())
+    Listen(touch->onPickItem2D.AsEvent(), [this](engine::Collider2D* hit) { OnClick(hit); });
+}
+
+void TouchCameraCtrl::OnFirstUpdate() {
+  BaseBehaviour::OnFirstUpdate();
+  SetBoundary();
+}
+
+void TouchCameraCtrl::SetZoomLimits(float minZoom, float maxZoom) {
+  minZoom_ = minZoom;
+  maxZoom_ = maxZoom;
+  if (engine::TouchCamera* touch = mobileTouchCamera.Get()) {
+    touch->SetCamZoomMin(minZoom);
+    touch->SetCamZoomMax(maxZoom);
+  }
+}
+
+float TouchCameraCtrl::MinZoom() const {
+  const engine::TouchCamera* touch = mobileTouchCamera.Get();
+  return touch ? touch->CamZoomMin() : minZoom_;
+}
+
+float TouchCameraCtrl::MaxZoom() const {
+  const engine::TouchCamera* touch = mobileTouchCamera.Get();
+  return touch ? touch->CamZoomMax() : maxZoom_;
+}
+
+void TouchCameraCtrl::SetCamOpenRestaurant() {
+  const float held = orthographicSize - kOpenZoom;
+  SetZoomLimits(held, held);
+}
+
+void TouchCameraCtrl::SetBoundary() {
+  const GameManager* game = GameManager::Instance();
+  const ::RestaurantSO* restaurant = game ? game->RestaurantSO() : nullptr;
+  if (!restaurant) return;
+  Object()->SetPosition({0.0f, 0.0f, -10.0f});
+  if (engine::TouchCamera* touch = mobileTouchCamera.Get()) {
+    touch->SetBoundaryMax({0.0f, restaurant->CamTop()});
+    touch->SetBoundaryMin({0.0f, restaurant->CamBot()});
+    touch->ResetCameraBoundaries();
+  }
+}
+
+engine::Sequence TouchCameraCtrl::ZoomOut() {
+  float size = MinZoom();
+  while (size < orthographicSize) {
+    size += static_cast<float>(GetScene()->DeltaTime());
+    SetZoomLimits(size, size);
+    co_await engine::NextFrame();
+  }
+  SetZoomLimits(orthographicSize, orthographicSize);
+}
+
+bool TouchCameraCtrl::InputBlocked() {
+  if (isShowInfo) {
+    if (engine::Input::ReleasedThisFrame()) {
+      if (!isInputOnLockedArea) {
+        if (OnHideInfo.HasSubscribers()) OnHideInfo.Raise();
+        isShowInfo = false;
+      }
+      isInputOnLockedArea = false;
+    }
+    return true;
+  }
+  const PopupManager* popups = PopupManager::Instance();
+  const bool fingerDown = engine::Input::TouchCount() > 0;
+  const bool blocked = (fingerDown && isInputOnLockedArea) || (popups && popups->IsShowPopup());
+  if (!fingerDown) isInputOnLockedArea = false;
+  return blocked;
+}
+
+void TouchCameraCtrl::HideInfoHandle() {
+  if (::UIDishInfo* info = uiDishInfo.Get(); info && info->Object()->ActiveInScene()) {
+    info->Object()->SetActive(false);
+    return;
+  }
+  if (::UIUnlock* unlock = uiUnlock.Get(); unlock && unlock->Object()->ActiveInScene())
+    unlock->Object()->SetActive(false);
+}
+
+void TouchCameraCtrl::HideUnlock() {
+  if (::UIUnlock* unlock = uiUnlock.Get()) unlock->Object()->SetActive(false);
+  isShowInfo = false;
+}
+
+void TouchCameraCtrl::OnClick(engine::Collider2D* hit) {
+  engine::SceneObject* t = hit ? hit->Object() : nullptr;
+  if (!t) return;
+  engine::LogInfo("mivok - click " + t->Tag());
+  auto up = [](engine::SceneObject* o, int levels) {
+    for (int i = 0; i < levels && o; ++i) o = o->Parent();
+    return o;
+  };
+  if (t->CompareTag("Dish"))
+    OpenDishPanel(up(t, 1));
+  else if (t->CompareTag("Upgrade Dish"))
+    OpenDishPanel(up(t, 2));
+  else if (t->CompareTag("CookingPosition"))
+    OpenDishPanel(up(t, 3));
+  else if (t->CompareTag("Tip"))
+    CollectTip(t);
+  else if (t->CompareTag("Investor"))
+    OpenInvestor(t);
+  else if (t->CompareTag("BoxStaff"))
+    OpenBoxStaff(t);
+}
+
+void TouchCameraCtrl::OpenDishPanel(engine::SceneObject* d) {
+  PlayClick();
+  isShowInfo = true;
+  if (!d) return;
+  const std::optional<::DishType> type = engine::ParseEnum<::DishType>(d->Name());
+  if (!type) {
+    engine::LogError("mivok - tapped dish \"" + d->PathName() + "\" is not named after a dish type");
+    return;
+  }
+  const RestaurantCtrl* restaurant = RestaurantCtrl::Instance();
+  DishCtrl* dish = restaurant ? restaurant->GetDishByType(*type) : nullptr;
+  if (!dish) return;
+  const engine::Vec3 at = d->Position() + vector;
+  if (dish->Level() >= 0) {
+    if (::UIDishInfo* info = uiDishInfo.Get()) {
+      info->Object()->SetPosition(at);
+      info->SetDish(dish);
+    }
+    return;
+  }
+  const GoldCtrl* gold = GoldCtrl::Instance();
+  if (!gold || gold->Value() < dish->UnlockPrice()) return;
+  if (::UIUnlock* unlock = uiUnlock.Get()) {
+    unlock->Object()->SetPosition(at);
+    unlock->UnlockDish(dish);
+  }
+}
+
+void TouchCameraCtrl::CollectTip(engine::SceneObject* t) {
+  TipCtrl* tip = t->GetComponent<TipCtrl>();
+  if (!tip) return;
+  // The pile empties itself when it goes back to its pool; read it first.
+  const double total = tip->TotalTip();
+  const engine::SceneObject* shown = tip->Position();
+  const engine::Vec3 at = shown ? shown->Position() : t->Position();
+  if (GoldCtrl* gold = GoldCtrl::Instance()) gold->GoldValueChange(total);
+  if (GetGoldEffectSpawner* effect = GetGoldEffectSpawner::Instance()) effect->Spawn(at, total);
+  if (TipSpawner* pool = TipSpawner::Instance()) pool->Despawn(t);
+  if (SoundManager* sound = SoundManager::Instance()) sound->PlayCollectGold();
+}
+
+void TouchCameraCtrl::OpenInvestor(engine::SceneObject* t) {
+  PlayClick();
+  // Read before the investor goes back to its pool (its next arrival draws a new kind).
+  const InvestorCtrl* investor = t->GetComponent<InvestorCtrl>();
+  const InvestorType type = investor ? investor->InvestorType() : InvestorType::GOLD;
+  if (InvestorSpawner* pool = InvestorSpawner::Instance()) pool->Despawn(t);
+  if (PopupManager* popups = PopupManager::Instance())
+    if (auto* popup = dynamic_cast<InvestorPopup*>(popups->ShowPopup(PopupName::INVESTOR))) popup->SetInvestorType(type);
+}
+
+void TouchCameraCtrl::OpenBoxStaff(engine::SceneObject* t) {
+  if (BoxStaffCtrl* box = t->GetComponent<BoxStaffCtrl>()) box->SpawnStaff();
+  if (SmokeEffectSpawner* smoke = SmokeEffectSpawner::Instance()) smoke->Spawn(t->Position());
+  if (BoxStaffSpawner* pool = BoxStaffSpawner::Instance()) pool->Despawn(t);
+  if (SoundManager* sound = SoundManager::Instance()) sound->PlayOpenChest();
 }

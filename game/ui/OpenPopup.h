@@ -1,7 +1,13 @@
 #pragma once
-// The ceremony of a newly reached restaurant. (Minimal for now: lands with the screens.)
+// The ceremony of a newly reached restaurant: its name and picture, and one button that opens it for
+// customers. Every activation records the current restaurant (GameManager's definition, by asset
+// name, as the simulation tests it) as opened in saved state, so a player who quits while the popup is
+// up finds the restaurant open next time.
 #include <string_view>
 
+#include "engine/core/Handle.h"
+#include "engine/render/Image.h"
+#include "engine/render/Text.h"
 #include "game/ui/BasePopup.h"
 
 namespace engine {
@@ -13,5 +19,18 @@ class OpenPopup : public BasePopup {
 
  public:
   PopupName GetName() const override { return PopupName::OPEN; }
+
+  // Unset references: the descendants "Title" (text) and "Image" (image).
+  void LoadComponents() override;
+  void OnActivated() override;
+
+  // Shows `name` and `sprite` (called right after ShowPopup(OPEN)).
   void SetRestaurent(std::string_view name, engine::Sprite* sprite);
+
+  engine::Text* Title() const { return title.Get(); }
+  engine::Image* Image() const { return image.Get(); }
+
+ private:
+  engine::Ref<engine::Text> title;
+  engine::Ref<engine::Image> image;
 };

@@ -12,6 +12,7 @@
 #include "game/presentation/TutorialManager.h"
 #include "game/presentation/UILoading.h"
 #include "game/ui/BasePopup.h"
+#include "game/ui/UiRoot.h"
 
 ENGINE_REGISTER_COMPONENT(PopupManager, BaseBehaviour) {
   t.Field("popupParents", &PopupManager::popupParents)
@@ -79,7 +80,7 @@ void PopupManager::LoadComponents() {
   engine::Scene* scene = GetScene();
   if (!scene) return;
   if (!popupParents) {
-    if (engine::SceneObject* canvas = scene->Find("Canvas", true)) popupParents = FindChildByName(canvas, "MainUI");
+    if (engine::SceneObject* canvas = UiRoot::Find(scene)) popupParents = FindChildByName(canvas, "MainUI");
   }
   if (!loading) {
     if (UILoading* ui = scene->FindObjectOfType<UILoading>(true)) loading = ui->Object();

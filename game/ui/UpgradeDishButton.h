@@ -1,12 +1,29 @@
 #pragma once
-// The dish panel's level-up button. (Minimal for now: the button's behaviour lands with the screens.)
+// The dish panel's level-up button. A click at the dish's maximum level does nothing (no gold, no
+// effect, no event). Otherwise the panel levels the dish up, the star-up effect (a star level) or the
+// ordinary level-up effect plays at the panel's "EffectPosition", and OnUpgradeDish is raised.
+// Affordability is not tested again here: the interactable state guards it.
 #include "engine/core/Event.h"
-#include "game/core/BaseBehaviour.h"
+#include "engine/core/Handle.h"
+#include "game/ui/BaseButton.h"
 
-class UpgradeDishButton : public BaseBehaviour {
+class UIDishInfo;
+
+class UpgradeDishButton : public BaseButton {
   ENGINE_REFLECT(UpgradeDishButton)
 
  public:
   // Raised after every level-up made with this button.
   static engine::Event<> OnUpgradeDish;
+
+  // Unset references: the UIDishInfo of the nearest ancestor "UIInfoDish", the descendant "MaxImage".
+  void LoadComponents() override;
+  void OnClick() override;
+  void UpdateInteractable(bool interactable) { SetInteractable(interactable); }
+
+  engine::SceneObject* Max() const { return max.Get(); }
+
+ private:
+  engine::Ref<UIDishInfo> uiDishInfo;
+  engine::ObjectRef max;
 };

@@ -1,0 +1,11 @@
+#pragma once
+// The touch ripple: on the frame the primary pointer goes down, anywhere (over the UI too), the touch
+// effect plays at the pressed point of the world (z = 0).
+#include "game/core/BaseBehaviour.h"
+
+class TouchDownCtrl : public BaseBehaviour {
+  ENGINE_REFLECT(TouchDownCtrl)
+
+ public:
+  void OnFrame() override;
+};

@@ -1,0 +1,10 @@
+#include "game/ui/ExitUpgradeButton.h"
+
+#include "engine/content/FieldTraits.h"
+#include "game/ui/PopupManager.h"
+
+ENGINE_REGISTER_COMPONENT(ExitUpgradeButton, BaseButton) {}
+
+void ExitUpgradeButton::OnClick() {
+  if (PopupManager* popups = PopupManager::Instance()) popups->HidePopup(PopupName::UPGRADE);
+}

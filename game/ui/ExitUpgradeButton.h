@@ -1,0 +1,10 @@
+#pragma once
+// Closes the upgrade screen.
+#include "game/ui/BaseButton.h"
+
+class ExitUpgradeButton : public BaseButton {
+  ENGINE_REFLECT(ExitUpgradeButton)
+
+ public:
+  void OnClick() override;
+};

@@ -1,0 +1,16 @@
+#include "game/ui/UnlockDishButton.h"
+
+#include "engine/content/FieldTraits.h"
+#include "game/ui/UIUnlock.h"
+
+ENGINE_REGISTER_COMPONENT(UnlockDishButton, BaseButton) { t.Field("uiUnlock", &UnlockDishButton::uiUnlock); }
+
+void UnlockDishButton::LoadComponents() {
+  BaseButton::LoadComponents();
+  if (!uiUnlock)
+    if (engine::SceneObject* panel = FindParentByName("UIUnlock")) uiUnlock = panel->GetComponent<UIUnlock>();
+}
+
+void UnlockDishButton::OnClick() {
+  if (UIUnlock* panel = uiUnlock.Get()) panel->Unlock();
+}

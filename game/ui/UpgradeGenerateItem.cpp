@@ -1,0 +1,76 @@
+#include "game/ui/UpgradeGenerateItem.h"
+
+#include <algorithm>
+
+#include "engine/content/FieldTraits.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "game/data/UpgradeSO.h"
+#include "game/economy/UpgradeCtrl.h"
+#include "game/ui/UpgradeButton.h"
+#include "game/ui/UpgradeItem.h"
+
+ENGINE_REGISTER_COMPONENT(UpgradeGenerateItem, BaseBehaviour) {
+  t.Field("template", &UpgradeGenerateItem::template_).Field("content", &UpgradeGenerateItem::content);
+}
+
+UpgradeItem* UpgradeGenerateItem::Template() const { return template_.Get(); }
+
+void UpgradeGenerateItem::LoadComponents() {
+  BaseBehaviour::LoadComponents();
+  if (!template_) {
+    if (engine::SceneObject* holder = Object()->FindDirectChild("Template"))
+      if (engine::SceneObject* row = holder->Child(0)) {
+        template_ = row->GetComponent<UpgradeItem>();
+        row->SetActive(false);
+      }
+  }
+  if (!content) content = FindChildByName("Content");
+}
+
+void UpgradeGenerateItem::OnFirstUpdate() {
+  BaseBehaviour::OnFirstUpdate();
+  if (followingSetUp_) return;
+  followingSetUp_ = true;
+  ListenUntilDestroyed(UpgradeCtrl::OnSetUpDone, [this] { SetUpDoneHandle(); });
+}
+
+void UpgradeGenerateItem::OnActivated() {
+  BaseBehaviour::OnActivated();
+  Listen(UpgradeButton::OnUpgrade, [this](UpgradeItem* item) { UpgradeHandle(item); });
+  GenerateItem();
+}
+
+void UpgradeGenerateItem::GenerateItem() {
+  if (isGenerateItem) return;
+  const UpgradeCtrl* upgrades = UpgradeCtrl::Instance();
+  UpgradeSO* list = upgrades ? upgrades->Upgrade() : nullptr;
+  // Not loaded yet: leave the flag down so the next activation builds the rows.
+  if (!list) return;
+  const UpgradeItem* tpl = template_.Get();
+  engine::SceneObject* parent = content.Get();
+  if (!tpl || !parent) {
+    engine::LogWarning("mivok - upgrade list \"" + Object()->PathName() + "\": no row template or content");
+    return;
+  }
+  isGenerateItem = true;
+  upgradeItems.clear();
+  for (const auto& entry : list->Upgrades()) {
+    ::Upgrade* upgrade = entry.get();
+    if (!upgrade || upgrade->IsUpgrade()) continue;
+    engine::SceneObject* row = GetScene()->Instantiate(*tpl->Object(), parent);
+    if (!row) continue;
+    row->SetActive(true);
+    auto* item = row->GetComponent<UpgradeItem>();
+    if (!item) continue;
+    item->SetUpgrade(upgrade);
+    item->UpdateUI();
+    upgradeItems.emplace_back(item);
+  }
+}
+
+void UpgradeGenerateItem::UpgradeHandle(UpgradeItem* item) {
+  if (!item) return;
+  item->Object()->SetActive(false);
+  std::erase_if(upgradeItems, [item](const engine::Ref<UpgradeItem>& r) { return r.Get() == item; });
+}

@@ -1,0 +1,40 @@
+#pragma once
+// Builds the rows of the upgrade screen: once per restaurant, on the first activation after the
+// upgrade controller has announced that it is set up (UpgradeCtrl::OnSetUpDone, followed from this
+// component's first frame until it is destroyed), one row per upgrade not bought, in list order.
+// Afterwards the list only shrinks: a bought row (UpgradeButton::OnUpgrade, while active) is hidden
+// and dropped before the purchase is made. Rows are never destroyed; the rows of a finished
+// restaurant are all bought, so all hidden, when the next list is built below them.
+#include <vector>
+
+#include "engine/core/Handle.h"
+#include "game/core/BaseBehaviour.h"
+
+class UpgradeItem;
+
+class UpgradeGenerateItem : public BaseBehaviour {
+  ENGINE_REFLECT(UpgradeGenerateItem)
+
+ public:
+  // Unset references: `template` = the UpgradeItem on the first child of the direct child "Template"
+  // (that object is deactivated), `content` = the descendant "Content".
+  void LoadComponents() override;
+  void OnFirstUpdate() override;
+  void OnActivated() override;
+
+  void GenerateItem();
+  void SetUpDoneHandle() { isGenerateItem = false; }
+  void UpgradeHandle(UpgradeItem* item);
+
+  const std::vector<engine::Ref<UpgradeItem>>& UpgradeItems() const { return upgradeItems; }
+  bool IsGenerateItem() const { return isGenerateItem; }
+  engine::SceneObject* Content() const { return content.Get(); }
+  UpgradeItem* Template() const;
+
+ private:
+  engine::Ref<UpgradeItem> template_;  // "template" in content
+  engine::ObjectRef content;
+  std::vector<engine::Ref<UpgradeItem>> upgradeItems;
+  bool isGenerateItem = false;
+  bool followingSetUp_ = false;
+};

@@ -1,0 +1,47 @@
+#include "game/ui/UpgradePopup.h"
+
+#include "engine/content/FieldTraits.h"
+#include "game/data/Prefs.h"
+#include "game/economy/UpgradeCtrl.h"
+
+ENGINE_REGISTER_COMPONENT(UpgradePopup, BasePopup) {
+  t.Field("renovate", &UpgradePopup::renovate).Field("renovateButton", &UpgradePopup::renovateButton);
+}
+
+namespace {
+// The last restaurant of the first city: the renovation shortcut never shows there.
+constexpr int kNoShortcutCity = 0;
+constexpr int kNoShortcutRestaurant = 4;
+}  // namespace
+
+void UpgradePopup::LoadComponents() {
+  BasePopup::LoadComponents();
+  if (!renovate) renovate = FindChildByName("Renovate");
+  if (!renovateButton) renovateButton = FindChildByName("RenovateButton");
+}
+
+void UpgradePopup::OnActivated() {
+  BasePopup::OnActivated();
+  const UpgradeCtrl* upgrades = UpgradeCtrl::Instance();
+  RenovarateChangedHandle(upgrades && upgrades->CanRenovate());
+  Listen(UpgradeCtrl::OnRenovarateChanged, [this](bool canRenovate) { RenovarateChangedHandle(canRenovate); });
+  Listen(UpgradeCtrl::OnUpgrade, [this](::Upgrade& upgrade) { UpgradeHandle(upgrade); });
+}
+
+void UpgradePopup::UpgradeHandle(const ::Upgrade&) {
+  const UpgradeCtrl* upgrades = UpgradeCtrl::Instance();
+  RenovarateChangedHandle(upgrades && upgrades->CanRenovate());
+}
+
+void UpgradePopup::RenovarateChangedHandle(bool canRenovate) {
+  const UpgradeCtrl* upgrades = UpgradeCtrl::Instance();
+  const bool allBought = upgrades && upgrades->CheckAllUpgrade();
+  if (engine::SceneObject* area = renovate.Get()) area->SetActive(allBought);
+  engine::SceneObject* shortcut = renovateButton.Get();
+  if (!shortcut) return;
+  if (Prefs::City() == kNoShortcutCity && Prefs::Restaurant() == kNoShortcutRestaurant) {
+    shortcut->SetActive(false);
+    return;
+  }
+  shortcut->SetActive(canRenovate || !allBought);
+}
