@@ -93,7 +93,7 @@ RESTAURANTS = [
     {"key": "Pizzeria", "theme": "pizzeria", "name": "Pizzeria", "staff": "TWO", "maxLevel": 50,
      "scale": 5000, "menu": ["Orange_Juice", "Soda", "Nuggets", "Sandwich", "Pizza"],
      "extra": lambda d: [U("STAFF", 1), U("CHEF", 1), U("MULTI_PROFIT", 2, d[4]), U("CUSTOMER", 2)],
-     "tables": ["44", "242", "44"], "counters": 4, "street": 0},
+     "tables": ["242", "44"], "counters": 4, "street": 0},
     {"key": "SeasideGrill", "theme": "seaside_grill", "name": "Seaside Grill", "staff": "TWO", "maxLevel": 50,
      "scale": 40000, "menu": ["Orange_Juice", "Fries", "Hot_Dog", "Wrap", "Burger"],
      "extra": lambda d: [U("STAFF", 1), U("CUSTOMER_WALK_FATER"), U("COOKING_TIME", dish=d[4]),
@@ -102,12 +102,12 @@ RESTAURANTS = [
     {"key": "NoodleHouse", "theme": "noodle_house", "name": "Noodle House", "staff": "TWO", "maxLevel": 75,
      "scale": 300000, "menu": ["Coffee", "Nuggets", "Wrap", "Sandwich", "Pizza"],
      "extra": lambda d: [U("STAFF", 1), U("CUSTOMER_WALK_FATER"), U("MULTI_PROFIT", 2, d[4]), U("CUSTOMER", 2)],
-     "tables": ["222", "44", "242"], "counters": 4, "street": 2},
+     "tables": ["222", "44"], "counters": 4, "street": 2},
     {"key": "RooftopBistro", "theme": "rooftop_bistro", "name": "Rooftop Bistro", "staff": "TWO",
      "maxLevel": 100, "scale": 2500000,
      "menu": ["Orange_Juice", "Coffee", "Mufins", "Milk_Shake", "Cheese_Cake", "Pizza"],
      "extra": lambda d: [U("STAFF", 1), U("CHEF", 1), U("MULTI_PROFIT", 3, d[5]), U("CUSTOMER", 2)],
-     "tables": ["44", "242", "44"], "counters": 4, "street": 0},
+     "tables": ["44", "242"], "counters": 4, "street": 1},
 ]
 
 CITIES = [
@@ -222,6 +222,9 @@ def build_two_kind(r):
     top_table = TABLE_ROW0 + TABLE_ROW_STEP * (len(table_rows) - 1)
     counter_y = top_table + 2.5
     kitchen0 = counter_y + 2.5
+    # The camera opens at the bottom (centre y 0, top edge 9.6): the first dish's row, with its markers
+    # and machines, has to be in that view.
+    assert kitchen0 + 1.9 < 9.6, (r["key"], "the first kitchen row is above the opening view")
     rows_y = [round(kitchen0 + KITCHEN_ROW_STEP * k, 3) for k in range(len(dishes))]
     wall_y = round(rows_y[-1] + 1.6, 3)
 
