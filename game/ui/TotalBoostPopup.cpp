@@ -41,6 +41,8 @@ void TotalBoostPopup::LoadComponents() {
 void TotalBoostPopup::OnActivated() {
   BasePopup::OnActivated();
   UpdateUI();
+  // A boost started while the popup is open (its own button) needs its factor line too.
+  Listen(BoostCtrl::OnBoostChanged, [this] { UpdateUI(); });
 }
 
 void TotalBoostPopup::OnFirstUpdate() {

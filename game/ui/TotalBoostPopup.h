@@ -6,7 +6,8 @@
 // "x{0}" of 2 × the vault's boost factor while an ad boost runs, else hidden. Each frame while
 // shown: timeText = the whole seconds left in TimeUtils::ConvertTime form (while time is left),
 // "AdBoosts" shown exactly while time is left, totalText = "x{0}" of BoostCtrl::GetBoost().
-// Floats print in the default float text of the display culture.
+// Floats print in the default float text of the display culture. Every BoostCtrl::OnBoostChanged
+// while shown runs UpdateUI() again, so a boost started from the popup's own button shows its factor.
 #include "engine/core/Handle.h"
 #include "engine/render/Text.h"
 #include "game/ui/BasePopup.h"
