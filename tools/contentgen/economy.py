@@ -154,27 +154,6 @@ def finish_cost(dishes, max_level):
     return total
 
 
-def top_profit_per_minute(dishes, max_level, upgrades):
-    """The menu's gold per minute at the maximum level with every upgrade bought (one machine per dish
-    cooking back to back, no timed boost): the scale of what a finished restaurant earns."""
-    multi = {d["dishType"]: 1.0 for d in dishes}
-    halved = set()
-    for u in upgrades:
-        if u["upgradeEnum"] == "MULTI_ALL_PROFIT":
-            for k in multi:
-                multi[k] *= u["value"]
-        elif u["upgradeEnum"] == "MULTI_PROFIT" and u["dishType"] in multi:
-            multi[u["dishType"]] *= u["value"]
-        elif u["upgradeEnum"] == "COOKING_TIME":
-            halved.add(u["dishType"])
-    total = 0.0
-    for d in dishes:
-        prices, _ = dish_curve(d["price"], d["upgradePrice"], max_level)
-        t = d["cookingTime"] * (0.5 if d["dishType"] in halved else 1.0)
-        total += prices[-1] * multi[d["dishType"]] * 2 * 60.0 / t
-    return total
-
-
 # About how many portions one customer in circulation brings per minute: walking in and out, the order
 # ring, cooking and serving take some 25 s for 1.5 portions on average.
 PORTIONS_PER_CUSTOMER_MINUTE = 3.6

@@ -295,7 +295,6 @@ def build_two_kind(r):
     paths_and_doors(children)
     investor(children, INVESTOR_SPOTS)
     r["_seats"] = seats
-    r["_end_x"] = end_x
     return shell, children, wall_y
 
 
