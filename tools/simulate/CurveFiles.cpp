@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 
 namespace {
@@ -13,6 +14,14 @@ std::string Number(double v) {
   char b[64];
   std::snprintf(b, sizeof b, "%.10g", v);
   return b;
+}
+
+// The file's folder is made when missing, so a fresh build folder can take the output.
+std::ofstream Create(const std::string& path) {
+  const std::filesystem::path parent = std::filesystem::path(path).parent_path();
+  std::error_code ec;
+  if (!parent.empty()) std::filesystem::create_directories(parent, ec);
+  return std::ofstream(path);
 }
 
 bool Finish(std::ofstream& f, const std::string& path, std::string& error) {
@@ -35,7 +44,7 @@ std::string Escape(const std::string& s) {
 }  // namespace
 
 bool CurveFiles::WriteCsv(const std::string& path, const SimulationResult& result, std::string& error) {
-  std::ofstream f(path);
+  std::ofstream f = Create(path);
   if (!f) {
     error = path + ": cannot be created";
     return false;
@@ -51,7 +60,7 @@ bool CurveFiles::WriteCsv(const std::string& path, const SimulationResult& resul
 }
 
 bool CurveFiles::WriteSvg(const std::string& path, const SimulationResult& result, std::string& error) {
-  std::ofstream f(path);
+  std::ofstream f = Create(path);
   if (!f) {
     error = path + ": cannot be created";
     return false;
