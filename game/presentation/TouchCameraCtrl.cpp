@@ -47,6 +47,9 @@ void PlayClick() {
 }
 }  // namespace
 
+::UIDishInfo* TouchCameraCtrl::UIDishInfo() const { return uiDishInfo.Get(); }
+::UIUnlock* TouchCameraCtrl::UIUnlock() const { return uiUnlock.Get(); }
+
 void TouchCameraCtrl::LoadComponents() {
   BaseBehaviour::LoadComponents();
   if (!cam) cam = Object()->GetComponent<engine::Camera>();

@@ -79,6 +79,10 @@ class TouchCameraCtrl : public BaseBehaviour {
 
   engine::Camera* Cam() const { return cam.Get(); }
   engine::TouchCamera* MobileTouchCamera() const { return mobileTouchCamera.Get(); }
+  engine::TouchInputController* TouchInputController() const { return touchInputController.Get(); }
+  ::UIDishInfo* UIDishInfo() const;
+  ::UIUnlock* UIUnlock() const;
+  engine::Vec3 Vector() const { return vector; }
 
  private:
   // The rules above; true while nothing may reach the camera this frame.

@@ -23,6 +23,7 @@ class BaseUIDish : public BaseBehaviour {
   static float ContainerOffset(float a, float w, float c);
 
   engine::RectTransform* Container() const { return container.Get(); }
+  engine::RectTransform* CanvasRect() const { return canvas.Get(); }
 
  protected:
   engine::Ref<engine::RectTransform> container;

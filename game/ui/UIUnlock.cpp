@@ -14,6 +14,7 @@ ENGINE_REGISTER_COMPONENT(UIUnlock, BaseUIDish) {
 }
 
 DishCtrl* UIUnlock::Dish() const { return dishCtrl.Get(); }
+::TouchCameraCtrl* UIUnlock::TouchCameraCtrl() const { return touchCameraCtrl.Get(); }
 
 void UIUnlock::LoadComponents() {
   BaseUIDish::LoadComponents();

@@ -22,6 +22,7 @@ class UIUnlock : public BaseUIDish {
   void Unlock();
 
   DishCtrl* Dish() const;
+  ::TouchCameraCtrl* TouchCameraCtrl() const;
   engine::Text* PriceUnlockText() const { return priceUnlockText.Get(); }
 
  private:

@@ -5,6 +5,8 @@
 
 ENGINE_REGISTER_COMPONENT(UnlockDishButton, BaseButton) { t.Field("uiUnlock", &UnlockDishButton::uiUnlock); }
 
+UIUnlock* UnlockDishButton::Panel() const { return uiUnlock.Get(); }
+
 void UnlockDishButton::LoadComponents() {
   BaseButton::LoadComponents();
   if (!uiUnlock)

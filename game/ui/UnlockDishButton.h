@@ -13,6 +13,8 @@ class UnlockDishButton : public BaseButton {
   void LoadComponents() override;
   void OnClick() override;
 
+  UIUnlock* Panel() const;
+
  private:
   engine::Ref<UIUnlock> uiUnlock;
 };

@@ -10,6 +10,8 @@ ENGINE_REGISTER_COMPONENT(UpgradeDishButton, BaseButton) {
 
 engine::Event<> UpgradeDishButton::OnUpgradeDish;
 
+UIDishInfo* UpgradeDishButton::Panel() const { return uiDishInfo.Get(); }
+
 void UpgradeDishButton::LoadComponents() {
   BaseButton::LoadComponents();
   if (!uiDishInfo)

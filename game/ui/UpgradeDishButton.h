@@ -22,6 +22,7 @@ class UpgradeDishButton : public BaseButton {
   void UpdateInteractable(bool interactable) { SetInteractable(interactable); }
 
   engine::SceneObject* Max() const { return max.Get(); }
+  UIDishInfo* Panel() const;
 
  private:
   engine::Ref<UIDishInfo> uiDishInfo;
