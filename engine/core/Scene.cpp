@@ -85,47 +85,52 @@ std::vector<SceneObject*> Scene::InstantiateRoots(const std::vector<const SceneO
   for (auto& t : trees) refs.emplace_back(AdoptNew(std::move(t), nullptr));
   for (Component* c : copies) RegisterComponent(*c);
   std::vector<SceneObject*> out;
-  for (const ObjectRef& r : refs) {
-    if (SceneObject* o = r.Get()) RunLifecycle(*o);
-  }
+  // Every root is marked active before any hook runs: an early root's OnCreated (the game manager
+  // building the restaurant) finds later roots by tag or as active components.
+  for (const ObjectRef& r : refs)
+    if (SceneObject* o = r.Get()) SetFlags(*o, true);
+  for (const ObjectRef& r : refs)
+    if (SceneObject* o = r.Get()) RunHooks(*o);
   for (const ObjectRef& r : refs)
     if (SceneObject* o = r.Get()) out.push_back(o);
   return out;
 }
 
+void Scene::SetFlags(SceneObject& o, bool parentActive) {
+  o.activeInScene_ = parentActive && o.activeSelf_ && !o.destroying_;
+  for (auto& c : o.children_) SetFlags(*c, o.activeInScene_);
+}
+
+void Scene::RunHooks(SceneObject& o) {
+  // Pre-order; for each component OnCreated, then OnActivated when active. Hooks may change the tree,
+  // so every step re-checks what it walks.
+  const ObjectRef self = &o;
+  for (size_t i = 0; i < o.components_.size(); ++i) {
+    Component* c = o.components_[i].get();
+    const Ref<Component> cref(c);
+    if (!c->created_) {
+      c->created_ = true;
+      c->OnCreated();
+      if (!self.Get()) return;
+      if (!cref) continue;
+    }
+    if (o.activeInScene_ && !c->active_) {
+      c->active_ = true;
+      c->OnActivated();
+      if (!self.Get()) return;
+    }
+  }
+  for (size_t i = 0; i < o.children_.size(); ++i) {
+    RunHooks(*o.children_[i]);
+    if (!self.Get()) return;
+  }
+}
+
 void Scene::RunLifecycle(SceneObject& root) {
   // The whole copy exists before the first hook runs (references are remapped by then). Flags first,
-  // so every OnCreated sees the final active state of the tree; then hooks in pre-order.
-  struct Walk {
-    static void Flags(SceneObject& o, bool parentActive) {
-      o.activeInScene_ = parentActive && o.activeSelf_ && !o.destroying_;
-      for (auto& c : o.children_) Flags(*c, o.activeInScene_);
-    }
-    static void Hooks(SceneObject& o) {
-      const ObjectRef self = &o;
-      for (size_t i = 0; i < o.components_.size(); ++i) {
-        Component* c = o.components_[i].get();
-        const Ref<Component> cref(c);
-        if (!c->created_) {
-          c->created_ = true;
-          c->OnCreated();
-          if (!self.Get()) return;
-          if (!cref) continue;
-        }
-        if (o.activeInScene_ && !c->active_) {
-          c->active_ = true;
-          c->OnActivated();
-          if (!self.Get()) return;
-        }
-      }
-      for (size_t i = 0; i < o.children_.size(); ++i) {
-        Hooks(*o.children_[i]);
-        if (!self.Get()) return;
-      }
-    }
-  };
-  Walk::Flags(root, root.parent_ ? root.parent_->activeInScene_ : true);
-  Walk::Hooks(root);
+  // so every OnCreated sees the final active state of the tree; then the hooks.
+  SetFlags(root, root.parent_ ? root.parent_->activeInScene_ : true);
+  RunHooks(root);
 }
 
 void Scene::Destroy(SceneObject* object) {

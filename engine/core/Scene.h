@@ -145,6 +145,8 @@ class Scene {
   void RegisterComponent(Component& c);
   void UnregisterComponent(Component& c);
   void RunLifecycle(SceneObject& root);
+  static void SetFlags(SceneObject& object, bool parentActive);
+  static void RunHooks(SceneObject& object);
   void DestroyTree(SceneObject& object);
   void ResumeWaiting(std::vector<uint64_t>& list, bool endOfFrame);
   void Resume(uint32_t index);

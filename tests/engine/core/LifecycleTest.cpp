@@ -1,6 +1,7 @@
 // Lifecycle order, handles, lookups and template copies of scene objects.
 #include <gtest/gtest.h>
 
+#include "engine/content/FieldTraits.h"
 #include "engine/content/Template.h"
 #include "engine/core/Scene.h"
 #include "tests/engine/Probe.h"
@@ -181,6 +182,35 @@ TEST_F(LifecycleTest, TemplateCopyRemapsInnerReferencesAndRunsHooksPreOrder) {
   EXPECT_EQ(cp->other.Get(), copiedLid->GetComponent<Probe>());
   EXPECT_EQ(copiedLid->GetComponent<Probe>()->target.Get(), outside);  // outer reference kept
   EXPECT_EQ(cp->frames, 0);  // runtime state is not copied
+}
+
+}  // namespace
+
+namespace {
+
+// Records whether, in its OnCreated, the object tagged "Later" could be found as active.
+struct EarlyFinder : engine::Component {
+  ENGINE_REFLECT(EarlyFinder)
+ public:
+  static inline bool found = false;
+  void OnCreated() override { found = GetScene()->FindWithTag("Later") != nullptr; }
+};
+
+}  // namespace
+
+ENGINE_REGISTER_COMPONENT(EarlyFinder, void) {}
+
+namespace {
+
+TEST_F(LifecycleTest, SceneRootsAreAllActiveBeforeTheFirstRootsHooksRun) {
+  engine::Template tpl;
+  SceneObject* first = tpl.CreateObject("First");
+  first->AttachComponent(std::make_unique<EarlyFinder>());
+  SceneObject* later = tpl.CreateObject("Later");
+  later->SetTag("Later");
+  EarlyFinder::found = false;
+  scene.InstantiateRoots(tpl.Roots());
+  EXPECT_TRUE(EarlyFinder::found);
 }
 
 }  // namespace
