@@ -34,13 +34,15 @@ class ScreensWorld : public UiTestWorld {
   int dinerMaxLevel = 0;
   std::string testStars = "[10, 25, 50]";
 
-  bool Start() {
+  bool Start() { return Prepare() && Begin(); }
+  // Loads the content (saved state and assets can be looked at or set up before Begin()).
+  bool Prepare() {
     if (!LoadFolder("content")) return false;
     if (dinerMaxLevel > 0 && !LoadTestRestaurant()) return false;
     if (!LoadScene()) return false;
-    if (!Finish()) return false;
-    return StartScene(kScene);
+    return Finish();
   }
+  bool Begin() { return StartScene(kScene); }
 
   // The loading bar's 3 s, the tap on the screen, and for a restaurant never opened its button.
   void PassLoading() {
