@@ -2,7 +2,8 @@
 // A small headless game for the tests of rewarded ads, offline earnings, investors, the reward popups
 // and the shop: the game manager over one city of two restaurants ("Diner", then "Cafe", each with one
 // dish and two investor places), the economy controllers, the offline controller, the tutorial
-// manager, toast and investor pools, a UI canvas with the popup manager listing the game's own
+// manager, toast and investor pools, a UI canvas with a home bar (the boost details and the shop
+// entries) and the popup manager listing the game's own
 // offline, boost, investor and shop popups (their real templates from content/), and the ad control
 // on a local test network with an in-memory attribution outbox. Buttons are pressed through the
 // pointer path a finger takes (Tap).
@@ -34,6 +35,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Text.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/RestaurantCtrl.h"
 #include "game/data/Prefs.h"
@@ -124,6 +126,8 @@ class RewardsWorld {
     ASSERT_TRUE(w.StartScene("Game"));
   }
   bool Tap(engine::SceneObject* object) {
+    // Where a finger would see it now: lists laid out by a popup shown this frame included.
+    if (engine::Canvas* canvas = w.scene->FindObjectOfType<engine::Canvas>()) canvas->ForceUpdateLayout();
     const engine::RectTransform* rect = object ? engine::RectTransform::Of(object) : nullptr;
     if (!rect) return false;
     const engine::Vec2 p = rect->ScreenRect().Center();
@@ -279,6 +283,14 @@ class RewardsWorld {
            "children": [{"name": "Gold", "active": false}, {"name": "Gem", "active": false}]}]},
         {"name": "Holder"}]},
       {"name": "Canvas", "components": [{"class": "Canvas"}], "children": [
+        {"name": "HomeBar", "components": [{"class": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 0],
+                                            "pivot": [0.5, 0], "sizeDelta": [0, 200]}], "children": [
+          {"name": "DetailBoostButton", "components": [{"class": "RectTransform", "anchorMin": [0.25, 0.5],
+             "anchorMax": [0.25, 0.5], "sizeDelta": [200, 160]}, {"class": "Image"}, {"class": "Button"},
+             {"class": "DetailBoostButton"}]},
+          {"name": "OpenShopButton", "components": [{"class": "RectTransform", "anchorMin": [0.75, 0.5],
+             "anchorMax": [0.75, 0.5], "sizeDelta": [200, 160]}, {"class": "Image"}, {"class": "Button"},
+             {"class": "OpenShopButton"}]}]},
         {"name": "MainUI", "components": [{"class": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1],
                                            "sizeDelta": [0, 0]}]}]},
       {"name": "PopupManager", "components": [{"class": "PopupManager", "listPopup": [
