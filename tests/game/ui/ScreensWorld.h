@@ -115,7 +115,7 @@ class ScreensWorld : public UiTestWorld {
       hasCanvas |= tplName == "SceneCanvas";
       hasCamera |= tplName == "SceneCamera";
       if (o.value("name", "") == "Main Camera" && tplName.empty()) continue;  // the camera template replaces it
-      if (dinerMaxLevel > 0)
+      if (dinerMaxLevel > 0 && o.contains("components"))
         for (auto& c : o["components"])
           if (c.value("class", "") == "GameManager") c["citySO"] = "TestCities";
       objects.push_back(o);
