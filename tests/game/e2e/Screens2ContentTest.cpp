@@ -3,7 +3,6 @@
 // name is found in it.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -132,21 +131,31 @@ TEST_F(Screens2ContentTest, TheRenovationLoadingAndMapScreensFindEveryPart) {
   auto* map = Show<MapPopup>(PopupName::MAP);
   ASSERT_NE(map, nullptr);
   EXPECT_NE(map->ShopButton(), nullptr);
-  auto* list = map->Object()->GetComponentInChildren<RestaurantItemCtrl>();
-  ASSERT_NE(list, nullptr);
-  EXPECT_NE(list->CitySO(), nullptr);
-  EXPECT_NE(list->GetScrollRect(), nullptr);
-  // No city may have more restaurants than the map has items.
-  size_t most = 0;
-  for (const City& city : list->CitySO()->Cities()) most = std::max(most, city.Restaurants().size());
-  EXPECT_GE(list->RestaurantItems().size(), most);
-  for (const auto& item : list->RestaurantItems()) {
-    ASSERT_TRUE(item);
-    EXPECT_NE(item->UnlockGo(), nullptr);
-    EXPECT_NE(item->LockGo(), nullptr);
-    EXPECT_NE(item->Image(), nullptr);
-    EXPECT_EQ(item->NameText().size(), 2u);
+  // One page per city, each with a list long enough for its city: item i shows restaurant i.
+  const auto& cities = map->CityMaps();
+  std::vector<RestaurantItemCtrl*> lists;
+  for (const engine::ObjectRef& page : cities) {
+    ASSERT_TRUE(page);
+    lists.push_back(page->GetComponentInChildren<RestaurantItemCtrl>(true));
   }
+  ASSERT_FALSE(lists.empty());
+  ASSERT_NE(lists[0]->CitySO(), nullptr);
+  ASSERT_EQ(lists.size(), lists[0]->CitySO()->Cities().size());
+  for (size_t c = 0; c < lists.size(); ++c) {
+    RestaurantItemCtrl* list = lists[c];
+    ASSERT_NE(list, nullptr);
+    EXPECT_NE(list->GetScrollRect(), nullptr);
+    EXPECT_GE(list->RestaurantItems().size(), list->CitySO()->Cities()[c].Restaurants().size()) << "city " << c;
+    for (const auto& item : list->RestaurantItems()) {
+      ASSERT_TRUE(item);
+      EXPECT_NE(item->UnlockGo(), nullptr);
+      EXPECT_NE(item->LockGo(), nullptr);
+      EXPECT_NE(item->Image(), nullptr);
+      EXPECT_EQ(item->NameText().size(), 2u);
+    }
+  }
+  EXPECT_TRUE(cities[0]->ActiveInScene());  // the first city's page in the first city
+  for (size_t c = 1; c < cities.size(); ++c) EXPECT_FALSE(cities[c]->ActiveInScene());
 }
 
 TEST_F(Screens2ContentTest, TheSettingsAndRatingPopupsFindEveryPart) {

@@ -105,4 +105,51 @@ TEST_F(MapScreensTest, TheMapIsReboundOnEveryShowing) {
   EXPECT_TRUE(Locked(2));
 }
 
+TEST(MapPagesTest, TheSavedCitysPageIsShownAndTheOthersHiddenBeforeTheyBind) {
+  struct Case {
+    int city;
+    size_t page;  // past the last page, the last page shows
+    const char* thumb;
+  };
+  for (const Case c : {Case{0, 0, "AlphaThumb"}, Case{1, 1, "CharlieThumb"}, Case{2, 1, "DeltaThumb"}}) {
+    Screens2World s;
+    s.Game({{"Alpha", "Bravo"}, {"Charlie"}, {"Delta"}});
+    auto page = [](const std::string& name, bool active) {
+      return R"({"name": ")" + name + R"(", "active": )" + (active ? "true" : "false") +
+             R"(, "components": [{"class": "RectTransform"}], "children": [
+               {"name": "List", "components": [{"class": "RectTransform"}, {"class": "RestaurantItemCtrl", "citySO": "Cities",
+                                               "restaurantItems": [")" + name + R"(/List/Item"]}],
+                "children": [{"name": "Item", "components": [{"class": "RectTransform"}, {"class": "RestaurantItem"}],
+                              "children": [{"name": "Thumb", "components": [{"class": "Image"}]}]}]}]})";
+    };
+    s.Popup("MAP", "MapPopup", R"({"name": "MapPopup", "components": [{"class": "RectTransform"},
+        {"class": "MapPopup", "cityMaps": ["City0", "City1"]}], "children": [)" + page("City0", true) + ", " +
+                                   page("City1", false) + "]}");
+    Prefs::SetCity(c.city);
+    Prefs::SetRestaurant(0);
+    ASSERT_TRUE(s.Start()) << s.Error();
+    auto* map = dynamic_cast<MapPopup*>(s.Show(PopupName::MAP));
+    ASSERT_NE(map, nullptr);
+    ASSERT_EQ(map->CityMaps().size(), 2u);
+    for (size_t i = 0; i < 2; ++i) EXPECT_EQ(map->CityMaps()[i]->ActiveInScene(), i == c.page) << c.city;
+    auto* list = map->CityMaps()[c.page]->GetComponentInChildren<RestaurantItemCtrl>();
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->RestaurantItems().size(), 1u);
+    ASSERT_NE(list->RestaurantItems()[0]->Image()->GetSprite(), nullptr) << c.city;
+    EXPECT_EQ(list->RestaurantItems()[0]->Image()->GetSprite()->Name(), c.thumb);
+
+    // Renovated into the next city while the map was closed: the other page shows, bound to it.
+    ASSERT_NE(PopupManager::Instance()->HidePopup(PopupName::MAP), nullptr);
+    const int next = c.city == 0 ? 1 : 0;
+    Prefs::SetCity(next);
+    s.Show(PopupName::MAP);
+    const size_t nextPage = next == 0 ? 0 : 1;
+    EXPECT_TRUE(map->CityMaps()[nextPage]->ActiveInScene());
+    EXPECT_FALSE(map->CityMaps()[1 - nextPage]->ActiveInScene());
+    list = map->CityMaps()[nextPage]->GetComponentInChildren<RestaurantItemCtrl>();
+    ASSERT_EQ(list->RestaurantItems().size(), 1u);
+    EXPECT_EQ(list->RestaurantItems()[0]->Image()->GetSprite()->Name(), next == 0 ? "AlphaThumb" : "CharlieThumb");
+  }
+}
+
 }  // namespace
