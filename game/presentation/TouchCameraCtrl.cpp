@@ -138,6 +138,14 @@ engine::Sequence TouchCameraCtrl::ZoomOut() {
 }
 
 bool TouchCameraCtrl::InputBlocked() {
+  const bool blocked = InputRules();
+  // A fling still coasting would carry the view on behind a popup or away from an open dish panel.
+  if (blocked)
+    if (engine::TouchCamera* touch = mobileTouchCamera.Get()) touch->StopMomentum();
+  return blocked;
+}
+
+bool TouchCameraCtrl::InputRules() {
   if (isShowInfo) {
     if (engine::Input::ReleasedThisFrame()) {
       if (!isInputOnLockedArea) {

@@ -85,8 +85,9 @@ class TouchCameraCtrl : public BaseBehaviour {
   engine::Vec3 Vector() const { return vector; }
 
  private:
-  // The rules above; true while nothing may reach the camera this frame.
+  // The rules above; true while nothing may reach the camera this frame (a coasting view stops too).
   bool InputBlocked();
+  bool InputRules();
   void HideInfoHandle();
   void OpenDishPanel(engine::SceneObject* dishObject);
   void CollectTip(engine::SceneObject* tip);

@@ -59,6 +59,8 @@ class ScreensWorld : public UiTestWorld {
   static engine::Vec2 ScreenOfWorld(engine::Vec3 world);
   // Taps the world object `path` ("Soda/Spot": the first object named Soda, then its descendant).
   bool TapWorld(std::string_view path);
+  // Taps a world object: the centre of its box collider where it has one, else its point.
+  void TapWorld(const engine::SceneObject* o);
 
   double Gold() const { return GoldCtrl::Instance()->Value(); }
   void SetGold(double g) { GoldCtrl::Instance()->SetGoldValue(g); }
@@ -136,12 +138,16 @@ inline bool ScreensWorld::TapWorld(std::string_view path) {
   engine::SceneObject* o = Find(path.substr(0, slash));
   if (o && slash != std::string_view::npos) o = o->FindChild(path.substr(slash + 1));
   if (!o) return false;
-  // Colliders sit a little above their object's point; aim at the collider's centre where there is one.
+  TapWorld(o);
+  return true;
+}
+
+inline void ScreensWorld::TapWorld(const engine::SceneObject* o) {
+  // Colliders sit a little above their object's point; aim at the collider's centre.
   engine::Vec3 at = o->Position();
   if (const auto* box = o->GetComponent<engine::BoxCollider2D>()) {
     const engine::Rect b = box->Bounds();
     at = {b.x + b.width / 2, b.y + b.height / 2, 0};
   }
   Tap(ScreenOfWorld(at));
-  return true;
 }
