@@ -3,6 +3,7 @@
 // tutorial opening the tip jar's detail, the end of an overlay.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "game/data/Prefs.h"
@@ -215,6 +216,44 @@ TEST_F(TutorialTest, WithoutItsOverlayTemplateATutorialDoesNotStartAndNothingIsL
   EXPECT_FALSE(s.Tutorial().IsShowTutorial());
   EXPECT_FALSE(Prefs::IsTutorialUpgrade());
   EXPECT_EQ(upgradeShown, 0);
+}
+
+// A step's focus: blockers around the asked-for control, the pointer above it, and nothing in the way
+// while the control is not on screen.
+TEST(TutorialFocusTest, BlockersFrameTheControlAndStepAsideWhileItIsMissing) {
+  Screens2World s;
+  const std::string blocker = R"({"class": "RectTransform"}, {"class": "Image"})";
+  s.CanvasChild(screens2::ButtonNode("Target", "ExitVaultButton", 100, -200));  // 160 x 160 at (640, 760)
+  s.CanvasChild(R"({"name": "Step", "components": [)" + screens2::Stretch() +
+                R"(, {"class": "TutorialFocus", "targetName": "Target", "padding": 10, "bobHeight": 0}], "children": [
+      {"name": "BlockTop", "components": [)" + blocker + R"(]}, {"name": "BlockBottom", "components": [)" + blocker + R"(]},
+      {"name": "BlockLeft", "components": [)" + blocker + R"(]}, {"name": "BlockRight", "components": [)" + blocker + R"(]},
+      {"name": "Pointer", "components": [{"class": "RectTransform", "sizeDelta": [110, 130]}]}]})");
+  ASSERT_TRUE(s.Start()) << s.Error();
+  s.Frames(2);
+  auto rect = [&](const char* n) { return engine::RectTransform::Of(s.Find(n))->CanvasRect(); };
+  auto same = [](engine::Rect a, engine::Rect b) {
+    return std::abs(a.x - b.x) < 0.01f && std::abs(a.y - b.y) < 0.01f && std::abs(a.width - b.width) < 0.01f &&
+           std::abs(a.height - b.height) < 0.01f;
+  };
+  // The hole: the target's 160 x 160 at (560..720, 680..840) plus 10 around.
+  EXPECT_TRUE(same(rect("BlockBottom"), {0, 0, 1080, 670}));
+  EXPECT_TRUE(same(rect("BlockTop"), {0, 850, 1080, 1070}));
+  EXPECT_TRUE(same(rect("BlockLeft"), {0, 670, 550, 180}));
+  EXPECT_TRUE(same(rect("BlockRight"), {730, 670, 350, 180}));
+  const engine::Rect pointer = rect("Pointer");
+  EXPECT_NEAR(pointer.x + pointer.width / 2, 640, 0.01);
+  EXPECT_NEAR(pointer.y, 850, 0.01);
+
+  engine::SceneObject* target = s.Find("Target");
+  target->SetActive(false);
+  s.Frames(1);
+  for (const char* part : {"BlockTop", "BlockBottom", "BlockLeft", "BlockRight", "Pointer"})
+    EXPECT_FALSE(s.ActiveInScene(part)) << part;
+  target->SetActive(true);
+  s.Frames(1);
+  for (const char* part : {"BlockTop", "BlockBottom", "BlockLeft", "BlockRight", "Pointer"})
+    EXPECT_TRUE(s.ActiveInScene(part)) << part;
 }
 
 }  // namespace
