@@ -4,7 +4,9 @@
 //   OnActivated    right after OnCreated when created active in the scene, and each time it becomes
 //                  active in the scene again
 //   OnFirstUpdate  once, before the first OnFrame, in the first frame in which it is active in the scene
-//   OnFrame        once a frame while active in the scene
+//   OnFrame        once a frame while active in the scene. The default body marks the component as
+//                  one without a frame hook and the scene stops calling it (a frame with thousands of
+//                  idle components costs nothing), so an override must not call Component::OnFrame
 //   OnDeactivated  each time it stops being active in the scene, and before it is destroyed
 // Hooks come in pairs: OnDeactivated only follows an OnActivated.
 //
@@ -46,7 +48,7 @@ class Component {
   virtual void OnActivated() {}
   virtual void OnDeactivated() {}
   virtual void OnFirstUpdate() {}
-  virtual void OnFrame() {}
+  virtual void OnFrame() { frameHookUnused_ = true; }
 
   // --- timed sequences ------------------------------------------------------------------------------
   // Starts `sequence` on this component; its first step runs before this returns. On a component that
@@ -88,6 +90,7 @@ class Component {
   bool created_ = false;
   bool active_ = false;
   bool started_ = false;
+  bool frameHookUnused_ = false;  // set by the default OnFrame: the scene stops calling it
   std::vector<SequenceHandle> sequences_;
   std::vector<Connection> listeners_;
   std::vector<Connection> persistentListeners_;

@@ -261,7 +261,14 @@ void Scene::Step(double realDeltaSeconds) {
   phase_ = kFrame;
   for (size_t i = 0, n = components_.size(); i < n; ++i) {
     Component* c = components_[i];
-    if (c && c->active_ && c->started_) c->OnFrame();
+    if (!c || !c->active_ || !c->started_) continue;
+    c->OnFrame();
+    // Only the default hook sets the mark, and it leaves the component alive; one destroyed by its own
+    // hook has already been taken off the list, so the slot is checked before the component is read.
+    if (components_[i] == c && c->frameHookUnused_) {
+      components_[i] = nullptr;
+      componentsDirty_ = true;
+    }
   }
 
   phase_ = kHooks;

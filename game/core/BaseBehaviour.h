@@ -15,7 +15,8 @@ class BaseBehaviour : public engine::Component {
   void OnFirstUpdate() override {}
   // Authoring reset (outside play): reload references, then defaults.
   virtual void OnAuthoringReset();
-  void OnFrame() override {}
+  // OnFrame ("each frame") is Component's: a class overrides it, and an override never calls the base
+  // one (the default tells the scene that the component has no frame hook).
   virtual void OnFixedStep() {}
   void OnActivated() override {}
   void OnDeactivated() override {}
