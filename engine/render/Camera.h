@@ -1,7 +1,8 @@
 #pragma once
 // An orthographic 2D camera: `orthographicSize` is half the visible height in world units; the
 // visible width follows the screen's aspect. The main camera is the one on the object tagged
-// "MainCamera" (else the first camera found).
+// "MainCamera" (else the first camera found); once found it stays the main camera while it is alive,
+// active and tagged (Main() is asked several times a frame and does not search again each time).
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Reflection.h"

@@ -43,8 +43,20 @@ namespace engine {
 Camera* Camera::Main() {
   Scene* scene = Scene::Current();
   if (!scene) return nullptr;
+  // The tag search walks the whole scene and the UI asks several times a frame, so the tagged camera
+  // found last is kept while it still answers the rule: same scene, alive, active, still tagged.
+  static const Scene* cachedScene = nullptr;
+  static Ref<Camera> cached;
+  if (cachedScene == scene)
+    if (Camera* c = cached.Get(); c && c->Object()->ActiveInScene() && c->Object()->CompareTag("MainCamera")) return c;
+  cachedScene = nullptr;
+  cached.Reset();
   if (SceneObject* o = scene->FindWithTag("MainCamera"))
-    if (auto* c = o->GetComponent<Camera>()) return c;
+    if (auto* c = o->GetComponent<Camera>()) {
+      cachedScene = scene;
+      cached = c;
+      return c;
+    }
   return scene->FindObjectOfType<Camera>();
 }
 
