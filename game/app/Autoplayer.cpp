@@ -44,6 +44,12 @@ constexpr int kDragMoveFrames = 8;
 // Resting longer than the touch camera's momentum window (0.1 s) leaves no fling.
 constexpr int kDragRestFrames = 9;
 constexpr double kScrollPauseSeconds = 30.0;
+constexpr int kRepeatsBeforeRest = 5;
+constexpr double kRestSeconds = 60.0;
+
+std::string TouchKey(const char* why, const engine::SceneObject* target) {
+  return std::string(why) + "#" + (target ? std::to_string(target->Id().index) : std::string("-"));
+}
 
 double Gold() { return GoldCtrl::Instance() ? GoldCtrl::Instance()->Value() : 0.0; }
 double Gems() { return GemCtrl::Instance() ? GemCtrl::Instance()->Value() : 0.0; }
@@ -73,6 +79,7 @@ void Autoplayer::BeforeFrame(engine::Scene& scene) {
     return;
   }
   const double now = scene.Time();
+  now_ = now;
   if (dragged_) {
     // A camera drag that left the camera where it was ran into the boundary: stop trying for a while.
     dragged_ = false;
@@ -121,18 +128,25 @@ bool Autoplayer::FollowTutorial(engine::Scene& scene, BasePopup* top) {
         return true;
       }
   }
-  if (top && top->GetName() == PopupName::VAULT_DETAIL && vaultTarget_ &&
-      BestVaultBuy().kind == VaultBuy::Kind::Upgrade)
-    if (TapNamed(top->Object(), "UpgradeVaultButton", "tutorial: upgrade the vault item")) return true;
+  if (top && top->GetName() == PopupName::VAULT_DETAIL) {
+    // The vault tutorial opens the detail of its own item (the tip jar) after the unlock.
+    const TutorialManager* tutorial = TutorialManager::Instance();
+    const VaultSO* shown = tutorial && tutorial->TipJar() ? tutorial->TipJar() : vaultTarget_;
+    if (shown && !shown->IsMaxLevel() &&
+        shown->Vaults()[static_cast<size_t>(shown->Level()) + 1].PriceUpgrade() <= Gems() &&
+        TapNamed(top->Object(), "UpgradeVaultButton", "tutorial: upgrade the vault item")) {
+      ++counts_.vaultTaps;
+      return true;
+    }
+  }
   if (top && top->GetName() == PopupName::VAULT) {
     const VaultCtrl* vault = VaultCtrl::Instance();
     if (vault && vault->GetGemUnlockVault() >= 0 && Gems() >= vault->GetGemUnlockVault())
       if (TapNamed(top->Object(), "UnlockVaultButton", "tutorial: unlock a vault item")) return true;
   }
   if (!top) {
-    engine::SceneObject* home = Home(scene);
-    if (TapNamed(home, "UpgradesButton", "tutorial: open the upgrades")) return true;
-    if (TapNamed(home, "VaultButton", "tutorial: open the vault")) return true;
+    if (TapHome(scene, "UpgradesButton", "tutorial: open the upgrades")) return true;
+    if (TapHome(scene, "VaultButton", "tutorial: open the vault")) return true;
   }
   return false;
 }
@@ -208,10 +222,10 @@ bool Autoplayer::OnUpgradePopup(engine::SceneObject* popup) {
         return true;
       }
       engine::Vec2 from, to;
-      if (AutoplayerEyes::ScrollIntoView(button, from, to) &&
+      if (MayTouch("scroll the upgrade list", button) && AutoplayerEyes::ScrollIntoView(button, from, to) &&
           finger_.Drag(from, to, kDragMoveFrames, kDragRestFrames)) {
         ++counts_.listDrags;
-        lastAction_ = "scroll the upgrade list";
+        Touched("scroll the upgrade list", button);
         return true;
       }
     }
@@ -235,9 +249,10 @@ bool Autoplayer::OnVaultPopup(engine::SceneObject* popup) {
       vaultTarget_ = vault->Vaults()[buy.slot];
       if (TapUi(tile, "open a vault item")) return true;
       engine::Vec2 from, to;
-      if (AutoplayerEyes::ScrollIntoView(tile, from, to) && finger_.Drag(from, to, kDragMoveFrames, kDragRestFrames)) {
+      if (MayTouch("scroll the vault", tile) && AutoplayerEyes::ScrollIntoView(tile, from, to) &&
+          finger_.Drag(from, to, kDragMoveFrames, kDragRestFrames)) {
         ++counts_.listDrags;
-        lastAction_ = "scroll the vault";
+        Touched("scroll the vault", tile);
         return true;
       }
     }
@@ -269,10 +284,10 @@ bool Autoplayer::OnShopPopup(engine::SceneObject* popup, double now) {
         return true;
       }
       engine::Vec2 from, to;
-      if (AutoplayerEyes::ScrollIntoView(pack->Object(), from, to) &&
+      if (MayTouch("scroll the shop", pack->Object()) && AutoplayerEyes::ScrollIntoView(pack->Object(), from, to) &&
           finger_.Drag(from, to, kDragMoveFrames, kDragRestFrames)) {
         ++counts_.listDrags;
-        lastAction_ = "scroll the shop";
+        Touched("scroll the shop", pack->Object());
         return true;
       }
     }
@@ -284,7 +299,7 @@ bool Autoplayer::OnShopPopup(engine::SceneObject* popup, double now) {
 bool Autoplayer::OnInfoPanel(engine::SceneObject* panel) {
   const Purchase best = BestPurchase(Active(OnHome(*panel->GetScene(), "UpgradesButton")));
   if (best.kind == Purchase::Kind::Level && best.dish == dishTarget_.Get()) {
-    engine::SceneObject* button = AutoplayerEyes::FindActive(panel, "UpgradeDishButton");
+    engine::SceneObject* button = AutoplayerEyes::FindControl(panel, "UpgradeDishButton");
     if (AutoplayerEyes::IsInteractable(button) && TapUi(button, "level a dish up")) {
       ++counts_.dishLevelTaps;
       return true;
@@ -306,7 +321,6 @@ bool Autoplayer::OnUnlockPanel(engine::SceneObject* panel) {
 // --- the restaurant --------------------------------------------------------------------------------------
 
 bool Autoplayer::AtHome(engine::Scene& scene, double now) {
-  engine::SceneObject* home = Home(scene);
   if (now >= nextGlance_) {
     if (TapWorldThings(scene, now)) return true;
     nextGlance_ = now + settings_.glanceSeconds;
@@ -325,13 +339,13 @@ bool Autoplayer::AtHome(engine::Scene& scene, double now) {
     }
   }
   if (const UpgradeCtrl* upgrades = UpgradeCtrl::Instance(); upgrades && upgrades->CanRenovate())
-    if (TapNamed(home, "RenovateButton", "open the renovation")) return true;
+    if (TapHome(scene, "RenovateButton", "open the renovation")) return true;
   if (settings_.watchAds && FreeGemsOffered() && adFailures_[static_cast<size_t>(AdKind::FreeGem)] < settings_.adAttempts)
-    if (TapNamed(home, "ShopButton", "open the shop for the daily gems")) return true;
+    if (TapHome(scene, "ShopButton", "open the shop for the daily gems")) return true;
   if (BestVaultBuy().kind != VaultBuy::Kind::None)
-    if (TapNamed(home, "VaultButton", "open the vault")) return true;
+    if (TapHome(scene, "VaultButton", "open the vault")) return true;
   if (WantsGoldPack())
-    if (TapNamed(home, "ShopButton", "open the shop for gold")) return true;
+    if (TapHome(scene, "ShopButton", "open the shop for gold")) return true;
 
   engine::SceneObject* upgradesEntry = OnHome(scene, "UpgradesButton");
   const Purchase best = BestPurchase(Active(upgradesEntry));
@@ -458,19 +472,28 @@ bool Autoplayer::WantsGoldPack() const {
 
 bool Autoplayer::TapUi(engine::SceneObject* object, const char* why) {
   engine::Vec2 at;
-  if (!AutoplayerEyes::UiTapPoint(object, at) || !finger_.Tap(at)) return false;
-  lastAction_ = why;
+  if (!MayTouch(why, object) || !AutoplayerEyes::UiTapPoint(object, at) || !finger_.Tap(at)) return false;
+  Touched(why, object);
   return true;
 }
 
 bool Autoplayer::TapNamed(engine::SceneObject* root, const char* name, const char* why) {
-  engine::SceneObject* object = root ? AutoplayerEyes::FindActive(root, name)
-                                     : (engine::Scene::Current() ? AutoplayerEyes::FindActive(*engine::Scene::Current(), name)
-                                                                 : nullptr);
+  engine::Scene* scene = engine::Scene::Current();
+  engine::SceneObject* object = nullptr;
+  if (root) {
+    object = AutoplayerEyes::FindControl(root, name);
+  } else if (scene) {
+    for (size_t i = 0; i < scene->RootCount() && !object; ++i) object = AutoplayerEyes::FindControl(scene->Root(i), name);
+  }
   if (!object) return false;
   // A button that takes no clicks now is left alone (a press would do nothing).
   if (object->GetComponent<engine::Button>() && !AutoplayerEyes::IsInteractable(object)) return false;
   return TapUi(object, why);
+}
+
+bool Autoplayer::TapHome(const engine::Scene& scene, const char* name, const char* why) {
+  engine::SceneObject* entry = OnHome(scene, name);
+  return entry && AutoplayerEyes::IsInteractable(entry) && TapUi(entry, why);
 }
 
 bool Autoplayer::TapClass(engine::SceneObject* root, const char* className, const char* why) {
@@ -480,8 +503,9 @@ bool Autoplayer::TapClass(engine::SceneObject* root, const char* className, cons
 
 bool Autoplayer::TapWorld(const engine::Collider2D& collider, const char* why) {
   engine::Vec2 at;
-  if (!AutoplayerEyes::WorldTapPoint(collider, at) || !finger_.Tap(at)) return false;
-  lastAction_ = why;
+  if (!MayTouch(why, collider.Object()) || !AutoplayerEyes::WorldTapPoint(collider, at) || !finger_.Tap(at))
+    return false;
+  Touched(why, collider.Object());
   return true;
 }
 
@@ -502,7 +526,7 @@ bool Autoplayer::ScrollCameraToward(const engine::Collider2D& collider, double n
     ++counts_.cameraDrags;
     dragged_ = true;
     cameraYBeforeDrag_ = camera->Object()->Position().y;
-    lastAction_ = "drag the camera";
+    Touched("drag the camera", nullptr);
     return true;
   }
   return false;
@@ -511,7 +535,7 @@ bool Autoplayer::ScrollCameraToward(const engine::Collider2D& collider, double n
 bool Autoplayer::ClosePanel() {
   engine::Vec2 at;
   if (!AutoplayerEyes::EmptyPoint(at) || !finger_.Tap(at)) return false;
-  lastAction_ = "close the dish panel";
+  Touched("close the dish panel", nullptr);
   return true;
 }
 
@@ -520,6 +544,45 @@ bool Autoplayer::ClosePopup(engine::SceneObject* popup) {
     return name.starts_with("Exit") || name == "NoThanksButton";
   });
   return exit && TapUi(exit->Object(), "close a popup");
+}
+
+bool Autoplayer::MayTouch(const char* why, const engine::SceneObject* target) const {
+  if (resting_.empty()) return true;
+  const std::string key = TouchKey(why, target);
+  for (const auto& [k, until] : resting_)
+    if (k == key && now_ < until) return false;
+  return true;
+}
+
+void Autoplayer::Touched(const char* why, const engine::SceneObject* target) {
+  lastAction_ = why;
+  lastTarget_ = target ? target->Handle() : engine::ObjectRef{};
+  std::erase_if(resting_, [this](const auto& entry) { return entry.second <= now_; });
+  std::string key = TouchKey(why, target);
+  const int64_t signature = PurchaseSignature();
+  if (key == repeatKey_ && signature == repeatSignature_) {
+    if (++repeatCount_ >= kRepeatsBeforeRest) {
+      engine::LogInfo("mivok - autoplayer: \"" + std::string(why) + "\" changes nothing; resting it");
+      resting_.emplace_back(key, now_ + kRestSeconds);
+      repeatCount_ = 0;
+    }
+  } else {
+    repeatKey_ = std::move(key);
+    repeatSignature_ = signature;
+    repeatCount_ = 1;
+  }
+}
+
+int64_t Autoplayer::PurchaseSignature() const {
+  int64_t sum = 0;
+  if (const RestaurantCtrl* r = RestaurantCtrl::Instance(); r && r->MenuCtrl())
+    for (const auto& ref : r->MenuCtrl()->ListDish())
+      if (const DishCtrl* dish = ref.Get()) sum += dish->Level() + 1;
+  if (const UpgradeCtrl* upgrades = UpgradeCtrl::Instance(); upgrades && upgrades->Upgrade())
+    for (const auto& u : upgrades->Upgrade()->Upgrades()) sum += u && u->IsUpgrade() ? 1 : 0;
+  if (const VaultCtrl* vault = VaultCtrl::Instance())
+    for (const VaultSO* item : vault->Vaults()) sum += item ? item->Level() : 0;
+  return sum;
 }
 
 // --- ads ----------------------------------------------------------------------------------------------------
@@ -584,6 +647,7 @@ engine::SceneObject* Autoplayer::Home(const engine::Scene& scene) {
   if (engine::SceneObject* o = home_.Get()) return o;
   if (engine::Component* c = AutoplayerEyes::FindComponent(scene, "HomePopup")) {
     home_ = c->Object()->Handle();
+    homeEntries_.clear();
     return c->Object();
   }
   return nullptr;  // no home overlay yet: lookups search the whole scene
@@ -591,7 +655,17 @@ engine::SceneObject* Autoplayer::Home(const engine::Scene& scene) {
 
 engine::SceneObject* Autoplayer::OnHome(const engine::Scene& scene, const char* name) {
   engine::SceneObject* home = Home(scene);
-  return home ? AutoplayerEyes::FindActive(home, name) : AutoplayerEyes::FindActive(scene, name);
+  if (!home) return nullptr;
+  for (auto it = homeEntries_.begin(); it != homeEntries_.end(); ++it)
+    if (std::string_view(it->first) == name) {
+      if (engine::SceneObject* o = it->second.Get()) return Active(o) ? o : nullptr;
+      homeEntries_.erase(it);  // gone with its overlay: found again below
+      break;
+    }
+  engine::SceneObject* found = AutoplayerEyes::FindControlAnywhere(home, name);
+  if (!found) return nullptr;  // not in this overlay: looked for again next time
+  homeEntries_.emplace_back(name, found->Handle());
+  return Active(found) ? found : nullptr;
 }
 
 BasePopup* Autoplayer::TopPopup(const PopupManager& popups) {

@@ -16,7 +16,9 @@
 //     boost when none runs, renovate as soon as it can, fetch the daily gems, open the vault when a
 //     gem purchase is affordable, then spend gold: a dish unlock first, else the cheapest affordable
 //     dish level-up or upgrade.
-// World objects off screen are brought in view by dragging the camera.
+// World objects off screen are brought in view by dragging the camera. A touch that changes nothing
+// (the same purpose on the same object five times running with nothing bought in between) is not
+// tried again for a minute, so a control that does not answer never holds the player for ever.
 //
 // Contract: call BeforeFrame once between every two frames (after engine::Input::BeginFrame, before
 // the step); it feeds at most one touch event per frame. Deterministic: the same scene and the same
@@ -24,6 +26,8 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
@@ -84,6 +88,8 @@ class Autoplayer {
   const AutoplayerSettings& Settings() const { return settings_; }
   // What the last touch was for, for the simulator's log.
   const std::string& LastAction() const { return lastAction_; }
+  // The object the last touch was aimed at (empty for drags and panel closing, or once it is gone).
+  engine::SceneObject* LastTarget() const { return lastTarget_.Get(); }
 
  private:
   enum class Wait { None, Ad };
@@ -121,6 +127,7 @@ class Autoplayer {
   bool TapUi(engine::SceneObject* object, const char* why);
   bool TapNamed(engine::SceneObject* root, const char* name, const char* why);
   bool TapClass(engine::SceneObject* root, const char* className, const char* why);
+  bool TapHome(const engine::Scene& scene, const char* name, const char* why);
   bool TapWorld(const engine::Collider2D& collider, const char* why);
   bool ScrollCameraToward(const engine::Collider2D& collider, double now);
   bool ClosePanel();
@@ -128,11 +135,15 @@ class Autoplayer {
   bool AskForAd(engine::SceneObject* button, AdKind kind, double now, const char* why);
   bool AdOutcomeSeen(AdKind kind) const;
   bool AwaitingAd(double now);
+  // The repeat guard around every touch: false when this purpose on this object is resting.
+  bool MayTouch(const char* why, const engine::SceneObject* target) const;
+  void Touched(const char* why, const engine::SceneObject* target);
+  int64_t PurchaseSignature() const;
 
   // Found once by name (inactive ones too) and kept while the object lives.
   static engine::SceneObject* Cached(const engine::Scene& scene, engine::ObjectRef& ref, const char* name);
   engine::SceneObject* Home(const engine::Scene& scene);
-  // An entry of the home overlay (anywhere in the scene while there is no overlay).
+  // An entry of the home overlay when it is shown (found once, inactive ones too, and kept).
   engine::SceneObject* OnHome(const engine::Scene& scene, const char* name);
   static BasePopup* TopPopup(const PopupManager& popups);
 
@@ -140,6 +151,12 @@ class Autoplayer {
   AutoplayerFinger finger_;
   AutoplayerCounts counts_;
   std::string lastAction_;
+  engine::ObjectRef lastTarget_;
+  double now_ = 0.0;
+  std::string repeatKey_;
+  int repeatCount_ = 0;
+  int64_t repeatSignature_ = 0;
+  std::vector<std::pair<std::string, double>> resting_;  // touch keys and the game time they may return
   double nextLook_ = 0.0;
   double nextGlance_ = 0.0;
   Wait waiting_ = Wait::None;
@@ -153,6 +170,7 @@ class Autoplayer {
   bool dragged_ = false;
   float cameraYBeforeDrag_ = 0.0f;
   engine::ObjectRef home_;
+  std::vector<std::pair<const char*, engine::ObjectRef>> homeEntries_;
   engine::ObjectRef infoPanel_;
   engine::ObjectRef unlockPanel_;
 };

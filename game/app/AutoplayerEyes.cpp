@@ -32,11 +32,11 @@ bool UnderUi(engine::Vec2 screen) {
 }
 
 template <class Visit>
-engine::SceneObject* Walk(engine::SceneObject* object, const Visit& visit) {
-  if (!object || !object->ActiveInScene()) return nullptr;
+engine::SceneObject* Walk(engine::SceneObject* object, const Visit& visit, bool includeInactive = false) {
+  if (!object || (!includeInactive && !object->ActiveInScene())) return nullptr;
   if (visit(*object)) return object;
   for (size_t i = 0; i < object->ChildCount(); ++i)
-    if (engine::SceneObject* found = Walk(object->Child(i), visit)) return found;
+    if (engine::SceneObject* found = Walk(object->Child(i), visit, includeInactive)) return found;
   return nullptr;
 }
 
@@ -64,6 +64,20 @@ engine::SceneObject* AutoplayerEyes::FindActive(engine::SceneObject* root, std::
 
 engine::SceneObject* AutoplayerEyes::FindActive(const engine::Scene& scene, std::string_view name) {
   return WalkScene(scene, [name](const engine::SceneObject& o) { return o.Name() == name; });
+}
+
+engine::SceneObject* AutoplayerEyes::FindControl(engine::SceneObject* root, std::string_view name) {
+  if (engine::SceneObject* o = FindActive(root, name)) return o;
+  engine::Component* c = FindComponent(root, name);
+  return c ? c->Object() : nullptr;
+}
+
+engine::SceneObject* AutoplayerEyes::FindControlAnywhere(engine::SceneObject* root, std::string_view name) {
+  if (engine::SceneObject* o = Walk(root, [name](const engine::SceneObject& x) { return x.Name() == name; }, true))
+    return o;
+  const engine::TypeInfo* type = engine::TypeRegistry::Get().Find(name);
+  if (!type) return nullptr;
+  return Walk(root, [type](const engine::SceneObject& x) { return ComponentOfClass(x, *type) != nullptr; }, true);
 }
 
 engine::Component* AutoplayerEyes::FindComponent(engine::SceneObject* root, std::string_view className) {

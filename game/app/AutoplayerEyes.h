@@ -26,6 +26,12 @@ class AutoplayerEyes {
   // the scene, or nullptr.
   static engine::SceneObject* FindActive(engine::SceneObject* root, std::string_view name);
   static engine::SceneObject* FindActive(const engine::Scene& scene, std::string_view name);
+  // A control by the name the design gives it: the first active object of that name, else the object
+  // of the first component of the class of that name (content names some buttons after their class,
+  // others by their own names).
+  static engine::SceneObject* FindControl(engine::SceneObject* root, std::string_view name);
+  // The same among inactive objects too (for finding a control once and keeping it).
+  static engine::SceneObject* FindControlAnywhere(engine::SceneObject* root, std::string_view name);
   // The first component of the registered class `className` (or a class derived from it) on an
   // object active in the scene, among `root` and its descendants (pre-order), or nullptr.
   static engine::Component* FindComponent(engine::SceneObject* root, std::string_view className);

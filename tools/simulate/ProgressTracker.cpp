@@ -103,8 +103,12 @@ void ProgressTracker::Check(engine::Scene& scene) {
   if (!run || done_ || stalled_) return;
   const double now = scene.Time();
 
-  if (run->renovated.time < 0 && (Prefs::City() != run->city || Prefs::Restaurant() != run->index))
+  const bool moved = Prefs::City() != run->city || Prefs::Restaurant() != run->index;
+  if (run->renovated.time < 0 && moved) {
+    // Confirmed within the second in which it became possible: both at once.
+    if (run->canRenovate.time < 0) run->canRenovate = Snap(scene);
     run->renovated = Snap(scene);
+  }
   if (run->renovated.time < 0) {
     const RestaurantCtrl* live = RestaurantCtrl::Instance();
     const UpgradeCtrl* upgrades = UpgradeCtrl::Instance();

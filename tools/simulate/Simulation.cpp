@@ -1,6 +1,7 @@
 #include "tools/simulate/Simulation.h"
 
 #include <chrono>
+#include <cstdio>
 
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
@@ -10,6 +11,7 @@
 #include "game/app/GameHost.h"
 #include "game/ui/PopupManager.h"
 #include "tools/simulate/ProgressTracker.h"
+#include "tools/simulate/SimulationReport.h"
 
 namespace {
 constexpr double kStep = 1.0 / 60.0;
@@ -76,7 +78,11 @@ int Simulation::Run() {
       // The player looks again after the first frame back, when the offline popup is up.
       return true;
     }
+    const int64_t touchesBefore = player.Finger().Taps() + player.Finger().Drags();
     player.BeforeFrame(scene);
+    if (options_.traceTouches && player.Finger().Taps() + player.Finger().Drags() != touchesBefore)
+      std::fprintf(stderr, "%s  %s%s\n", SimulationReport::Clock(scene.Time()).c_str(), player.LastAction().c_str(),
+                   player.LastTarget() ? ("  [" + player.LastTarget()->PathName() + "]").c_str() : "");
     return true;
   };
 

@@ -25,6 +25,7 @@ struct SimulationOptions {
   double sampleSeconds = 10.0;   // period of the curves
   double startClock = 1798012800.0;  // 2026-12-23 08:00:00 UTC
   bool verbose = false;          // the game's own log on stderr
+  bool traceTouches = false;     // every touch of the player on stderr, with its game time and purpose
   AutoplayerSettings player;
 };
 

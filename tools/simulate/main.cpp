@@ -46,6 +46,7 @@ int main(int argc, char** argv) {
   app.add_option("--svg", svgPath, "Write the gold-per-minute chart here as SVG (empty: not written; default simulation.svg)");
   app.add_option("--report", reportPath, "Also write the game part of the report (the same for the same seed) here");
   app.add_flag("--verbose", options.verbose, "Print the game's own log");
+  app.add_flag("--trace-touches", options.traceTouches, "Print every touch of the player with its game time");
   CLI11_PARSE(app, argc, argv);
   options.absences = !noAbsences;
   options.player.watchAds = !noAds;
