@@ -15,6 +15,7 @@
 #include "engine/backends/sdl/DesktopHost.h"
 #include "engine/content/AssetDatabase.h"
 #include "engine/content/Template.h"
+#include "engine/core/Application.h"
 #include "engine/core/Scene.h"
 #include "game/app/GameHost.h"
 #include "game/core/RestaurantCtrl.h"
@@ -110,7 +111,8 @@ int main(int argc, char** argv) {
   auto onFrame = [&](engine::Scene&) {
     ++frame;
     if (!shown && frame >= 90) {
-      const bool adReady = engine::AdNetwork::Current().IsAdReady(engine::AdFormat::Rewarded, "local-rewarded-1");
+      const std::string unit = engine::Application::GetPlatform().GetMetadata(AdsControl::kRewardedUnitKey);
+      const bool adReady = engine::AdNetwork::Current().IsAdReady(engine::AdFormat::Rewarded, unit);
       if (screen != "ad" || adReady) {
         shown = true;
         if (!ShowScreen(screen)) std::fprintf(stderr, "rewardshots: cannot show %s\n", screen.c_str());
