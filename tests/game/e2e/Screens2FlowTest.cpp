@@ -9,6 +9,9 @@
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/backends/headless/RecordingAudioDevice.h"
+#include "engine/content/AssetDatabase.h"
+#include "game/data/NumberFormat.h"
+#include "game/data/NumberFormat.h"
 #include "game/data/Prefs.h"
 #include "game/data/RestaurantSO.h"
 #include "game/data/UpgradeSO.h"
@@ -67,7 +70,8 @@ class Screens2FlowTest : public ::testing::Test {
   }
   bool MusicPlaying() { return SoundManager::Instance()->BackgroundChannel()->IsPlaying(); }
 
-  // A Snack Bar with every upgrade bought, every dish at its top level and the Diner's price in gold;
+  // A Snack Bar with every upgrade bought, every dish at its top level and exactly the Diner's price in
+  // gold;
   // the upgrade tutorial behind.
   void FinishSnackBar() {
     const auto* upgrades = s.assets.Find<UpgradeSO>("Upgrades_SnackBar");
@@ -76,7 +80,9 @@ class Screens2FlowTest : public ::testing::Test {
       Prefs::SetUpgrade(upgrades->Upgrades()[i]->Title() + std::to_string(i), true);
     for (DishType d : {DishType::Orange_Juice, DishType::Soda, DishType::Hot_Dog, DishType::Fries})
       Prefs::SetLevelDish(d, 8);
-    Prefs::SetGold(200000);
+    const auto* diner = s.assets.Find<RestaurantSO>("Diner");
+    ASSERT_NE(diner, nullptr);
+    Prefs::SetGold(diner->RenovatePrice());  // just enough
     Prefs::SetIsTutorialUpgrade(true);
     Prefs::SetRestaurantName("Snack Bar");
     Prefs::OpenRestaurant("SnackBar");
@@ -102,7 +108,11 @@ TEST_F(Screens2FlowTest, RenovateThenTheVaultTutorialThenVaultPurchasesThenMusic
   ASSERT_TRUE(s.Shown("RenovatePopup"));
   EXPECT_EQ(Active("RestaurantBeforeNameText")->GetComponent<engine::Text>()->GetText(), "Snack Bar");
   EXPECT_EQ(Active("RestaurantAfterNameText")->GetComponent<engine::Text>()->GetText(), "Diner");
-  EXPECT_EQ(Active("PriceText", "RenovatePopup")->GetComponent<engine::Text>()->GetText(), "110K");
+  // The price is a balance number of the content: the screen shows whatever the Diner asks.
+  const RestaurantSO* diner = engine::AssetDatabase::Current().Find<RestaurantSO>("Diner");
+  ASSERT_NE(diner, nullptr);
+  EXPECT_EQ(Active("PriceText", "RenovatePopup")->GetComponent<engine::Text>()->GetText(),
+            NumberFormat::Format(diner->RenovatePrice()));
   Press("UpgradeButton", "RenovatePopup");
   s.IdleSeconds(0.4);
   EXPECT_EQ(Prefs::Restaurant(), 1);
