@@ -59,6 +59,25 @@ bool CurveFiles::WriteCsv(const std::string& path, const SimulationResult& resul
   return Finish(f, path, error);
 }
 
+bool CurveFiles::WriteMilestones(const std::string& path, const SimulationResult& result, std::string& error) {
+  std::ofstream f = Create(path);
+  if (!f) {
+    error = path + ": cannot be created";
+    return false;
+  }
+  f << "restaurant,name,arrived,opened,finished,can_renovate,renovated,stay_seconds,gold_finished,gems_finished,"
+       "gold_renovated,gems_renovated,peak_menu_gold_per_minute,frames,wall_seconds\n";
+  for (size_t i = 0; i < result.restaurants.size(); ++i) {
+    const RestaurantRun& r = result.restaurants[i];
+    f << i + 1 << ',' << r.name << ',' << Number(r.arrived) << ',' << Number(r.opened.time) << ','
+      << Number(r.finished.time) << ',' << Number(r.canRenovate.time) << ',' << Number(r.renovated.time) << ','
+      << Number(r.Stay()) << ',' << Number(r.finished.gold) << ',' << Number(r.finished.gems) << ','
+      << Number(r.renovated.gold) << ',' << Number(r.renovated.gems) << ',' << Number(r.peakMenuGoldPerMinute) << ','
+      << r.frames << ',' << Number(r.wallSeconds) << '\n';
+  }
+  return Finish(f, path, error);
+}
+
 bool CurveFiles::WriteSvg(const std::string& path, const SimulationResult& result, std::string& error) {
   std::ofstream f = Create(path);
   if (!f) {

@@ -49,14 +49,15 @@ std::string SimulationReport::Game(const SimulationOptions& options, const Simul
                                    options.absenceMinutes)
                           : std::string("no absences\n");
   out += "\nGame time from each restaurant's arrival (h:mm:ss):\n";
-  out += Printf("  %-3s %-18s %10s %10s %12s %10s %14s\n", "#", "restaurant", "to open", "to finish", "can renovate",
-                "renovated", "peak gold/min");
+  out += Printf("  %-3s %-18s %9s %10s %12s %10s %10s %14s\n", "#", "restaurant", "to open", "to finish",
+                "can renovate", "renovated", "stay", "peak gold/min");
   for (size_t i = 0; i < result.restaurants.size(); ++i) {
     const RestaurantRun& r = result.restaurants[i];
-    out += Printf("  %-3zu %-18s %10s %10s %12s %10s %14s\n", i + 1, r.name.c_str(), Since(r, r.opened).c_str(),
+    out += Printf("  %-3zu %-18s %9s %10s %12s %10s %10s %14s\n", i + 1, r.name.c_str(), Since(r, r.opened).c_str(),
                   Since(r, r.finished).c_str(), Since(r, r.canRenovate).c_str(), Since(r, r.renovated).c_str(),
-                  NumberFormat::Format(r.peakMenuGoldPerMinute).c_str());
+                  Clock(r.Stay()).c_str(), NumberFormat::Format(r.peakMenuGoldPerMinute).c_str());
   }
+  out += "  (stay: from the arrival to the renovation, or to the finish for a restaurant not left)\n";
   out += "\nGold / gems held at each milestone:\n";
   out += Printf("  %-3s %-18s %16s %16s %16s %16s\n", "#", "restaurant", "opened", "finished", "can renovate",
                 "renovated");

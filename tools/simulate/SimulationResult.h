@@ -28,6 +28,13 @@ struct RestaurantRun {
   double peakMenuGoldPerMinute = 0.0;
   int64_t frames = 0;
   double wallSeconds = 0.0;    // wall time spent stepping frames of this restaurant
+
+  // Game seconds spent in it: from its arrival to the renovation, or to its finish when it was not
+  // left (the last of a city); -1 when neither happened.
+  double Stay() const {
+    const double end = renovated.time >= 0 ? renovated.time : finished.time;
+    return end >= 0 ? end - arrived : -1.0;
+  }
 };
 
 struct CurvePoint {

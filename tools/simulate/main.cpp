@@ -17,6 +17,7 @@ int main(int argc, char** argv) {
   std::string csvPath = "simulation.csv";
   std::string svgPath = "simulation.svg";
   std::string reportPath;
+  std::string milestonesPath;
   bool noAbsences = false;
   bool noAds = false;
 
@@ -44,6 +45,7 @@ int main(int argc, char** argv) {
       ->check(CLI::Range(1.0, 3600.0));
   app.add_option("--csv", csvPath, "Write the curves here as CSV (empty: not written; default simulation.csv)");
   app.add_option("--svg", svgPath, "Write the gold-per-minute chart here as SVG (empty: not written; default simulation.svg)");
+  app.add_option("--milestones", milestonesPath, "Write the milestones of each restaurant here as CSV");
   app.add_option("--report", reportPath, "Also write the game part of the report (the same for the same seed) here");
   app.add_flag("--verbose", options.verbose, "Print the game's own log");
   app.add_flag("--trace-touches", options.traceTouches, "Print every touch of the player with its game time");
@@ -67,6 +69,10 @@ int main(int argc, char** argv) {
     code = 3;
   }
   if (!svgPath.empty() && !CurveFiles::WriteSvg(svgPath, result, error)) {
+    std::fprintf(stderr, "%s\n", error.c_str());
+    code = 3;
+  }
+  if (!milestonesPath.empty() && !CurveFiles::WriteMilestones(milestonesPath, result, error)) {
     std::fprintf(stderr, "%s\n", error.c_str());
     code = 3;
   }
