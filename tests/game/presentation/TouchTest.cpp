@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/EventSystem.h"
 #include "game/core/BoxStaffCtrl.h"
 #include "game/core/BoxStaffSpawner.h"
 #include "game/core/TipCtrl.h"
@@ -42,6 +45,17 @@ class TouchTest : public ::testing::Test {
     ASSERT_NE(ctrl, nullptr);
   }
   float CameraY() const { return ctrl->Object()->Position().y; }
+  // A screen point over neither the UI nor anything a tap would pick.
+  engine::Vec2 FreePoint() {
+    for (float y = 500; y < 1500; y += 40)
+      for (float x : {540.0f, 300.0f, 780.0f}) {
+        const engine::Vec2 p{x, y};
+        const engine::Vec3 world = engine::Camera::Main()->ScreenToWorld(p);
+        if (!engine::EventSystem::Current()->Raycast(p) && !engine::Physics2D::Raycast(world.XY())) return p;
+      }
+    ADD_FAILURE() << "no free point on screen";
+    return {540, 600};
+  }
   // A drag down the lower half of the restaurant (the view scrolls up), clear of the bottom bar.
   void DragDown() { s.Drag({540, 700}, {540, 330}); }
   engine::SceneObject* PlaceTip(engine::Vec3 at, double value) {
@@ -88,10 +102,14 @@ TEST_F(TouchTest, AnOpenDishPanelStaysOnALockedPressAndClosesOnTheNextReleaseEls
   DishCtrl* second = menu[1].Get();
   for (DishCtrl* d : {first, second})
     if (d->Level() < 0) d->Unlock();
-  // The kitchen row starts under the top bar; scroll it into view first.
-  DragDown();
-  s.IdleSeconds(3.0);
-  ASSERT_GT(CameraY(), 1.0f);
+  // The kitchen row starts under the top bar; scroll it into view first, held still before the
+  // release so the view does not coast on.
+  s.Press({540, 700});
+  for (int i = 1; i <= 8; ++i) s.MoveTo({540, 700.0f - 46.25f * static_cast<float>(i)});
+  s.Idle(20);
+  s.Release({540, 330});
+  s.Idle(20);
+  ASSERT_NEAR(CameraY(), 3.7f, 0.05f);
   const std::string firstSpot = first->Object()->Name() + "/Spot";
   const std::string secondSpot = second->Object()->Name() + "/Spot";
   UIDishInfo* info = s.Scene().FindObjectOfType<UIDishInfo>(true);
@@ -107,7 +125,8 @@ TEST_F(TouchTest, AnOpenDishPanelStaysOnALockedPressAndClosesOnTheNextReleaseEls
   EXPECT_TRUE(ctrl->IsShowInfo());
 
   // A drag elsewhere: the panel closes on the release, the camera did not move.
-  DragDown();
+  const engine::Vec2 free = FreePoint();
+  s.Drag(free, free - engine::Vec2{0, 300});
   EXPECT_FALSE(info->Object()->ActiveInScene());
   EXPECT_FALSE(ctrl->IsShowInfo());
   EXPECT_FLOAT_EQ(CameraY(), y);
