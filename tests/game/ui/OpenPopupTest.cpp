@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioDevice.h"
+#include "engine/backends/headless/RecordingAudioDevice.h"
+#include "engine/ui/Button.h"
 #include "game/data/Prefs.h"
 #include "game/data/RestaurantSO.h"
 #include "game/presentation/TouchCameraCtrl.h"
@@ -56,6 +59,26 @@ TEST_F(OpenPopupTest, TwoQuickPressesOpenTheRestaurantOnceTutorialFirst) {
   s.Idle(20);
   s.Tap(UiTestWorld::CentreOf(button));
   EXPECT_EQ(order.size(), 4u);
+}
+
+TEST(OpenButtonSoundTest, TheClickSoundPlaysBeforeTheButtonsActionThatDisablesIt) {
+  engine::RecordingAudioDevice device;
+  engine::AudioDevice::SetCurrent(&device);
+  {
+    ScreensWorld s;
+    ASSERT_TRUE(s.Start()) << s.Error();
+    s.IdleSeconds(3.2);
+    s.Tap({540, 960});
+    s.Idle(2);
+    device.Clear();
+    std::vector<std::string> playedAtAction;
+    engine::ScopedConnection c =
+        OpenButton::OnShowTutorialVault.Subscribe([&] { playedAtAction = device.PlayedClips(); });
+    s.Tap(UiTestWorld::CentreOf(s.Find("OpenButton")));
+    EXPECT_EQ(playedAtAction, (std::vector<std::string>{"click"}));
+    EXPECT_FALSE(s.Find("OpenButton")->GetComponent<engine::Button>()->Interactable());
+  }
+  engine::AudioDevice::SetCurrent(nullptr);
 }
 
 TEST_F(OpenPopupTest, APlayerWhoQuitsWhileItShowsFindsTheRestaurantOpenAndNoPopupNextTime) {
