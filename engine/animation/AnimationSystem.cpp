@@ -16,11 +16,19 @@ void AnimationSystem::Add(SkeletonAnimation& skeleton) { skeletons_.emplace_back
 
 void AnimationSystem::Add(StateAnimator& animator) { animators_.emplace_back(&animator); }
 
+void AnimationSystem::SetPosing(bool posing) {
+  if (posing == posing_) return;
+  posing_ = posing;
+  if (!posing_) return;
+  for (size_t i = 0; i < skeletons_.size(); ++i)
+    if (SkeletonAnimation* s = skeletons_[i].Get(); s && s->ActiveInScene()) s->PlaceParts(false);
+}
+
 void AnimationSystem::Step(Scene& scene) {
   const uint64_t frame = scene.FrameCount();
   const double game = scene.DeltaTime(), real = scene.RealDeltaTime();
   for (size_t i = 0; i < skeletons_.size(); ++i)
-    if (SkeletonAnimation* s = skeletons_[i].Get(); s && s->ActiveInScene()) s->Advance(game, frame);
+    if (SkeletonAnimation* s = skeletons_[i].Get(); s && s->ActiveInScene()) s->Advance(game, frame, posing_);
   for (size_t i = 0; i < animators_.size(); ++i)
     if (StateAnimator* a = animators_[i].Get(); a && a->ActiveInScene()) a->Advance(game, real, frame);
   // Those gone or inactive leave; they join again when next activated.

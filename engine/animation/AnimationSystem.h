@@ -3,6 +3,12 @@
 // (scene.System<AnimationSystem>(), created by the first one activated). Components join when they are
 // activated and leave when they are no longer active or are destroyed; a step walks the lists by index,
 // so a handler that activates or destroys animated objects never disturbs it.
+//
+// Posing (on by default): every frame each skeleton places its parts for the time its clip has
+// reached. A headless run that nobody watches (the fast-forward simulator) turns it off: skeletons
+// still count their clips' time and change clips, skins and views, but leave their parts where they
+// are; turning it on again places every skeleton's parts at once. State animators are unaffected
+// (their end events drive the game).
 #include <vector>
 
 #include "engine/core/Handle.h"
@@ -22,11 +28,15 @@ class AnimationSystem {
   void Add(SkeletonAnimation& skeleton);
   void Add(StateAnimator& animator);
 
+  bool Posing() const { return posing_; }
+  void SetPosing(bool posing);
+
  private:
   void Step(Scene& scene);
 
   std::vector<Ref<SkeletonAnimation>> skeletons_;
   std::vector<Ref<StateAnimator>> animators_;
+  bool posing_ = true;
 };
 
 }  // namespace engine

@@ -144,10 +144,10 @@ SpriteRenderer* SkeletonAnimation::PartRenderer(std::string_view partName) const
   return p ? p->GetComponent<SpriteRenderer>() : nullptr;
 }
 
-void SkeletonAnimation::Advance(double gameDelta, uint64_t frame) {
+void SkeletonAnimation::Advance(double gameDelta, uint64_t frame, bool placeParts) {
   if (!hasClip_ || setFrame_ >= frame) return;  // set during this frame: it starts moving in the next
   time_ += gameDelta * static_cast<double>(timeScale);
-  PlaceParts(false);
+  if (placeParts) PlaceParts(false);
 }
 
 void SkeletonAnimation::ShowView() {

@@ -84,7 +84,8 @@ class SkeletonAnimation : public Component {
  private:
   friend class AnimationSystem;
 
-  void Advance(double gameDelta, uint64_t frame);
+  // Moves the clip on; the parts are placed only when `placeParts` (AnimationSystem's posing).
+  void Advance(double gameDelta, uint64_t frame, bool placeParts);
   void ShowView();             // sprites, order and visibility of the parts for skin and view
   void PlaceParts(bool setup);  // places, turns and stretches
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
+#include "engine/animation/AnimationSystem.h"
 #include "engine/animation/SkeletonAnimation.h"
 #include "engine/content/AssetDatabase.h"
 #include "engine/content/LoadContext.h"
@@ -189,6 +190,29 @@ TEST_F(SkeletonAnimationTest, ClockRunsFromTheNextFrameAndOnlyWhileActive) {
   c->SetTimeScale(2.0f);
   Run(1);
   EXPECT_NEAR(c->AnimationTime(), 6.0 / 60, 1e-9);
+}
+
+TEST_F(SkeletonAnimationTest, WithoutPosingTheClockRunsAndThePartsStayUntilPosingReturns) {
+  SkeletonAnimation* c = Character();
+  c->SetAnimation(0, "Walk_front", true);
+  Run(10);
+  engine::AnimationSystem& system = scene.System<engine::AnimationSystem>();
+  ASSERT_TRUE(system.Posing());
+  system.SetPosing(false);
+  const Vec3 leg = c->Part("leg_l")->LocalPosition();
+  const float arm = c->Part("arm_l")->LocalRotation();
+  Run(17);  // a quarter of a stride and more: a posed leg would have moved
+  EXPECT_NEAR(c->AnimationTime(), 27.0 / 60, 1e-9);
+  EXPECT_EQ(c->Part("leg_l")->LocalPosition(), leg);
+  EXPECT_EQ(c->Part("arm_l")->LocalRotation(), arm);
+
+  system.SetPosing(true);  // placed at once for the time the clip has reached
+  const Vec3 placed = c->Part("leg_l")->LocalPosition();
+  const float placedArm = c->Part("arm_l")->LocalRotation();
+  EXPECT_FALSE(placed == leg && placedArm == arm);
+  c->ApplyPose();  // the pose of the time reached, as placing it now gives
+  EXPECT_EQ(c->Part("leg_l")->LocalPosition(), placed);
+  EXPECT_EQ(c->Part("arm_l")->LocalRotation(), placedArm);
 }
 
 TEST_F(SkeletonAnimationTest, SetupPosePutsPartsAtTheAssemblyPlaces) {
