@@ -239,11 +239,10 @@ bool AutoplayerEyes::ScrollIntoView(const engine::SceneObject* object, engine::V
 void AutoplayerEyes::TaggedColliders(const engine::Scene& scene, const std::vector<std::string_view>& tags,
                                      std::vector<engine::Collider2D*>& out) {
   out.clear();
-  std::vector<engine::Collider2D*> all;
-  scene.FindObjectsOfType<engine::Collider2D>(all, false);
-  for (engine::Collider2D* c : all) {
-    if (!c->Enabled()) continue;
-    const std::string& tag = c->Object()->Tag();
-    if (std::find(tags.begin(), tags.end(), std::string_view(tag)) != tags.end()) out.push_back(c);
-  }
+  // Tags are compared first: only the few tagged objects are asked for their collider.
+  WalkScene(scene, [&](const engine::SceneObject& o) {
+    if (std::find(tags.begin(), tags.end(), std::string_view(o.Tag())) != tags.end())
+      if (engine::Collider2D* c = o.GetComponent<engine::Collider2D>(); c && c->Enabled()) out.push_back(c);
+    return false;
+  });
 }

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 
+#include "engine/animation/AnimationSystem.h"
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
@@ -49,6 +50,8 @@ int Simulation::Run() {
     last = now;
     engine::Clock::Advance(kStep);
     result_.endTime = scene.Time();
+    // Nobody watches a fast-forward run: characters keep their clips' time but are not posed.
+    if (scene.FrameCount() == 1) scene.System<engine::AnimationSystem>().SetPosing(false);
 
     if (++frameInCheck >= kFramesPerCheck) {
       frameInCheck = 0;
