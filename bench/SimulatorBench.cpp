@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "engine/animation/AnimationSystem.h"
 #include "engine/core/Log.h"
 #include "game/app/Autoplayer.h"
 #include "game/data/CitySO.h"
@@ -70,6 +71,7 @@ class FinishedRestaurant {
       error = "content: no game scene";
       return false;
     }
+    w.scene->System<engine::AnimationSystem>().SetPosing(false);  // as the simulator runs
     // The player taps to play; then every customer comes in and every pool reaches its working size.
     Frames(static_cast<int64_t>(1800 / kFrame));
     return true;

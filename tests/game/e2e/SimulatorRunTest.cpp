@@ -1,0 +1,124 @@
+// The autoplayer on the real content and the real game scene in the headless host, as the simulator
+// runs it: it gets the first restaurant going through the screens alone (tap to play, open, unlock,
+// level up, the upgrade tutorial), plays the same for the same seed, and after an absence takes the
+// offline gold doubled by a rewarded ad.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Application.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/store/MemoryStore.h"
+#include "game/app/Autoplayer.h"
+#include "game/app/GameHost.h"
+#include "game/core/RestaurantCtrl.h"
+#include "game/data/Prefs.h"
+#include "game/economy/DishCtrl.h"
+#include "game/economy/GoldCtrl.h"
+#include "game/economy/MenuCtrl.h"
+#include "game/economy/UpgradeCtrl.h"
+
+namespace {
+
+constexpr double kStep = 1.0 / 60.0;
+constexpr double kStartClock = 1798012800.0;  // 2026-12-23 08:00 UTC
+
+struct Trace {
+  std::vector<std::string> touches;  // game frame and purpose of every touch
+  std::vector<double> gold;          // every 10 s of game time
+  bool operator==(const Trace&) const = default;
+};
+
+// Plays `seconds` of game time with the autoplayer; `between` runs after every frame (absences).
+Trace Play(uint64_t seed, double seconds, const std::function<void(engine::Scene&, Autoplayer&)>& between = {}) {
+  engine::SetLogThreshold(engine::LogLevel::Error);
+  engine::MemoryStore store;
+  engine::Clock::Set(kStartClock);
+  Autoplayer player;
+  Trace trace;
+  HostOptions host;
+  host.headless = true;
+  host.store = &store;
+  host.seed = seed;
+  host.contentDir = std::string(SNACK_SOURCE_DIR) + "/content";
+  host.frames = static_cast<int64_t>(seconds / kStep);
+  const int code = GameHost::Run(host, [&](engine::Scene& scene) {
+    engine::Clock::Advance(kStep);
+    if (between) between(scene, player);
+    const int64_t before = player.Finger().Taps() + player.Finger().Drags();
+    player.BeforeFrame(scene);
+    if (player.Finger().Taps() + player.Finger().Drags() != before)
+      trace.touches.push_back(std::to_string(scene.FrameCount()) + " " + player.LastAction());
+    if (scene.FrameCount() % 600 == 0) trace.gold.push_back(GoldCtrl::Instance() ? GoldCtrl::Instance()->Value() : 0);
+    return true;
+  });
+  EXPECT_EQ(code, 0);
+  engine::Clock::UseSystemClock();
+  engine::SetLogThreshold(engine::LogLevel::Info);
+  return trace;
+}
+
+bool Touched(const Trace& t, const std::string& purpose) {
+  for (const std::string& line : t.touches)
+    if (line.find(purpose) != std::string::npos) return true;
+  return false;
+}
+
+TEST(SimulatorRunTest, AutoplayerGetsTheFirstRestaurantGoingThroughTheScreensAlone) {
+  int unlocked = 0, levels = 0, bought = 0;
+  const Trace t = Play(3, 8 * 60, [&](engine::Scene&, Autoplayer&) {
+    const RestaurantCtrl* r = RestaurantCtrl::Instance();
+    if (!r || !r->MenuCtrl()) return;
+    unlocked = levels = 0;
+    for (const auto& d : r->MenuCtrl()->ListDish())
+      if (d.Get() && d.Get()->Level() >= 0) {
+        ++unlocked;
+        levels += d.Get()->Level();
+      }
+    bought = 0;
+    if (const UpgradeCtrl* u = UpgradeCtrl::Instance(); u && u->Upgrade())
+      for (const auto& up : u->Upgrade()->Upgrades()) bought += up && up->IsUpgrade() ? 1 : 0;
+  });
+  for (const char* purpose : {"tap to play", "open the restaurant", "unlock a dish", "level a dish up",
+                              "tutorial: open the upgrades", "tutorial: buy an upgrade"})
+    EXPECT_TRUE(Touched(t, purpose)) << purpose;
+  EXPECT_GE(unlocked, 2) << "a second dish is affordable within minutes";
+  EXPECT_GT(levels, 0);
+  EXPECT_GT(bought, 0);
+  ASSERT_FALSE(t.gold.empty());
+  EXPECT_GT(t.gold.back(), 0.0);
+}
+
+TEST(SimulatorRunTest, SameSeedPlaysTheSameTouchesAndEarnsTheSameGold) {
+  const Trace first = Play(11, 5 * 60);
+  const Trace second = Play(11, 5 * 60);
+  ASSERT_FALSE(first.touches.empty());
+  EXPECT_EQ(first, second);
+}
+
+TEST(SimulatorRunTest, AfterAnAbsenceTheOfflineGoldIsTakenDoubledByAnAd) {
+  bool away = false;
+  int64_t paid = 0;
+  double pending = -1.0;
+  const Trace t = Play(5, 9 * 60, [&](engine::Scene& scene, Autoplayer& player) {
+    if (!away && scene.Time() >= 6 * 60 && player.Idle()) {
+      away = true;
+      player.Leave();
+      engine::Application::SetFocus(false);
+      engine::Clock::Advance(2 * 3600.0);
+      engine::Application::SetFocus(true);
+    }
+    paid = player.Counts().adsPaid[static_cast<size_t>(AdKind::Offline)];
+    pending = Prefs::TimeOffline();
+  });
+  ASSERT_TRUE(away);
+  EXPECT_TRUE(Touched(t, "offline gold doubled by an ad"));
+  EXPECT_EQ(paid, 1) << "one ad, and it paid out";
+  EXPECT_EQ(pending, 0.0) << "the claim clears the saved absence";
+}
+
+}  // namespace
