@@ -71,8 +71,7 @@ class Screens2FlowTest : public ::testing::Test {
   bool MusicPlaying() { return SoundManager::Instance()->BackgroundChannel()->IsPlaying(); }
 
   // A Snack Bar with every upgrade bought, every dish at its top level and exactly the Diner's price in
-  // gold;
-  // the upgrade tutorial behind.
+  // gold; the upgrade tutorial behind.
   void FinishSnackBar() {
     const auto* upgrades = s.assets.Find<UpgradeSO>("Upgrades_SnackBar");
     ASSERT_NE(upgrades, nullptr);
