@@ -5,10 +5,12 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 namespace {
 constexpr double kWidth = 1200, kHeight = 560;
 constexpr double kLeft = 80, kRight = 30, kTop = 40, kBottom = 60;
+constexpr double kEarnedWindowSeconds = 120.0;
 
 std::string Number(double v) {
   char b[64];
@@ -116,13 +118,23 @@ bool CurveFiles::WriteSvg(const std::string& path, const SimulationResult& resul
       << "\" stroke=\"#b9a48a\" stroke-dasharray=\"4 4\"/>\n";
     f << "<text x=\"" << xx + 4 << "\" y=\"" << kTop + 12 << "\" fill=\"#6b5a45\">" << Escape(r.name) << "</text>\n";
   }
-  auto polyline = [&](const char* colour, double CurvePoint::*field, double width) {
+  auto polyline = [&](const std::vector<CurvePoint>& points, const char* colour, double CurvePoint::*field,
+                      double width) {
     f << "<polyline fill=\"none\" stroke=\"" << colour << "\" stroke-width=\"" << width << "\" points=\"";
-    for (const CurvePoint& p : result.curve) f << Number(x(p.time)) << ',' << Number(y(p.*field)) << ' ';
+    for (const CurvePoint& p : points) f << Number(x(p.time)) << ',' << Number(y(p.*field)) << ' ';
     f << "\"/>\n";
   };
-  polyline("#f0a040", &CurvePoint::earnedGoldPerMinute, 1);
-  polyline("#2a6fb0", &CurvePoint::menuGoldPerMinute, 2);
+  // Gold arrives in lumps (a served table, a tip, an investor): the earned curve is drawn as its mean
+  // over the last two minutes.
+  std::vector<CurvePoint> smooth = result.curve;
+  for (size_t i = 0, first = 0; i < smooth.size(); ++i) {
+    while (result.curve[first].time < result.curve[i].time - kEarnedWindowSeconds) ++first;
+    double sum = 0.0;
+    for (size_t j = first; j <= i; ++j) sum += result.curve[j].earnedGoldPerMinute;
+    smooth[i].earnedGoldPerMinute = sum / static_cast<double>(i - first + 1);
+  }
+  polyline(smooth, "#f0a040", &CurvePoint::earnedGoldPerMinute, 1.5);
+  polyline(result.curve, "#2a6fb0", &CurvePoint::menuGoldPerMinute, 2);
   f << "<rect x=\"" << kWidth - kRight - 300 << "\" y=\"" << kTop + 24 << "\" width=\"290\" height=\"44\" fill=\"#fffaf2\" "
        "stroke=\"#e4dccf\"/>\n";
   f << "<line x1=\"" << kWidth - kRight - 290 << "\" x2=\"" << kWidth - kRight - 260 << "\" y1=\"" << kTop + 38
@@ -130,7 +142,7 @@ bool CurveFiles::WriteSvg(const std::string& path, const SimulationResult& resul
     << "\" y=\"" << kTop + 42 << "\">menu gold per minute (cooked back to back)</text>\n";
   f << "<line x1=\"" << kWidth - kRight - 290 << "\" x2=\"" << kWidth - kRight - 260 << "\" y1=\"" << kTop + 58
     << "\" y2=\"" << kTop + 58 << "\" stroke=\"#f0a040\"/><text x=\"" << kWidth - kRight - 252 << "\" y=\"" << kTop + 62
-    << "\">gold earned per minute</text>\n";
+    << "\">gold earned per minute (2-minute mean)</text>\n";
   f << "</svg>\n";
   return Finish(f, path, error);
 }
