@@ -30,6 +30,8 @@
 #include "game/economy/MenuCtrl.h"
 #include "game/economy/UpgradeCtrl.h"
 #include "game/economy/VaultCtrl.h"
+#include "game/presentation/Toast.h"
+#include "game/presentation/ToastSpawner.h"
 #include "game/presentation/TutorialManager.h"
 #include "game/ui/BasePopup.h"
 #include "game/ui/PopupManager.h"
@@ -38,6 +40,9 @@ namespace {
 // The shop's dearest gold pack, the one a player with gems to spare takes (most gold per gem).
 constexpr const char* kGoldPackClass = "BuyGoldX5Button";
 constexpr double kGoldPackGems = 70.0;
+constexpr std::string_view kAdNotReady = "Ad is not ready";
+constexpr double kAdRetrySeconds = 3.0;
+constexpr double kAdRestSeconds = 120.0;
 // A drag moves the camera by at most this share of the screen height, as one thumb stroke does.
 constexpr float kMaxDragShare = 0.4f;
 constexpr int kDragMoveFrames = 8;
@@ -163,9 +168,11 @@ bool Autoplayer::OnPopup(engine::Scene& scene, BasePopup& popup, double now) {
     case PopupName::LOADING_RENOVATE:
       return false;
     case PopupName::OFFLINE:
-      if (settings_.watchAds && adFailures_[static_cast<size_t>(AdKind::Offline)] < settings_.adAttempts)
+      if (AdWorthWaitingFor(AdKind::Offline)) {
+        if (now < adRetryAt_[static_cast<size_t>(AdKind::Offline)]) return false;  // a moment before asking again
         if (engine::Component* x2 = AutoplayerEyes::FindComponent(root, "OfflineClaimX2Button"))
           if (AskForAd(x2->Object(), AdKind::Offline, now, "offline gold doubled by an ad")) return true;
+      }
       if (engine::Component* plain = AutoplayerEyes::FindComponent(root, "OfflineClaimButton"))
         if (TapUi(plain->Object(), "offline gold")) {
           ++counts_.offlineClaims;
@@ -174,10 +181,12 @@ bool Autoplayer::OnPopup(engine::Scene& scene, BasePopup& popup, double now) {
         }
       return ClosePopup(root);
     case PopupName::INVESTOR:
-      if (settings_.watchAds && adFailures_[static_cast<size_t>(AdKind::Investor)] < settings_.adAttempts)
+      if (AdWorthWaitingFor(AdKind::Investor)) {
+        if (now < adRetryAt_[static_cast<size_t>(AdKind::Investor)]) return false;
         if (engine::Component* take = AutoplayerEyes::FindComponent(root, "TakeGoldInvestorButton"))
           if (AskForAd(take->Object(), AdKind::Investor, now, "the investor's gift for an ad")) return true;
-      adFailures_[static_cast<size_t>(AdKind::Investor)] = 0;
+      }
+      adFailures_[static_cast<size_t>(AdKind::Investor)] = 0;  // the gift is forfeited; the next one is tried anew
       return ClosePopup(root);
     case PopupName::UPGRADE:
       return OnUpgradePopup(root);
@@ -197,8 +206,7 @@ bool Autoplayer::OnPopup(engine::Scene& scene, BasePopup& popup, double now) {
       return OnShopPopup(root, now);
     case PopupName::TOTAL_BOOST: {
       const BoostCtrl* boost = BoostCtrl::Instance();
-      if (settings_.watchAds && boost && boost->CurrentTimeBoost() <= 0.0f &&
-          adFailures_[static_cast<size_t>(AdKind::Boost)] < settings_.adAttempts)
+      if (boost && boost->CurrentTimeBoost() <= 0.0f && AdOffered(AdKind::Boost, now))
         if (engine::Component* button = AutoplayerEyes::FindComponent(root, "BoostButton"))
           if (AskForAd(button->Object(), AdKind::Boost, now, "a boost for an ad")) return true;
       return ClosePopup(root);
@@ -272,8 +280,7 @@ bool Autoplayer::OnDetailVaultPopup(engine::SceneObject* popup) {
 }
 
 bool Autoplayer::OnShopPopup(engine::SceneObject* popup, double now) {
-  if (settings_.watchAds && FreeGemsOffered() &&
-      adFailures_[static_cast<size_t>(AdKind::FreeGem)] < settings_.adAttempts)
+  if (FreeGemsOffered() && AdOffered(AdKind::FreeGem, now))
     if (engine::Component* free = AutoplayerEyes::FindComponent(popup, "FreeGemButton"))
       if (AskForAd(free->Object(), AdKind::FreeGem, now, "the daily gems for an ad")) return true;
   if (WantsGoldPack())
@@ -326,8 +333,7 @@ bool Autoplayer::AtHome(engine::Scene& scene, double now) {
     nextGlance_ = now + settings_.glanceSeconds;
   }
   const BoostCtrl* boost = BoostCtrl::Instance();
-  if (settings_.watchAds && boost && boost->IsLoadingDone() && boost->CurrentTimeBoost() <= 0.0f &&
-      adFailures_[static_cast<size_t>(AdKind::Boost)] < settings_.adAttempts) {
+  if (boost && boost->IsLoadingDone() && boost->CurrentTimeBoost() <= 0.0f && AdOffered(AdKind::Boost, now)) {
     // The boost entry either asks for the ad itself or opens the boost popup, which does.
     engine::SceneObject* entry = OnHome(scene, "BoosttButton");
     if (entry) {
@@ -340,7 +346,7 @@ bool Autoplayer::AtHome(engine::Scene& scene, double now) {
   }
   if (const UpgradeCtrl* upgrades = UpgradeCtrl::Instance(); upgrades && upgrades->CanRenovate())
     if (TapHome(scene, "RenovateButton", "open the renovation")) return true;
-  if (settings_.watchAds && FreeGemsOffered() && adFailures_[static_cast<size_t>(AdKind::FreeGem)] < settings_.adAttempts)
+  if (FreeGemsOffered() && AdOffered(AdKind::FreeGem, now))
     if (TapHome(scene, "ShopButton", "open the shop for the daily gems")) return true;
   if (BestVaultBuy().kind != VaultBuy::Kind::None)
     if (TapHome(scene, "VaultButton", "open the vault")) return true;
@@ -627,10 +633,37 @@ bool Autoplayer::AwaitingAd(double now) {
     ++counts_.adsPaid[k];
     return false;
   }
-  if (now < adDeadline_) return true;
+  if (now < adDeadline_ && !AdRefused()) return true;
   waiting_ = Wait::None;
+  // Asked again a little later (an ad loads again after each one); after a few refusals in a row the
+  // offer is taken without the ad, or the ad-only offers rest for a couple of minutes.
   ++adFailures_[k];
+  adRetryAt_[k] = now + (adFailures_[k] >= settings_.adAttempts ? kAdRestSeconds : kAdRetrySeconds);
   engine::LogInfo("mivok - autoplayer: an asked-for ad did not pay out");
+  return false;
+}
+
+bool Autoplayer::AdWorthWaitingFor(AdKind kind) const {
+  return settings_.watchAds && adFailures_[static_cast<size_t>(kind)] < settings_.adAttempts;
+}
+
+bool Autoplayer::AdOffered(AdKind kind, double now) {
+  if (!settings_.watchAds) return false;
+  const size_t k = static_cast<size_t>(kind);
+  if (now < adRetryAt_[k]) return false;
+  if (adFailures_[k] >= settings_.adAttempts) adFailures_[k] = 0;  // rested: a new round of tries
+  return true;
+}
+
+bool Autoplayer::AdRefused() const {
+  // The game says so with its toast; the player sees it and does not wait for an ad that never comes.
+  const ToastSpawner* toasts = ToastSpawner::Instance();
+  const engine::SceneObject* holder = toasts ? toasts->Holder() : nullptr;
+  for (size_t i = 0; holder && i < holder->ChildCount(); ++i) {
+    const engine::SceneObject* o = holder->Child(i);
+    const Toast* toast = Active(o) ? o->GetComponent<Toast>() : nullptr;
+    if (toast && toast->Text() && toast->Text()->GetText() == kAdNotReady) return true;
+  }
   return false;
 }
 

@@ -50,7 +50,7 @@ struct AutoplayerSettings {
   double glanceSeconds = 2.0;   // how often the restaurant is searched for tips, boxes and investors
   bool watchAds = true;         // take the rewarded offers
   double adPatienceSeconds = 12.0;  // longest wait for an asked-for ad to pay out
-  int adAttempts = 3;           // failed ads in a row after which an offer is taken without one
+  int adAttempts = 3;           // refused ads in a row after which an offer is taken without one
 };
 
 // What the player did, by purpose (touches, not outcomes: the simulator checks outcomes itself).
@@ -135,6 +135,11 @@ class Autoplayer {
   bool AskForAd(engine::SceneObject* button, AdKind kind, double now, const char* why);
   bool AdOutcomeSeen(AdKind kind) const;
   bool AwaitingAd(double now);
+  bool AdRefused() const;  // the "Ad is not ready" toast is up
+  // Ads in a popup that waits: still worth asking for (fewer refusals in a row than allowed).
+  bool AdWorthWaitingFor(AdKind kind) const;
+  // Ad-only offers (boost, daily gems): may be asked for now.
+  bool AdOffered(AdKind kind, double now);
   // The repeat guard around every touch: false when this purpose on this object is resting.
   bool MayTouch(const char* why, const engine::SceneObject* target) const;
   void Touched(const char* why, const engine::SceneObject* target);
@@ -163,6 +168,7 @@ class Autoplayer {
   AdKind adKind_ = AdKind::Boost;
   double adDeadline_ = 0.0;
   std::array<int, 4> adFailures_{};
+  std::array<double, 4> adRetryAt_{};
   engine::Ref<DishCtrl> dishTarget_;
   VaultSO* vaultTarget_ = nullptr;
   // A camera drag that did not move the camera (the boundary) pauses scrolling for a while.
