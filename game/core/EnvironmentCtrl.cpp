@@ -4,6 +4,11 @@
 
 ENGINE_REGISTER_COMPONENT(EnvironmentCtrl, BaseBehaviour) { t.Field("collider2Ds", &EnvironmentCtrl::collider2Ds); }
 
+void EnvironmentCtrl::LoadComponents() {
+  BaseBehaviour::LoadComponents();
+  LoadAllCollider(false);
+}
+
 void EnvironmentCtrl::LoadAllCollider(bool reload) {
   if (!reload && !collider2Ds.empty()) return;
   std::vector<engine::Collider2D*> found;

@@ -12,6 +12,9 @@ class EnvironmentCtrl : public BaseBehaviour {
  public:
   const std::vector<engine::Ref<engine::Collider2D>>& Collider2Ds() const { return collider2Ds; }
 
+  // LoadAllCollider(false): a restaurant that names this component in its content skips the
+  // controller's own load, and its colliders must still be found to be switched off.
+  void LoadComponents() override;
   // With `reload`, or when the list is missing or empty: every 2D collider among the active
   // descendants (and this object), in tree order.
   void LoadAllCollider(bool reload);

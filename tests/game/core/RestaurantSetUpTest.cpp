@@ -1,0 +1,58 @@
+// The set-up half of the restaurant controller on small templates: what its loaders find, also when
+// the content names a part itself.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/physics/Collider2D.h"
+#include "game/core/EnvironmentCtrl.h"
+#include "game/core/GameManager.h"
+#include "game/core/RestaurantCtrl.h"
+#include "tests/game/GameTestWorld.h"
+
+namespace {
+
+// One restaurant whose decoration holds two colliders; `rootFields` is spliced into the controller's
+// component, so a case can name parts in the content.
+bool LoadRestaurant(GameTestWorld& w, const std::string& rootFields) {
+  return w.Load("template", "TplSolo",
+                R"({"name": "Root", "components": [{"class": "RestaurantCtrl", "restaurantSO": "Solo")" + rootFields +
+                    R"(}], "children": [
+                    {"name": "Environments", "components": [{"class": "EnvironmentCtrl"}], "children": [
+                      {"name": "Wall", "components": [{"class": "BoxCollider2D", "size": [2, 0.2]}]},
+                      {"name": "Plant", "components": [{"class": "BoxCollider2D", "size": [0.5, 0.5]}]}]},
+                    {"name": "Seats", "components": [{"class": "ListSeatPositionCtrl"}],
+                     "children": [{"name": "Seat", "components": [{"class": "SeatPositionCtrl"}]}]},
+                    {"name": "FreeCheffPosition", "children": [{"name": "Rest"}]},
+                    {"name": "CustomerSpawnPosition", "children": [{"name": "Door"}]}]})") &&
+         w.Load("data", "Solo",
+                R"({"class": "RestaurantSO", "restaurantName": "Solo", "template": "TplSolo", "dishMaxLevel": 1,
+                    "dishes": [{"dishType": "Soda"}]})") &&
+         w.Load("data", "Cities", R"({"class": "CitySO", "cities": [{"cityName": "One", "restaurants": ["Solo"]}]})") &&
+         w.Load("scene", "Game",
+                R"({"objects": [{"name": "GameManager", "components": [{"class": "GameManager", "citySO": "Cities"}]}]})") &&
+         w.Finish();
+}
+
+TEST(RestaurantSetUpTest, DecorationCollidersAreFoundAndSwitchedOffBeforeTheFirstFrameHoweverTheyAreNamed) {
+  struct Case {
+    const char* name;
+    const char* rootFields;
+  };
+  for (const Case c : {Case{"found by name", ""}, Case{"named in the content", R"(, "environmentCtrl": "Environments")"}}) {
+    SCOPED_TRACE(c.name);
+    GameTestWorld w;
+    ASSERT_TRUE(LoadRestaurant(w, c.rootFields)) << w.Error();
+    ASSERT_TRUE(w.StartScene("Game"));
+    RestaurantCtrl* restaurant = RestaurantCtrl::Instance();
+    ASSERT_NE(restaurant, nullptr);
+    ASSERT_NE(restaurant->EnvironmentCtrl(), nullptr);
+    const auto& colliders = restaurant->EnvironmentCtrl()->Collider2Ds();
+    ASSERT_EQ(colliders.size(), 2u);
+    EXPECT_TRUE(colliders[0]->Enabled());  // on while the path grid is scanned
+    w.Run(1);
+    for (const auto& collider : colliders) EXPECT_FALSE(collider->Enabled());
+  }
+}
+
+}  // namespace
