@@ -120,10 +120,7 @@ void Scene::RunHooks(SceneObject& o) {
       if (!self.Get()) return;
     }
   }
-  for (size_t i = 0; i < o.children_.size(); ++i) {
-    RunHooks(*o.children_[i]);
-    if (!self.Get()) return;
-  }
+  o.WalkChildren([](SceneObject& child, bool) { RunHooks(child); });
 }
 
 void Scene::RunLifecycle(SceneObject& root) {

@@ -54,6 +54,12 @@ bool SceneObject::IsDescendantOf(const SceneObject* ancestor) const {
 }
 
 void SceneObject::SetParent(SceneObject* parent, bool keepWorldTransform) {
+  if (destroying_) {
+    // Its tree is being torn down: moving it out now would leave it half destroyed (never active
+    // again, never freed). It goes with its tree.
+    LogError("SetParent: \"" + PathName() + "\" is being destroyed and cannot be moved");
+    return;
+  }
   if (parent == parent_ && parent) {
     SetAsLastSibling();
     return;
@@ -154,13 +160,29 @@ void SceneObject::RefreshActiveInScene(bool parentActive) {
     } else if (!activeInScene_ && c->active_) {
       c->active_ = false;
       c->OnDeactivated();
-      c->Halt();
+      // A hook that destroyed its own object has had the component halted by the destroy; one that
+      // made it active again keeps what that new activation started.
+      if (!self.Get()) return;
+      if (!c->active_) c->Halt();
     }
     if (!self.Get()) return;
   }
-  for (size_t i = 0; i < children_.size(); ++i) {
-    children_[i]->RefreshActiveInScene(activeInScene_);
+  WalkChildren([](SceneObject& child, bool parentActive) { child.RefreshActiveInScene(parentActive); });
+}
+
+void SceneObject::WalkChildren(void (*visit)(SceneObject& child, bool parentActive)) {
+  // A hook may destroy, move or add children under us. When the child just visited is no longer where
+  // it was, the list shifted: walk it again from the start, so that no child is skipped; those already
+  // in the right state return at once. A child added behind the walk is simply reached in turn.
+  const ObjectRef self = Handle();
+  for (size_t i = 0; i < children_.size();) {
+    SceneObject* child = children_[i].get();
+    visit(*child, activeInScene_);
     if (!self.Get()) return;
+    if (i < children_.size() && children_[i].get() == child)
+      ++i;
+    else
+      i = 0;
   }
 }
 

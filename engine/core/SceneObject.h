@@ -7,7 +7,8 @@
 //   scene. Template objects (loaded content, not yet copied into a scene) are never active in a scene
 //   and never receive lifecycle hooks.
 // - SetActive walks the subtree in pre-order and calls OnActivated/OnDeactivated on every component
-//   whose state changes.
+//   whose state changes. Hooks may destroy, move or add objects meanwhile: no other child is skipped,
+//   and every object still in the subtree ends in the state of its parent.
 // - Pointers returned by lookups are for immediate use; hold an ObjectRef or Ref<T> across frames.
 // - Changing children while walking them is the caller's business: walk a copy (ChildrenSnapshot) or
 //   backwards when the walk may reparent or destroy.
@@ -49,7 +50,8 @@ class SceneObject {
   }
   std::vector<ObjectRef> ChildrenSnapshot() const;
   // Moves this object under `parent` (nullptr: the scene root), as its last child. With
-  // keepWorldTransform the world position, rotation and scale stay as they were.
+  // keepWorldTransform the world position, rotation and scale stay as they were. Refused (logged) for
+  // an object whose destroy is under way: it goes with its tree.
   void SetParent(SceneObject* parent, bool keepWorldTransform = true);
   int SiblingIndex() const;
   void SetSiblingIndex(int index);
@@ -150,6 +152,9 @@ class SceneObject {
   // that a template's inactive branches are skipped as they would be in a scene.
   bool ActiveInSceneOrTemplateActive() const;
   void RefreshActiveInScene(bool parentActive);
+  // Visits every child in order with this object's active-in-scene state, safe against hooks that
+  // change the list during the walk (see the .cpp). Stops when this object is destroyed.
+  void WalkChildren(void (*visit)(SceneObject& child, bool parentActive));
   void DetachChild(SceneObject* child, std::unique_ptr<SceneObject>& out);
 
   HandleId id_;

@@ -1,6 +1,8 @@
 // Lifecycle order, handles, lookups and template copies of scene objects.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/content/FieldTraits.h"
 #include "engine/content/Template.h"
 #include "engine/core/Scene.h"
@@ -211,6 +213,149 @@ TEST_F(LifecycleTest, SceneRootsAreAllActiveBeforeTheFirstRootsHooksRun) {
   EarlyFinder::found = false;
   scene.InstantiateRoots(tpl.Roots());
   EXPECT_TRUE(EarlyFinder::found);
+}
+
+}  // namespace
+
+namespace {
+
+// A component whose hooks run a test's action on itself, to change the tree in the middle of a walk.
+struct Saboteur : engine::Component {
+  ENGINE_REFLECT(Saboteur)
+ public:
+  enum class Hook { Created, Activated, Deactivated };
+  static inline std::function<void(Saboteur&, Hook)> act;
+  void OnCreated() override { Run(Hook::Created); }
+  void OnActivated() override { Run(Hook::Activated); }
+  void OnDeactivated() override { Run(Hook::Deactivated); }
+
+ private:
+  void Run(Hook h) {
+    auto fn = act;  // the action may clear itself
+    if (fn) fn(*this, h);
+  }
+};
+
+}  // namespace
+
+ENGINE_REGISTER_COMPONENT(Saboteur, void) {}
+
+namespace {
+
+class TreeChangeTest : public LifecycleTest {
+ protected:
+  void TearDown() override { Saboteur::act = nullptr; }
+};
+
+// Root has children A (a Saboteur) and B (a Probe). A's hook changes the tree; B must still hear its
+// hook and end in the state of its parent, wherever A went.
+TEST_F(TreeChangeTest, SiblingAfterAnObjectThatLeftDuringTheWalkStillGetsItsHook) {
+  enum class Move { DestroySelf, ReparentSelf, DestroyNextSibling, AddChildBeforeSelf };
+  struct Case {
+    const char* name;
+    bool activate;  // the walk: false = SetActive(false) on the root, true = SetActive(true)
+    Move move;
+    std::vector<std::string> expected;
+  };
+  const Case cases[] = {
+      {"deactivate, A destroys itself", false, Move::DestroySelf, {"b:deactivated"}},
+      {"deactivate, A moves to another root", false, Move::ReparentSelf, {"b:deactivated"}},
+      {"activate, A destroys itself", true, Move::DestroySelf, {"b:activated"}},
+      {"activate, A moves to another root", true, Move::ReparentSelf, {"b:activated"}},
+      {"activate, A puts a new child first", true, Move::AddChildBeforeSelf, {"b:activated"}},
+      {"deactivate, A destroys B", false, Move::DestroyNextSibling, {"b:deactivated"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Scene s;
+    SceneObject* root = s.CreateObject("Root");
+    SceneObject* other = s.CreateObject("Other");
+    SceneObject* a = s.CreateObject("A", root);
+    SceneObject* b = s.CreateObject("B", root);
+    a->AddComponent<Saboteur>();
+    AddProbe(b, "b");
+    if (c.activate) root->SetActive(false);
+    Journal().clear();
+    bool done = false;
+    Saboteur::act = [&](Saboteur& self, Saboteur::Hook hook) {
+      const bool wanted = c.activate ? hook == Saboteur::Hook::Activated : hook == Saboteur::Hook::Deactivated;
+      if (done || !wanted) return;
+      done = true;
+      SceneObject* o = self.Object();
+      switch (c.move) {
+        case Move::DestroySelf: s.Destroy(o); break;
+        case Move::ReparentSelf: o->SetParent(other); break;
+        case Move::DestroyNextSibling: s.Destroy(b); break;
+        case Move::AddChildBeforeSelf: s.CreateObject("New", root)->SetAsFirstSibling(); break;
+      }
+    };
+    const ObjectRef bRef = b;
+    root->SetActive(c.activate);
+    Saboteur::act = nullptr;
+    EXPECT_TRUE(done);
+    EXPECT_EQ(Journal(), c.expected);
+    if (SceneObject* live = bRef.Get()) {
+      EXPECT_EQ(live->ActiveInScene(), c.activate);
+      EXPECT_EQ(live->GetComponent<Probe>()->ActiveInScene(), c.activate);
+    }
+  }
+}
+
+TEST_F(TreeChangeTest, CopyWhoseFirstChildDestroysItselfInOnCreatedStillBuildsTheRest) {
+  engine::Template tpl;
+  SceneObject* root = tpl.CreateObject("Box");
+  SceneObject* a = tpl.CreateObject("A", root);
+  SceneObject* b = tpl.CreateObject("B", root);
+  a->AttachComponent(std::make_unique<Saboteur>());
+  static_cast<Probe*>(b->AttachComponent(std::make_unique<Probe>()))->label = "b";
+  Saboteur::act = [this](Saboteur& self, Saboteur::Hook hook) {
+    if (hook == Saboteur::Hook::Created) scene.Destroy(self.Object());
+  };
+  Journal().clear();
+  SceneObject* copy = scene.Instantiate(*root, nullptr);
+  Saboteur::act = nullptr;
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->FindDirectChild("A"), nullptr);
+  EXPECT_EQ(Journal(), (std::vector<std::string>{"b:created", "b:activated"}));
+  scene.Step(0.1);
+  EXPECT_EQ(copy->FindDirectChild("B")->GetComponent<Probe>()->frames, 1);
+}
+
+TEST_F(TreeChangeTest, HooksThatAddChildrenWhileTheirObjectIsDestroyedDoNotUpsetTheTeardown) {
+  SceneObject* root = scene.CreateObject("Root");
+  SceneObject* a = scene.CreateObject("A", root);
+  a->AddComponent<Saboteur>();
+  AddProbe(scene.CreateObject("B", root), "b");
+  int added = 0;
+  Saboteur::act = [&](Saboteur& self, Saboteur::Hook hook) {
+    if (hook != Saboteur::Hook::Deactivated) return;
+    // Enough new children to move the parent's list to new storage.
+    for (int i = 0; i < 64; ++i, ++added) scene.CreateObject("Late", self.Object()->Parent());
+  };
+  const ObjectRef rootRef = root;
+  Journal().clear();
+  scene.Destroy(root);
+  Saboteur::act = nullptr;
+  EXPECT_EQ(added, 64);
+  EXPECT_FALSE(rootRef);
+  EXPECT_EQ(scene.RootCount(), 0u);
+  EXPECT_EQ(Journal(), (std::vector<std::string>{"b:deactivated"}));
+}
+
+TEST_F(TreeChangeTest, AnObjectBeingDestroyedCannotBeMovedOutOfItsDoomedTree) {
+  SceneObject* root = scene.CreateObject("Root");
+  SceneObject* keep = scene.CreateObject("Keep");
+  SceneObject* a = scene.CreateObject("A", root);
+  a->AddComponent<Saboteur>();
+  const ObjectRef aRef = a;
+  Saboteur::act = [&](Saboteur& self, Saboteur::Hook hook) {
+    if (hook == Saboteur::Hook::Deactivated) self.Object()->SetParent(keep);
+  };
+  scene.Destroy(root);
+  Saboteur::act = nullptr;
+  // The move is refused: the object goes with its tree instead of living on, half destroyed.
+  EXPECT_FALSE(aRef);
+  EXPECT_EQ(keep->ChildCount(), 0u);
 }
 
 }  // namespace
