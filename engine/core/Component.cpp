@@ -46,7 +46,10 @@ SequenceHandle Component::StartSequence(Sequence sequence) {
   }
   // Forget handles of sequences that have finished, so the list stays as long as what runs.
   std::erase_if(sequences_, [scene](SequenceHandle h) { return !scene->IsRunning(h); });
+  const HandleId self = id_;
   SequenceHandle h = scene->StartSequence(*this, std::move(sequence));
+  // The first step may have destroyed this component (the scene has then stopped the sequence).
+  if (!detail::ComponentAlive(self)) return h;
   if (!h.IsNull() && scene->IsRunning(h)) sequences_.push_back(h);
   return h;
 }

@@ -52,7 +52,8 @@ class Component {
 
   // --- timed sequences ------------------------------------------------------------------------------
   // Starts `sequence` on this component; its first step runs before this returns. On a component that
-  // is not active in the scene nothing runs (a warning is logged) and the handle is empty.
+  // is not active in the scene nothing runs (a warning is logged) and the handle is empty. A first
+  // step that deactivates or destroys the component ends the sequence there, as any later step would.
   SequenceHandle StartSequence(Sequence sequence);
   void StopSequence(SequenceHandle& handle);
   void StopAllSequences();

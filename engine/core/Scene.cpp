@@ -329,8 +329,17 @@ SequenceHandle Scene::StartSequence(Component& owner, Sequence sequence) {
   const SequenceHandle handle{index, e.generation};
   h.promise().scene = this;
   h.promise().self = handle;
+  const HandleId ownerId = owner.Id();
   Resume(index);
+  // The first step may have deactivated or destroyed its own component before the component could
+  // list the sequence: it must not outlive that.
+  if (IsRunning(handle) && !OwnerActive(ownerId)) StopSequence(handle);
   return handle;
+}
+
+bool Scene::OwnerActive(HandleId owner) const {
+  const Component* c = ComponentTable().Get(owner);
+  return c && c->active_;
 }
 
 void Scene::Resume(uint32_t index) {
@@ -398,13 +407,23 @@ void Scene::BeginWait(uint32_t index, WaitKind kind, double seconds) {
 void Scene::ResumeWaiting(std::vector<uint64_t>& list, bool endOfFrame) {
   scratch_.clear();
   scratch_.swap(list);
-  for (uint64_t packed : scratch_) {
+  // Waits begun by the steps run here land in `list`; those still waiting are kept in `scratch_`,
+  // compacted in place, and stay ahead of them, so the list remains oldest wait first.
+  size_t kept = 0;
+  for (size_t i = 0; i < scratch_.size(); ++i) {
+    const uint64_t packed = scratch_[i];
     const auto index = static_cast<uint32_t>(packed & 0xffffffffu);
     const auto generation = static_cast<uint32_t>(packed >> 32);
     SequenceEntry& e = sequences_[index];
     if (!e.alive || e.stopRequested || e.generation != generation) continue;
     const WaitKind expected = endOfFrame ? WaitKind::EndOfFrame : e.wait;
     if (e.wait != expected || e.wait == WaitKind::None) continue;
+    if (!OwnerActive(e.owner)) {
+      // Its component went away without stopping it (it cannot have: Halt stops every listed one);
+      // never resume a step on a component that is gone or inactive.
+      FreeSequence(index);
+      continue;
+    }
     bool due;
     if (endOfFrame) {
       due = e.waitFrame < frame_ || (e.waitFrame == frame_ && e.waitPhase < kEndOfFrame);
@@ -416,8 +435,11 @@ void Scene::ResumeWaiting(std::vector<uint64_t>& list, bool endOfFrame) {
     if (due)
       Resume(index);
     else
-      list.push_back(packed);
+      scratch_[kept++] = packed;
   }
+  scratch_.resize(kept);
+  scratch_.insert(scratch_.end(), list.begin(), list.end());
+  list.swap(scratch_);
   scratch_.clear();
 }
 

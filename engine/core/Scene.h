@@ -149,6 +149,7 @@ class Scene {
   static void RunHooks(SceneObject& object);
   void DestroyTree(SceneObject& object);
   void ResumeWaiting(std::vector<uint64_t>& list, bool endOfFrame);
+  bool OwnerActive(HandleId owner) const;
   void Resume(uint32_t index);
   void FreeSequence(uint32_t index);
   void BeginWait(uint32_t index, WaitKind kind, double seconds);

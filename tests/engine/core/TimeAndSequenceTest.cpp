@@ -184,3 +184,63 @@ TEST_F(TimeTest, SequenceThatDestroysItsOwnerMidWaitIsDroppedSafely) {
 }
 
 }  // namespace
+
+namespace {
+
+// Sequences whose first step (run inside StartSequence) ends the life of their own component.
+struct SelfEnder : engine::Component {
+  static inline int resumed = 0;
+  Sequence DeactivateThenWait() {
+    Object()->SetActive(false);
+    co_await NextFrame();
+    ++resumed;
+  }
+  Sequence DestroyThenWait(Scene* s) {
+    s->Destroy(Object());  // nothing of the component is touched from here on
+    co_await NextFrame();
+    ++resumed;
+  }
+};
+
+TEST(SequenceLifetimeTest, AFirstStepThatDeactivatesOrDestroysItsComponentEndsTheSequence) {
+  for (bool destroy : {false, true}) {
+    SCOPED_TRACE(destroy ? "destroy" : "deactivate");
+    Scene s;
+    SceneObject* o = s.CreateObject("Self");
+    auto* c = o->AddComponent<SelfEnder>();
+    SelfEnder::resumed = 0;
+    const engine::SequenceHandle h = destroy ? c->StartSequence(c->DestroyThenWait(&s)) : c->StartSequence(c->DeactivateThenWait());
+    EXPECT_FALSE(s.IsRunning(h));
+    EXPECT_EQ(s.RunningSequenceCount(), 0u);
+    if (!destroy) o->SetActive(true);
+    for (int i = 0; i < 3; ++i) s.Step(0.1);
+    EXPECT_EQ(SelfEnder::resumed, 0);
+  }
+}
+
+TEST_F(TimeTest, SequencesDueInTheSameFrameResumeInTheOrderTheirWaitsBegan) {
+  // "old" waits 0.25 s from before frame 1; "fresh" waits a frame at a time and re-queues every frame.
+  std::vector<std::string> order;
+  struct Waiter : engine::Component {
+    std::vector<std::string>* order = nullptr;
+    Sequence Long() {
+      co_await WaitSeconds(0.25);
+      order->push_back("old@" + std::to_string(GetScene()->FrameCount()));
+    }
+    Sequence Frames() {
+      for (;;) {
+        co_await NextFrame();
+        order->push_back("fresh@" + std::to_string(GetScene()->FrameCount()));
+      }
+    }
+  };
+  auto* w = object->AddComponent<Waiter>();
+  w->order = &order;
+  w->StartSequence(w->Long());
+  w->StartSequence(w->Frames());
+  Run(3, 0.1);
+  // At frame 3 the old wait (begun before frame 1) goes before the one begun in frame 2.
+  EXPECT_EQ(order, (std::vector<std::string>{"fresh@1", "fresh@2", "old@3", "fresh@3"}));
+}
+
+}  // namespace
