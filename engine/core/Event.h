@@ -1,5 +1,5 @@
 #pragma once
-// Static multicast events.
+// Static multicast events (and the lists that UI components own, see UiEvent).
 //
 // Raise rules:
 // - handlers run in subscription order;
@@ -9,6 +9,12 @@
 //   been destroyed, is not called;
 // - Disconnect removes exactly the subscription it names; nested raises are allowed.
 // Subscribing returns a Connection; ScopedConnection disconnects in its destructor.
+//
+// Lifetime: an event that belongs to a component dies with it, possibly from inside one of its own
+// handlers (a button whose click destroys its panel). The raise then stops after that handler, which
+// (like the handlers of outer raises still under way) finishes with its captures intact. Connections
+// name their event by a generational id, so one whose event died reads disconnected, and disconnecting
+// it touches nothing. Main thread only.
 #include <cstdint>
 #include <functional>
 #include <utility>
@@ -20,23 +26,43 @@ namespace engine {
 
 class EventBase {
  public:
-  virtual ~EventBase() = default;
+  EventBase();
+  virtual ~EventBase() { Unregister(); }
+  EventBase(const EventBase&) = delete;
+  EventBase& operator=(const EventBase&) = delete;
+
   virtual void Disconnect(uint32_t id) = 0;
   virtual bool IsConnected(uint32_t id) const = 0;
+  HandleId Id() const { return id_; }
+
+ protected:
+  // From here on connections to this event read disconnected. Idempotent.
+  void Unregister();
+
+ private:
+  HandleId id_;
 };
+
+namespace detail {
+// The live event with that id, or nullptr once it has been destroyed.
+EventBase* FindEvent(HandleId id);
+}  // namespace detail
 
 class Connection {
  public:
   Connection() = default;
-  Connection(EventBase* event, uint32_t id) : event_(event), id_(id) {}
+  Connection(EventBase* event, uint32_t id) : event_(event ? event->Id() : HandleId{}), id_(id) {}
   void Disconnect() {
-    if (event_) event_->Disconnect(id_);
-    event_ = nullptr;
+    if (EventBase* e = detail::FindEvent(event_)) e->Disconnect(id_);
+    event_ = {};
   }
-  bool Connected() const { return event_ && event_->IsConnected(id_); }
+  bool Connected() const {
+    const EventBase* e = detail::FindEvent(event_);
+    return e && e->IsConnected(id_);
+  }
 
  private:
-  EventBase* event_ = nullptr;
+  HandleId event_;
   uint32_t id_ = 0;
 };
 
@@ -74,6 +100,18 @@ class Event final : public EventBase {
   Event() = default;
   Event(const Event&) = delete;
   Event& operator=(const Event&) = delete;
+  ~Event() override {
+    Unregister();  // before the handlers' captures go: their destructors may disconnect
+    if (!raise_) return;
+    // Destroyed by one of its own handlers. That handler, and those of outer raises, are still
+    // running: their entries live on in the outermost raise until it returns.
+    RaiseFrame* outermost = raise_;
+    for (RaiseFrame* f = raise_; f; f = f->outer) {
+      f->dead = true;
+      outermost = f;
+    }
+    outermost->graveyard = std::move(entries_);
+  }
 
   // `owner`: the component the handler belongs to; once it is destroyed the handler is skipped.
   Connection Subscribe(Handler fn, HandleId owner = {}) {
@@ -87,6 +125,9 @@ class Event final : public EventBase {
   }
 
   void Raise(Args... args) {
+    RaiseFrame frame;
+    frame.outer = raise_;
+    raise_ = &frame;
     ++raising_;
     // Entries never move while raising: additions wait in pending_, removals only clear `alive`.
     const size_t count = entries_.size();
@@ -95,7 +136,9 @@ class Event final : public EventBase {
       if (!e.alive) continue;
       if (!e.owner.IsNull() && !detail::ComponentAlive(e.owner)) continue;
       e.fn(args...);
+      if (frame.dead) return;  // the handler destroyed this event: nothing of it is left to touch
     }
+    raise_ = frame.outer;
     if (--raising_ == 0) Compact();
   }
 
@@ -139,6 +182,13 @@ class Event final : public EventBase {
     bool alive;
   };
 
+  // One per raise under way, on the raising call's stack, innermost first.
+  struct RaiseFrame {
+    RaiseFrame* outer = nullptr;
+    bool dead = false;
+    std::vector<Entry> graveyard;
+  };
+
   void Compact() {
     std::erase_if(entries_, [](const Entry& e) { return !e.alive; });
     for (Entry& e : pending_)
@@ -150,6 +200,7 @@ class Event final : public EventBase {
   std::vector<Entry> pending_;
   uint32_t nextId_ = 1;
   int raising_ = 0;
+  RaiseFrame* raise_ = nullptr;
 };
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -134,6 +136,97 @@ TEST(RandomTest, SameSeedGivesSameSequenceAndRangeIsUniformAndBounded) {
     EXPECT_NEAR(n, 5000, 400);
   }
   EXPECT_EQ(engine::Random::Range(5, 5), 5);
+}
+
+}  // namespace
+
+namespace {
+
+// An event that lives inside a component (a button's click list) dies with its object.
+struct Clicker : engine::Component {
+  Event<> onClick;
+};
+
+TEST(EventLifetimeTest, AHandlerMayDestroyTheObjectThatOwnsTheEventItIsRaisedFrom) {
+  engine::Scene scene;
+  auto* o = scene.CreateObject("Button");
+  auto* button = o->AddComponent<Clicker>();
+  std::vector<std::string> calls;
+  std::string capture = "a long enough capture to live outside the handler's small buffer";
+  button->onClick.Subscribe([&, capture] {
+    calls.push_back("first");
+    scene.Destroy(o);
+    calls.push_back(capture);  // the handler's own captures are still there after the destroy
+  });
+  button->onClick.Subscribe([&] { calls.push_back("second"); });
+  const engine::ObjectRef ref = o;
+  button->onClick.Raise();
+  EXPECT_FALSE(ref);
+  // The list went with its object: the later handler is not called.
+  EXPECT_EQ(calls, (std::vector<std::string>{"first", capture}));
+}
+
+TEST(EventLifetimeTest, NestedRaisesAllStopWhenTheEventDiesInTheInnerOne) {
+  engine::Scene scene;
+  auto* o = scene.CreateObject("Button");
+  auto* button = o->AddComponent<Clicker>();
+  int depth = 0, after = 0;
+  button->onClick.Subscribe([&] {
+    if (++depth == 1) {
+      button->onClick.Raise();  // the inner raise destroys the event
+      ++after;                  // back in the outer handler, which is still running
+    } else {
+      scene.Destroy(o);
+    }
+  });
+  button->onClick.Subscribe([&] { ++after; });
+  button->onClick.Raise();
+  EXPECT_EQ(depth, 2);
+  EXPECT_EQ(after, 1);
+}
+
+TEST(EventLifetimeTest, AConnectionToAnEventThatDiedReadsDisconnectedAndNeverTouchesALaterEvent) {
+  engine::Connection stale;
+  int laterCalls = 0;
+  {
+    auto first = std::make_unique<Event<>>();
+    stale = first->Subscribe([] {});
+    EXPECT_TRUE(stale.Connected());
+  }
+  // A later event may take the same memory and hand out the same subscription number.
+  auto later = std::make_unique<Event<>>();
+  later->Subscribe([&] { ++laterCalls; });
+  EXPECT_FALSE(stale.Connected());
+  stale.Disconnect();
+  later->Raise();
+  EXPECT_EQ(laterCalls, 1);
+  EXPECT_EQ(later->SubscriberCount(), 1u);
+}
+
+TEST(EventLifetimeTest, AListenerOutlivingTheObjectWhoseEventItHeardIsReleasedSafely) {
+  engine::Scene scene;
+  auto* source = scene.CreateObject("Source")->AddComponent<Clicker>();
+  struct Hearer : engine::Component {
+    Clicker* source = nullptr;
+    int heard = 0;
+    void OnActivated() override {
+      if (source) Listen(source->onClick, [this] { ++heard; });
+    }
+  };
+  engine::SceneObject* hearerObject = scene.CreateObject("Hearer");
+  hearerObject->SetActive(false);
+  auto* hearer = hearerObject->AddComponent<Hearer>();
+  hearer->source = source;
+  hearerObject->SetActive(true);
+  source->onClick.Raise();
+  EXPECT_EQ(hearer->heard, 1);
+  scene.Destroy(source->Object());
+  hearerObject->SetActive(false);  // releases a connection to a list that is gone
+  auto replacement = std::make_unique<Event<>>();
+  int replacementCalls = 0;
+  replacement->Subscribe([&] { ++replacementCalls; });
+  replacement->Raise();
+  EXPECT_EQ(replacementCalls, 1);
 }
 
 }  // namespace
