@@ -84,12 +84,13 @@ void BoostCtrl::FocusChangedHandle(bool focused) {
 }
 
 engine::Sequence BoostCtrl::Countdown() {
-  // Each frame after the start takes off the game time that frame lasted, so a boost lasts exactly
-  // its time in play, and the time is gone in the frame it runs out. While the game has no focus
-  // nothing is taken: the time left is what was saved when focus was lost.
+  // Each step takes off the frame's game time and then waits for the next frame; the first step runs
+  // inside the start call. The time may dip just below 0 on the last step; the frame after ends the
+  // boost. While the game has no focus nothing is taken (the desktop keeps stepping frames then):
+  // the time left is what was saved when focus was lost.
   while (currentTimeBoost > 0.0f) {
-    co_await engine::NextFrame();
     if (engine::Application::HasFocus()) currentTimeBoost -= static_cast<float>(GetScene()->DeltaTime());
+    co_await engine::NextFrame();
   }
   currentTimeBoost = 0.0f;
   boost = 1.0f;

@@ -56,8 +56,9 @@ class BoostCtrl : public BaseBehaviour {
  private:
   static engine::Ref<BoostCtrl> instance;
 
-  // Each frame subtracts the frame's game time while time is left (frozen while the game has no
-  // focus); once none is left: time 0, factor 1, CheckShowBoost(), end.
+  // While time is left: subtract the frame's game time (nothing while the game has no focus), wait
+  // for the next frame, repeat; the first step runs inside the start call. Once none is left: time 0,
+  // factor 1, CheckShowBoost(), end (so the frame after the time goes to 0 or below).
   engine::Sequence Countdown();
   void FocusChangedHandle(bool focused);
 

@@ -11,6 +11,9 @@
 
 namespace {
 
+// The game-time delta of one test frame, as the countdown takes it off.
+const float kFrame = static_cast<float>(1.0 / 60.0);
+
 class BoostTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -40,7 +43,7 @@ TEST_F(BoostTest, OneAdLastsThreeHundredSecondsTimesTheVaultFactorAndAdsStack) {
   StartGame();
   Tap();
   e.Boost().StartBoost();
-  EXPECT_FLOAT_EQ(e.Boost().CurrentTimeBoost(), 300.0f);
+  EXPECT_FLOAT_EQ(e.Boost().CurrentTimeBoost(), 300.0f - kFrame);  // the first step runs at once
   e.Seconds(100.0);
   EXPECT_NEAR(e.Boost().CurrentTimeBoost(), 200.0f, 0.05f);
   e.Boost().StartBoost();
@@ -52,7 +55,24 @@ TEST_F(BoostTest, DurationFactorOfTheVaultLengthensEachAd) {
   e.vaultValues[5] = {1.5f, 2};
   StartGame();
   e.Boost().StartBoost();
-  EXPECT_FLOAT_EQ(e.Boost().CurrentTimeBoost(), 450.0f);
+  EXPECT_FLOAT_EQ(e.Boost().CurrentTimeBoost(), 450.0f - kFrame);
+}
+
+TEST_F(BoostTest, EachStepTakesOffTheFrameThenWaitsAndTheBoostEndsTheFrameAfterTheTimeIsGone) {
+  StartGame();
+  e.Boost().StartBoost();
+  e.Boost().SetCurrentTimeBoost(1.5f * kFrame);
+  changed = 0;
+  e.Frames(1);
+  EXPECT_FLOAT_EQ(e.Boost().CurrentTimeBoost(), 0.5f * kFrame);
+  e.Frames(1);
+  EXPECT_LT(e.Boost().CurrentTimeBoost(), 0.0f);  // just below 0 on the last step: still boosted
+  EXPECT_EQ(e.Boost().GetBoost(), 4.0f);
+  EXPECT_EQ(changed, 0);
+  e.Frames(1);
+  EXPECT_EQ(e.Boost().CurrentTimeBoost(), 0.0f);
+  EXPECT_EQ(e.Boost().GetBoost(), 2.0f);
+  EXPECT_EQ(changed, 1);
 }
 
 TEST_F(BoostTest, WhenTheTimeRunsOutTheFactorFallsBackOnceAndTheEventIsRaisedOnce) {
@@ -87,10 +107,12 @@ TEST_F(BoostTest, LeavingTheGameFreezesTheTimeLeft) {
   EXPECT_NEAR(left, 120.0f, 0.1f);  // float steps of one frame each
   engine::Application::SetFocus(false);
   EXPECT_EQ(Prefs::CurrentTimeBoost(), left);
-  e.w.RunSeconds(3600.0, 1.0);  // frames keep coming while in the background: nothing is used up
+  // The desktop keeps stepping frames while in the background: nothing is used up, nothing ends.
+  e.Seconds(600.0);
   EXPECT_EQ(e.Boost().CurrentTimeBoost(), left);
+  EXPECT_EQ(e.Boost().GetBoost(), 4.0f);
   engine::Application::SetFocus(true);
-  EXPECT_EQ(e.Boost().CurrentTimeBoost(), left);
+  EXPECT_FLOAT_EQ(e.Boost().CurrentTimeBoost(), left - kFrame);  // reloaded; the first step runs at once
   EXPECT_EQ(e.Boost().GetBoost(), 4.0f);
   e.Seconds(left - 0.5);
   EXPECT_EQ(e.Boost().GetBoost(), 4.0f);
