@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "game/data/NumberText.h"
+#include "game/data/Rounding.h"
 
 namespace {
 const std::array<std::string, NumberFormat::kSuffixCount>& BuildOnce() {
@@ -16,15 +17,6 @@ const std::array<std::string, NumberFormat::kSuffixCount>& BuildOnce() {
     return t;
   }();
   return table;
-}
-
-// Ties go to the even neighbour whatever the floating-point environment says.
-double RoundHalfEven(double x) {
-  const double floor = std::floor(x);
-  const double diff = x - floor;
-  if (diff > 0.5) return floor + 1;
-  if (diff < 0.5) return floor;
-  return std::fmod(floor, 2.0) == 0 ? floor : floor + 1;
 }
 }  // namespace
 
@@ -46,7 +38,7 @@ std::string NumberFormat::Format(double value) {
   const double integerPart = std::trunc(value);
   const int decimals = integerPart <= 9 ? 2 : integerPart <= 99 ? 1 : 0;
   const double scale = decimals == 2 ? 100.0 : decimals == 1 ? 10.0 : 1.0;
-  const double scaled = RoundHalfEven(value * scale);
+  const double scaled = Rounding::HalfEven(value * scale);
 
   // scaled / scale has at most four digits, so its 15-digit default text is exactly those digits with
   // the point put back and trailing zeros dropped; writing them directly skips a general conversion.
