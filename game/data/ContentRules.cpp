@@ -15,6 +15,7 @@
 #include "game/core/SeatPositionCtrl.h"
 #include "game/data/CitySO.h"
 #include "game/data/ConversationSO.h"
+#include "game/data/NumberText.h"
 #include "game/data/RestaurantSO.h"
 #include "game/data/StarSO.h"
 #include "game/data/UpgradeSO.h"
@@ -142,6 +143,14 @@ bool ContentRules::CheckRestaurantMenus(const engine::AssetDatabase& assets, eng
                   who + " has dishMaxLevel " + std::to_string(r->DishMaxLevel()) +
                       "; expected at least 1 (a dish is at its maximum at level dishMaxLevel - 1)");
     const std::vector<Dish>& dishes = r->Dishes();
+    for (size_t i = 0; i < dishes.size(); ++i) {
+      // Written so that NaN fails too.
+      if (!(dishes[i].CookingTime() > 0.0f))
+        return Fail(error, *r, "/dishes/" + std::to_string(i) + "/cookingTime",
+                    who + ": dish " + std::to_string(i) + " (" + std::string(engine::EnumName(dishes[i].DishType())) +
+                        ") cooks in " + NumberText::Float(dishes[i].CookingTime()) +
+                        " s; expected more than 0 seconds (the menu's gold per minute divides by it)");
+    }
     for (size_t i = 0; i < dishes.size(); ++i)
       for (size_t j = 0; j < i; ++j)
         if (dishes[j].DishType() == dishes[i].DishType())

@@ -5,7 +5,8 @@
 // plays, content that the running game could only meet with a stuck or broken restaurant:
 //
 // - Restaurants (RestaurantSO): each DishType at most once on a menu (a dish's saved level belongs to
-//   its kind); dishMaxLevel ≥ 1; a template whose root carries a RestaurantCtrl naming this same
+//   its kind); every dish cooks in more than 0 s (the gold per minute of offline earnings, investors
+//   and gold packs divides by it); dishMaxLevel ≥ 1; a template whose root carries a RestaurantCtrl naming this same
 //   restaurant; in that template, at least 1 + the customers that CUSTOMER upgrades add seats, 1 +
 //   the hires of staff upgrades rest places of each kind (one kind: STAFF under "FreeCheffPosition";
 //   two kinds: CHEF there and STAFF under "FreeOrderPosition"), a food counter when there are two

@@ -76,6 +76,8 @@ INSTANTIATE_TEST_SUITE_P(
     Fixtures, ContentRulesBrokenTest,
     ::testing::Values(
         BrokenCase{"dish_twice", "RuleDiner", "/dishes/2/dishType", "lists Soda twice (dishes 0 and 2)"},
+        BrokenCase{"instant_dish", "RuleDiner", "/dishes/1/cookingTime",
+                   "dish 1 (Burger) cooks in 0 s; expected more than 0 seconds"},
         BrokenCase{"max_level_zero", "RuleDiner", "/dishMaxLevel", "dishMaxLevel 0; expected at least 1"},
         BrokenCase{"stars_empty", "RuleStars", "/levelStar", "no threshold; expected at least one"},
         BrokenCase{"stars_repeated", "RuleStars", "/levelStar/1", "threshold 10 follows 10; expected strictly ascending"},
