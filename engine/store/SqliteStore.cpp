@@ -60,8 +60,13 @@ void SqliteStore::Attach(std::unique_ptr<SqliteFile> file) {
   file_->SetCommitObserver([threshold, checkpointer, connection](int pages) {
     if (pages >= threshold) checkpointer->Request();
     // Saves in a tight burst can outrun the worker: a checkpoint only lets the log start over if no
-    // commit lands while it runs. Past this bound the saving thread folds the log in itself, once.
-    if (pages >= kForegroundCheckpointFactor * threshold) connection->CheckpointNow();
+    // commit lands while it runs. Past this bound the saving thread folds the log in itself, once,
+    // after the worker's checkpoint (if one is running) has finished: started beside it, it would give
+    // up at once, and on a busy machine the log would grow for as long as the worker is slow.
+    if (pages >= kForegroundCheckpointFactor * threshold) {
+      const auto alone = checkpointer->Hold();
+      connection->CheckpointNow();
+    }
   });
 }
 

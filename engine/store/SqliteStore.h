@@ -5,9 +5,11 @@
 // in one transaction (all or nothing) and returns once it is committed: from then on a kill of the
 // process loses nothing (see SqliteFile for why no fsync is needed per save). The write-ahead log is
 // copied back into the file by a WalCheckpointer thread once it holds `checkpointPages` pages; only a
-// burst of saves that outruns the worker (4 x checkpointPages) makes a save checkpoint on its own. The
-// one sync left on the saving thread is SQLite's when the log starts over after a checkpoint: about
-// once per `checkpointPages` saved pages, never per save. Opening syncs a few times (first checkpoint).
+// burst of saves that outruns the worker (4 x checkpointPages) makes a save checkpoint on its own,
+// waiting for the worker's checkpoint if one is running, so the log stays bounded however slowly the
+// worker is scheduled. The one sync left on the saving thread is SQLite's when the log starts over
+// after a checkpoint: about once per `checkpointPages` saved pages, never per save. Opening syncs a
+// few times (first checkpoint).
 //
 // Failures never reach the caller and never lose what is in memory:
 //  - A file that is not a database, fails its integrity check, is unreadable or cannot be opened is

@@ -34,7 +34,10 @@ void WalCheckpointer::Run() {
     if (stopping_) break;
     requested_ = false;
     lock.unlock();
-    Checkpoint();
+    {
+      std::lock_guard checkpointing(checkpointing_);
+      Checkpoint();
+    }
     lock.lock();
     // Requests made meanwhile stay pending and are served after the pause, all as one.
     wake_.wait_for(lock, minInterval_, [this] { return stopping_; });

@@ -4,8 +4,8 @@
 // checkpoints only: they never block the main thread's writes and never lose a committed one (the log
 // stays valid until its frames are in the file).
 //
-// Threading: Request() and TakeError() are called from the main thread; the checkpoints run on the
-// worker. The destructor stops and joins the worker (a checkpoint in progress is finished first).
+// Threading: Request(), TakeError() and Hold() are called from the main thread; the checkpoints run
+// on the worker. The destructor stops and joins the worker (a checkpoint in progress is finished first).
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -34,6 +34,10 @@ class WalCheckpointer {
   // The SQLite result code of the last failed checkpoint since the previous call, or 0. The worker does
   // not log (the log is main-thread only); the owner reports what this returns.
   int TakeError() { return error_.exchange(0, std::memory_order_relaxed); }
+  // Waits for a checkpoint the worker is running and keeps it from starting another while the lock
+  // is held, so a checkpoint the owner runs meanwhile on its own connection is the only one and can
+  // copy every frame (SQLite makes a second checkpoint give up at once, busy handler or not).
+  [[nodiscard]] std::unique_lock<std::mutex> Hold() { return std::unique_lock(checkpointing_); }
 
  private:
   void Run();
@@ -43,6 +47,7 @@ class WalCheckpointer {
   std::chrono::milliseconds minInterval_;
   sqlite3* db_ = nullptr;  // worker thread only
   std::mutex mutex_;
+  std::mutex checkpointing_;  // held by the worker for each checkpoint, and by Hold()
   std::condition_variable wake_;
   bool requested_ = false;
   bool stopping_ = false;
