@@ -97,8 +97,10 @@ engine::Sequence MoveCtrl::Move() {
     const engine::Vec3 pos = root->Position();
     const engine::Vec3 wp = path[currentWP];
     const engine::Vec2 dir = engine::Vec2(wp.x - pos.x, wp.y - pos.y).Normalized();
-    const float step = moveSpeed * static_cast<float>(GetScene()->DeltaTime());
-    root->SetPosition({pos.x + dir.x * step, pos.y + dir.y * step, pos.z});
+    // Direction times speed, then times the frame time, in 32-bit floats: the designed step's own
+    // rounding, so a walk lands on the same spots to the last bit.
+    const float dt = static_cast<float>(GetScene()->DeltaTime());
+    root->SetPosition({pos.x + dir.x * moveSpeed * dt, pos.y + dir.y * moveSpeed * dt, pos.z});
     const engine::Vec3 moved = root->Position();
     const float d = engine::Vec2::Distance({moved.x, moved.y}, {wp.x, wp.y});
     const bool last = currentWP + 1 == path.size();

@@ -71,6 +71,27 @@ TEST_F(MovementTest, SpeedIsWorldUnitsPerSecondAndTheArrivalCallbackComesTheFram
   EXPECT_LE(engine::Vec3::Distance(staff->Object()->Position(), from + engine::Vec3{0, -1.0f, 0}), 0.1f + 1e-4f);
 }
 
+TEST_F(MovementTest, AStepIsTheDirectionTimesTheSpeedTimesTheFrameTimeInThatOrder) {
+  // Speeds and directions where multiplying the speed by the frame time first rounds differently.
+  struct Case {
+    float speed;
+    engine::Vec3 to;
+  };
+  for (const Case c : {Case{1.32f, {3, 4, 0}}, Case{3.0f, {1, 4, 0}}, Case{1.7f, {3, 2.5f, 0}}}) {
+    engine::SceneObject* walker = s.Scene().CreateObject("Walker");
+    MoveCtrl* move = s.Scene().CreateObject("Mover", walker)->AddComponent<MoveCtrl>();
+    move->SetMoveSpeed(c.speed);
+    move->SetTarget(Point(c.to), [] {}, nullptr);
+    // The straight path starts on the walker itself: its first step stays put and moves on to the end.
+    ASSERT_TRUE(s.RunUntil([&] { return walker->Position() != engine::Vec3{}; }, 1));
+    const engine::Vec2 dir = engine::Vec2(c.to.x, c.to.y).Normalized();
+    const float dt = static_cast<float>(1.0 / 60.0);
+    EXPECT_EQ(walker->Position().x, 0.0f + dir.x * c.speed * dt) << c.speed;
+    EXPECT_EQ(walker->Position().y, 0.0f + dir.y * c.speed * dt) << c.speed;
+    s.Scene().Destroy(walker);
+  }
+}
+
 TEST_F(MovementTest, ANewTargetWhileWalkingNeverRunsItsCallbackAtTheEndOfTheOldPath) {
   // A bare mover without a Seeker walks straight lines, answered one frame after the request: in the
   // frame after the new target is set, the old path ends first (older wait) and the new path comes
