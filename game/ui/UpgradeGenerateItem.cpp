@@ -1,6 +1,7 @@
 #include "game/ui/UpgradeGenerateItem.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/content/FieldTraits.h"
 #include "engine/core/Log.h"
@@ -55,10 +56,20 @@ void UpgradeGenerateItem::GenerateItem() {
   }
   isGenerateItem = true;
   upgradeItems.clear();
+  // The rows of the restaurant before are all bought and hidden: they are given the new upgrades
+  // first, so renovations do not pile up rows under the list (they are never destroyed). They sit
+  // before any new row, so the authored order holds.
+  std::vector<engine::ObjectRef> spare;
+  for (size_t i = 0; i < parent->ChildCount(); ++i)
+    if (engine::SceneObject* child = parent->Child(i); !child->ActiveSelf() && child->GetComponent<UpgradeItem>())
+      spare.push_back(child->Handle());
+  size_t reused = 0;
   for (const auto& entry : list->Upgrades()) {
     ::Upgrade* upgrade = entry.get();
     if (!upgrade || upgrade->IsUpgrade()) continue;
-    engine::SceneObject* row = GetScene()->Instantiate(*tpl->Object(), parent);
+    engine::SceneObject* row = nullptr;
+    while (!row && reused < spare.size()) row = spare[reused++].Get();
+    if (!row) row = GetScene()->Instantiate(*tpl->Object(), parent);
     if (!row) continue;
     row->SetActive(true);
     auto* item = row->GetComponent<UpgradeItem>();

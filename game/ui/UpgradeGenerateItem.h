@@ -4,7 +4,8 @@
 // component's first frame until it is destroyed), one row per upgrade not bought, in list order.
 // Afterwards the list only shrinks: a bought row (UpgradeButton::OnUpgrade, while active) is hidden
 // and dropped before the purchase is made. Rows are never destroyed; the rows of a finished
-// restaurant are all bought, so all hidden, when the next list is built below them.
+// restaurant are all bought, so all hidden, when the next list is built: the hidden rows take the
+// first of the new upgrades (so renovations do not pile rows up), new rows are added below them.
 #include <vector>
 
 #include "engine/core/Handle.h"

@@ -81,6 +81,30 @@ TEST_F(UpgradeScreenTest, RowsShowTheUpgradesNotBoughtInListOrderAndAreBuiltOnce
   EXPECT_EQ(Titles(), expected);
 }
 
+TEST_F(UpgradeScreenTest, TheNextRestaurantsListReusesTheHiddenRowsOfTheFinishedOne) {
+  Start();
+  Show();
+  s.Idle(20);
+  const size_t rows = list->UpgradeItems().size();
+  // Every row bought (as a finished restaurant's), then the next list is set up: the same upgrades
+  // as not bought, announced as the upgrade controller does after a renovation.
+  for (const auto& u : upgrades->Upgrades()) UpgradeCtrl::Instance()->UpgradeItem(*u);
+  for (const auto& row : std::vector<engine::Ref<UpgradeItem>>(list->UpgradeItems())) list->UpgradeHandle(row.Get());
+  const size_t children = list->Content()->ChildCount();
+  s.Popups().HidePopup(PopupName::UPGRADE);
+  s.IdleSeconds(0.5);
+  for (const auto& u : upgrades->Upgrades()) u->SetIsUpgrade(false);
+  UpgradeCtrl::OnSetUpDone.Raise();
+  Show();
+  s.Idle();
+  EXPECT_EQ(list->Content()->ChildCount(), children) << "no new row while hidden ones are there";
+  ASSERT_EQ(list->UpgradeItems().size(), rows);
+  std::vector<std::string> expected;
+  for (const auto& u : upgrades->Upgrades()) expected.push_back(u->Title());
+  EXPECT_EQ(Titles(), expected);
+  for (const auto& row : list->UpgradeItems()) EXPECT_TRUE(row->Object()->ActiveInScene());
+}
+
 TEST_F(UpgradeScreenTest, TheBuyButtonFollowsTheGoldToTheExactPrice) {
   Start();
   Show();
