@@ -26,7 +26,15 @@ std::string Purse(const SimulationSnapshot& s) {
 
 std::string Mib(const SimulationSnapshot& s) {
   if (s.time < 0) return "-";
-  return Printf("%.1f (%zu)", static_cast<double>(s.residentKb) / 1024.0, s.sceneObjects);
+  return Printf("%.1f (%zu+%zu)", static_cast<double>(s.residentKb) / 1024.0, s.restaurantObjects,
+                s.sceneObjects - s.restaurantObjects);
+}
+
+// A name padded to `width` characters as shown (printf pads bytes, and "Café" has a two-byte letter).
+std::string Pad(const std::string& name, size_t width) {
+  size_t shown = 0;
+  for (unsigned char c : name) shown += (c & 0xC0) != 0x80 ? 1 : 0;
+  return shown >= width ? name : name + std::string(width - shown, ' ');
 }
 
 double Speed(int64_t frames, double wallSeconds) {
@@ -53,7 +61,7 @@ std::string SimulationReport::Game(const SimulationOptions& options, const Simul
                 "can renovate", "renovated", "stay", "peak gold/min");
   for (size_t i = 0; i < result.restaurants.size(); ++i) {
     const RestaurantRun& r = result.restaurants[i];
-    out += Printf("  %-3zu %-18s %9s %10s %12s %10s %10s %14s\n", i + 1, r.name.c_str(), Since(r, r.opened).c_str(),
+    out += Printf("  %-3zu %s %9s %10s %12s %10s %10s %14s\n", i + 1, Pad(r.name, 18).c_str(), Since(r, r.opened).c_str(),
                   Since(r, r.finished).c_str(), Since(r, r.canRenovate).c_str(), Since(r, r.renovated).c_str(),
                   Clock(r.Stay()).c_str(), NumberFormat::Format(r.peakMenuGoldPerMinute).c_str());
   }
@@ -63,7 +71,7 @@ std::string SimulationReport::Game(const SimulationOptions& options, const Simul
                 "renovated");
   for (size_t i = 0; i < result.restaurants.size(); ++i) {
     const RestaurantRun& r = result.restaurants[i];
-    out += Printf("  %-3zu %-18s %16s %16s %16s %16s\n", i + 1, r.name.c_str(), Purse(r.opened).c_str(),
+    out += Printf("  %-3zu %s %16s %16s %16s %16s\n", i + 1, Pad(r.name, 18).c_str(), Purse(r.opened).c_str(),
                   Purse(r.finished).c_str(), Purse(r.canRenovate).c_str(), Purse(r.renovated).c_str());
   }
   const AutoplayerCounts& c = result.counts;
@@ -108,11 +116,20 @@ std::string SimulationReport::Machine(const SimulationResult& result) {
   if (busiest)
     out += Printf("  slowest (busiest) restaurant: %s at %.0fx real time (target: 2000x)\n", busiest->name.c_str(),
                   Speed(busiest->frames, busiest->wallSeconds));
-  out += "  resident memory in MiB (scene objects) at opened / finished / renovated:\n";
+  out += "  resident memory in MiB (scene objects: the restaurant's + the rest) at opened / finished / renovated:\n";
   for (size_t i = 0; i < result.restaurants.size(); ++i) {
     const RestaurantRun& r = result.restaurants[i];
-    out += Printf("    %-3zu %-18s %16s %16s %16s\n", i + 1, r.name.c_str(), Mib(r.opened).c_str(), Mib(r.finished).c_str(),
-                  Mib(r.renovated).c_str());
+    out += Printf("    %-3zu %s %20s %20s %20s\n", i + 1, Pad(r.name, 18).c_str(), Mib(r.opened).c_str(),
+                  Mib(r.finished).c_str(), Mib(r.renovated).c_str());
+  }
+  if (result.restaurants.size() >= 2) {
+    const SimulationSnapshot& first = result.restaurants.front().opened;
+    const SimulationSnapshot& last = result.restaurants.back().opened;
+    if (first.time >= 0 && last.time >= 0)
+      out += Printf("  from the first opening to the last: %+.1f MiB resident, %+ld objects outside the restaurant\n",
+                    static_cast<double>(last.residentKb - first.residentKb) / 1024.0,
+                    static_cast<long>(last.sceneObjects - last.restaurantObjects) -
+                        static_cast<long>(first.sceneObjects - first.restaurantObjects));
   }
   return out;
 }
