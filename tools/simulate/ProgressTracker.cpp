@@ -51,6 +51,7 @@ SimulationSnapshot ProgressTracker::Snap(const engine::Scene& scene) const {
   s.gems = GemCtrl::Instance() ? GemCtrl::Instance()->Value() : 0.0;
   s.residentKb = ResidentMemory::Kilobytes();
   for (size_t i = 0; i < scene.RootCount(); ++i) s.sceneObjects += CountObjects(*scene.Root(i));
+  if (const RestaurantCtrl* r = RestaurantCtrl::Instance()) s.restaurantObjects = CountObjects(*r->Object());
   return s;
 }
 

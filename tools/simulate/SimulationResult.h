@@ -13,7 +13,8 @@ struct SimulationSnapshot {
   double gold = 0.0;
   double gems = 0.0;
   long residentKb = 0;
-  size_t sceneObjects = 0;
+  size_t sceneObjects = 0;       // every object of the scene
+  size_t restaurantObjects = 0;  // those of the current restaurant's tree (the rest: pools, UI, controllers)
 };
 
 struct RestaurantRun {
