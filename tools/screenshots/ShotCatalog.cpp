@@ -1,0 +1,151 @@
+#include "tools/screenshots/ShotCatalog.h"
+
+#include "engine/content/AssetDatabase.h"
+#include "engine/core/Scene.h"
+#include "game/data/CitySO.h"
+#include "game/data/RestaurantSO.h"
+#include "game/presentation/UILoading.h"
+#include "tools/screenshots/ShotSteps.h"
+
+namespace {
+// Game seconds a step may take before the run gives up: the bar fills in 3 s; customers come one a
+// second, order for 2 s and are cooked for a few seconds, so a restaurant is lively well within this.
+constexpr double kTapWait = 20.0;
+constexpr double kLivelyWait = 120.0;
+constexpr double kPopupWait = 10.0;
+// A popup's show clip is over well within this.
+constexpr double kSettle = 1.0;
+
+const std::vector<ShotState> kStates = {
+    {"loading", "01-loading.png", "the loading screen, its bar filling"},
+    {"restaurant", "02-restaurant.png", "the first restaurant running with customers and staff"},
+    {"upgrades", "03-upgrades.png", "the upgrade screen of the first restaurant"},
+    {"dish-panel", "04-dish-panel.png", "the dish panel of the first restaurant's first dish"},
+    {"vault", "05-vault.png", "the vault in the second restaurant, some items unlocked"},
+    {"renovation", "06-renovation.png", "the renovation screen of a finished first restaurant"},
+    {"two-kind", "07-two-kind-restaurant.png", "a restaurant with chefs and order takers"},
+};
+
+// The first restaurant a while into the game: three dishes unlocked (the fourth shows its lock), the
+// first upgrades bought, gold for some of the rest.
+SaveRecipe FirstRestaurant() {
+  SaveRecipe r;
+  r.dishLevels = {7, 4, 1};
+  r.upgradesBought = 8;
+  r.gold = 7500.0;
+  return r;
+}
+
+// The first restaurant (of any city) whose staff splits into chefs and order takers, from the fourth
+// restaurant of the first city on when the city has one there (the first ones are shown elsewhere).
+bool TwoKindRestaurant(const engine::AssetDatabase& assets, int& city, int& restaurant) {
+  const CitySO* cities = assets.Find<CitySO>("Cities");
+  if (!cities) return false;
+  for (int pass = 0; pass < 2; ++pass)
+    for (size_t c = 0; c < cities->Cities().size(); ++c) {
+      const auto& list = cities->Cities()[c].Restaurants();
+      for (size_t i = pass == 0 && c == 0 ? 3 : 0; i < list.size(); ++i)
+        if (list[i] && list[i]->StaffType() == StaffType::TWO) {
+          city = static_cast<int>(c);
+          restaurant = static_cast<int>(i);
+          return true;
+        }
+    }
+  return false;
+}
+}  // namespace
+
+const std::vector<ShotState>& ShotCatalog::States() { return kStates; }
+
+const ShotState* ShotCatalog::Find(const std::string& name) {
+  for (const ShotState& s : kStates)
+    if (s.name == name) return &s;
+  return nullptr;
+}
+
+bool ShotCatalog::Recipe(const std::string& state, const engine::AssetDatabase& assets, SaveRecipe& recipe,
+                         std::string& error) {
+  if (state == "loading" || state == "restaurant" || state == "upgrades" || state == "dish-panel") {
+    recipe = FirstRestaurant();
+    return true;
+  }
+  if (state == "vault") {
+    // The vault entry shows from the second restaurant on; a few items bought with gems, gems for more.
+    recipe = SaveRecipe{};
+    recipe.restaurant = 1;
+    recipe.dishLevels = {12, 6, 2};
+    recipe.upgradesBought = 5;
+    recipe.gold = 15000.0;
+    recipe.gems = 180.0;
+    recipe.vaultLevels = {{"TipJar", 3}, {"BoostMultiplier", 2}, {"InvestorGem", 1}, {"OfflineTime", 1}, {"AdBoostDuration", 1}};
+    return true;
+  }
+  if (state == "renovation") {
+    // Everything of the first restaurant bought and the gold past the next one's price: the screen
+    // offers the renovation.
+    recipe = SaveRecipe{};
+    recipe.dishLevels = std::vector<int>(8, SaveRecipe::kTopLevel);
+    const RestaurantSO* first = SaveWriter::Restaurant(recipe, assets);
+    if (first && recipe.dishLevels.size() > first->Dishes().size()) recipe.dishLevels.resize(first->Dishes().size());
+    recipe.upgradesBought = SaveRecipe::kAll;
+    recipe.goldOverRenovation = 1.25;
+    return true;
+  }
+  if (state == "two-kind") {
+    recipe = SaveRecipe{};
+    if (!TwoKindRestaurant(assets, recipe.city, recipe.restaurant)) {
+      error = "data/Cities.json: expected a restaurant whose staffType is TWO";
+      return false;
+    }
+    recipe.dishLevels = {20, 12, 6};
+    recipe.upgradesBought = 10;
+    recipe.gold = 3.5e7;
+    recipe.gems = 40.0;
+    return true;
+  }
+  error = "--state: \"" + state + "\" is not a state (see --list)";
+  return false;
+}
+
+void ShotCatalog::AddPlay(Director& d) {
+  d.Add("tap to play", kTapWait, ShotSteps::TapUi(ShotSteps::Named("TapToPlayButton")));
+  d.Add("the restaurant with nothing over it", kPopupWait, ShotSteps::WaitClear(0.5));
+}
+
+void ShotCatalog::AddSteps(const std::string& state, const std::string& pngPath, Director& d) {
+  using S = ShotSteps;
+  if (state == "loading") {
+    // The bar two thirds of the way: the screen as a player waits on it.
+    d.Add("the loading bar two thirds full", kTapWait, S::WaitUntil([](Director& dd) {
+            const UILoading* loading = dd.Scene().FindObjectOfType<UILoading>();
+            const engine::Image* fill = loading ? loading->Fill() : nullptr;
+            dd.Note(fill ? "the bar is filling" : "no loading bar");
+            return fill && fill->FillAmount() >= 2.0f / 3.0f;
+          }));
+    d.Add("capture " + pngPath, 1.0, S::Capture(pngPath));
+    return;
+  }
+  AddPlay(d);
+  if (state == "restaurant" || state == "two-kind") {
+    const LivelyNeed need = state == "two-kind" ? LivelyNeed{3, 2, 2} : LivelyNeed{3, 1, 2};
+    d.Add("a lively restaurant", kLivelyWait, S::WaitLively(need));
+  } else if (state == "upgrades") {
+    d.Add("a lively restaurant", kLivelyWait, S::WaitLively({2, 1, 1}));
+    d.Add("tap the upgrades entry", kTapWait, S::TapUi(S::OnHome("UpgradesButton")));
+    d.Add("the upgrade screen", kPopupWait, S::WaitPopup(PopupName::UPGRADE, kSettle));
+  } else if (state == "dish-panel") {
+    d.Add("a lively restaurant", kLivelyWait, S::WaitLively({2, 1, 1}));
+    d.Add("tap the first dish", kTapWait, S::TapWorld(S::DishSpot(0)));
+    d.Add("the dish panel", kPopupWait, S::WaitUntil([](Director& dd) { return S::OpenDishPanel(dd) != nullptr; }));
+    d.Add("the panel settles", kPopupWait, S::Hold(kSettle));
+  } else if (state == "vault") {
+    d.Add("a lively restaurant", kLivelyWait, S::WaitLively({2, 1, 1}));
+    d.Add("tap the vault entry", kTapWait, S::TapUi(S::OnHome("VaultButton")));
+    d.Add("the vault", kPopupWait, S::WaitPopup(PopupName::VAULT, kSettle));
+  } else if (state == "renovation") {
+    d.Add("a lively restaurant", kLivelyWait, S::WaitLively({2, 1, 1}));
+    d.Add("tap the renovation entry", kTapWait, S::TapUi(S::OnHome("RenovateButton")));
+    d.Add("the renovation screen", kPopupWait, S::WaitPopup(PopupName::RENOVATE, kSettle));
+  }
+  d.Add("capture " + pngPath, 1.0, S::Capture(pngPath));
+}
