@@ -39,9 +39,11 @@ float TouchCamera::WorldPerPixel() const {
 
 void TouchCamera::OnActivated() {
   auto* input = Object()->GetComponent<TouchInputController>();
+  input_ = input;
   if (!input) return;
   // Both components live on this object, so the lists outlive these connections.
   const HandleId me = Id();
+  connections_.push_back(input->onFingerDown.AddListener([this](Vec2) { velocity_ = {}; }, me));
   connections_.push_back(input->onDragStart.AddListener([this](Vec2 s) { DragStart(s); }, me));
   connections_.push_back(input->onDragUpdate.AddListener([this](Vec2 s, Vec2 n, Vec2) { DragUpdate(s, n); }, me));
   connections_.push_back(input->onDragStop.AddListener([this](Vec2) { DragStop(); }, me));
@@ -173,6 +175,7 @@ void TouchCamera::OnFrame() {
   const double dt = scene ? scene->RealDeltaTime() : 0.0;
   clock_ += dt;
   ClampZoom();
+  if (const TouchInputController* input = input_.Get(); input && input->InputBlocked()) velocity_ = {};
   if (dragging_ || dt <= 0.0) return;
   if (velocity_.x == 0.0f && velocity_.y == 0.0f) return;
   const Vec2 p = Object()->Position().XY();

@@ -2,6 +2,8 @@
 // Moves the main camera with the gestures of the TouchInputController on the same object: drag pans
 // (the world point under the finger stays under it), release keeps the motion going and slows it
 // down (momentum), pinch zooms, a tap picks the 2D collider under it, the wheel pans (desktop).
+// The coast ends at once when a finger goes down on the world, and while the input's veto holds (the
+// camera stays where it is under a popup).
 //
 // Boundary: the camera's centre is kept within [boundaryMin, boundaryMax] (world units, per axis).
 // An axis whose minimum equals its maximum does not move at all: a boundary with a single horizontal
@@ -84,6 +86,7 @@ class TouchCamera : public Component {
   float wheelSpeed = 0.5f;
 
   std::vector<Connection> connections_;
+  Ref<TouchInputController> input_;
   bool dragging_ = false;
   Vec2 dragStartCamera_;
   Vec2 velocity_;

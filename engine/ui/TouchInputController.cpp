@@ -44,6 +44,7 @@ void TouchInputController::Cancel() {
 }
 
 void TouchInputController::OnDeactivated() {
+  blocked_ = false;
   Cancel();
   pressActive_ = false;
 }
@@ -51,6 +52,7 @@ void TouchInputController::OnDeactivated() {
 void TouchInputController::OnFrame() {
   Scene* scene = GetScene();
   const bool blocked = inputBlocked_ ? inputBlocked_() : false;
+  blocked_ = blocked;
   EventSystem* ui = scene ? &scene->System<EventSystem>() : nullptr;
 
   if (Input::PressedThisFrame()) {

@@ -10,7 +10,8 @@
 // component's OnFrame, also when no finger is down (so the game can do its own per-frame input
 // bookkeeping in it). While it returns true, no gesture starts or continues and nothing is reported;
 // a drag or pinch in progress ends with `onGestureCancelled` (the camera stops where it is, without
-// momentum), and the press that was blocked stays ignored until it is released.
+// momentum), and the press that was blocked stays ignored until it is released. InputBlocked() tells
+// the camera of the same object that it must not coast either.
 //
 // Recognition (distances in reference pixels, i.e. canvas units across a 1080-wide screen):
 //   finger down  the primary pointer goes down
@@ -45,6 +46,8 @@ class TouchInputController : public Component {
   void SetTapMaxDuration(float s) { tapMaxDuration = s; }
   bool IsDragging() const { return dragging_; }
   bool IsPinching() const { return pinching_; }
+  // What the veto answered in this frame's OnFrame (false without a veto).
+  bool InputBlocked() const { return blocked_; }
 
   UiEvent<Vec2> onFingerDown;                 // where
   UiEvent<Vec2> onDragStart;                  // where the finger went down
@@ -66,6 +69,7 @@ class TouchInputController : public Component {
   float tapMaxDuration = 0.4f;
 
   std::function<bool()> inputBlocked_;
+  bool blocked_ = false;
   bool pressActive_ = false;  // the primary press this component follows
   bool ignored_ = false;      // that press belongs to the UI or was vetoed
   bool dragging_ = false;

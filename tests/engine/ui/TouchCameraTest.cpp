@@ -87,6 +87,37 @@ TEST_F(TouchCameraTest, AFlingCoastsAndStopsAtTheBoundary) {
   EXPECT_FLOAT_EQ(CameraXY().y, 1.0f);
 }
 
+TEST_F(TouchCameraTest, ACoastingCameraStopsWhereItIsOnANewPressOrWhileTheGameBlocksInput) {
+  bool blocked = false;
+  input->SetInputBlocked([&] { return blocked; });
+  struct Case {
+    const char* name;
+    bool press;  // else: the game's veto turns on (a popup opened)
+  };
+  for (const Case& c : {Case{"new press", true}, Case{"veto", false}}) {
+    SCOPED_TRACE(c.name);
+    touch->ResetCameraBoundaries();
+    blocked = false;
+    Press({540, 900});
+    MoveTo({540, 920});
+    MoveTo({540, 940});
+    Release({540, 950});  // a short fling down, well inside the boundary
+    Idle(2);
+    ASSERT_NE(touch->Velocity(), Vec2());
+    if (c.press)
+      Press({540, 960});
+    else
+      blocked = true;
+    const float stopped = CameraXY().y;
+    Idle(30);
+    EXPECT_FLOAT_EQ(CameraXY().y, stopped);
+    EXPECT_EQ(touch->Velocity(), Vec2());
+    if (c.press) Release({540, 960});
+    blocked = false;
+    camera->Object()->SetPosition({0, 0, -10});
+  }
+}
+
 TEST_F(TouchCameraTest, TapPicksTheColliderUnderIt) {
   Collider2D* item = MakeCollider({2, 1});
   MakeCollider({-2, -3});
