@@ -1,5 +1,5 @@
-// Cost of the engine services: one path request on a restaurant-sized grid, a frame of running tweens,
-// a frame of animated characters; each with the heap allocations it makes once warm.
+// Cost of the engine services: one path request on a restaurant-sized grid, a tap's 2D pick, a frame of
+// running tweens, a frame of animated characters; each with the heap allocations it makes once warm.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -127,6 +127,23 @@ void BM_PathRequestThroughSeeker(benchmark::State& state) {
   if (answers != static_cast<size_t>(state.iterations()) + 1) state.SkipWithError("a request went unanswered");
 }
 BENCHMARK(BM_PathRequestThroughSeeker)->Unit(benchmark::kMicrosecond);
+
+// A tap on the restaurant floor above (its obstacles plus a tip on a table): the 2D pick the touch
+// camera makes for every tap, and the simulator's autoplayer for every look.
+void BM_TapPick(benchmark::State& state) {
+  engine::Scene scene;
+  Restaurant(scene);
+  engine::SceneObject* tip = scene.CreateObject("Tip");
+  tip->SetPosition({-3.9f, 5.0f, -1.0f});
+  tip->AddComponent<engine::BoxCollider2D>()->SetSize({0.4f, 0.4f});
+  if (engine::Physics2D::Raycast({-3.9f, 5.0f}) != tip->GetComponent<engine::Collider2D>())
+    state.SkipWithError("the tip in front of its table was not picked");
+  const size_t before = Allocations();
+  for (auto _ : state) benchmark::DoNotOptimize(engine::Physics2D::Raycast({-3.9f, 5.0f}));
+  state.counters["allocs_per_pick"] =
+      benchmark::Counter(static_cast<double>(Allocations() - before), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_TapPick)->Unit(benchmark::kMicrosecond);
 
 // 200 machines pulsing, 20 coin groups of ten coins flying and restarting: one frame of tweens.
 void BM_TweenFrame(benchmark::State& state) {

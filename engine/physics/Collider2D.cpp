@@ -40,25 +40,42 @@ bool CircleCollider2D::OverlapPoint(Vec2 worldPoint) const {
   return (worldPoint - c).SqrLength() <= r * r;
 }
 
+namespace {
+// Reused by every query (main thread only, no callbacks inside): a warm pick allocates nothing.
+std::vector<Collider2D*>& Scratch() {
+  static std::vector<Collider2D*> all;
+  return all;
+}
+}  // namespace
+
 void Physics2D::OverlapPoint(Vec2 worldPoint, std::vector<Collider2D*>& hits) {
   hits.clear();
   Scene* scene = Scene::Current();
   if (!scene) return;
-  std::vector<Collider2D*> all;
+  std::vector<Collider2D*>& all = Scratch();
+  all.clear();
   scene->FindObjectsOfType<Collider2D>(all, false);
   for (Collider2D* c : all)
     if (c->Enabled() && c->OverlapPoint(worldPoint)) hits.push_back(c);
+  all.clear();
   // `all` is in drawing (pre-order) order: later is in front.
   std::reverse(hits.begin(), hits.end());
-  std::stable_sort(hits.begin(), hits.end(), [](Collider2D* a, Collider2D* b) {
-    return a->Object()->Position().z < b->Object()->Position().z;
-  });
+  // Nearer (smaller z) first, stable; an insertion sort, as the hits are few and it needs no buffer.
+  for (size_t i = 1; i < hits.size(); ++i) {
+    Collider2D* c = hits[i];
+    const float z = c->Object()->Position().z;
+    size_t j = i;
+    for (; j > 0 && z < hits[j - 1]->Object()->Position().z; --j) hits[j] = hits[j - 1];
+    hits[j] = c;
+  }
 }
 
 Collider2D* Physics2D::Raycast(Vec2 worldPoint) {
-  std::vector<Collider2D*> hits;
+  static std::vector<Collider2D*> hits;
   OverlapPoint(worldPoint, hits);
-  return hits.empty() ? nullptr : hits.front();
+  Collider2D* front = hits.empty() ? nullptr : hits.front();
+  hits.clear();
+  return front;
 }
 
 }  // namespace engine
