@@ -3,10 +3,11 @@
 // Same rules as engine::Event (subscription order; the list as it was when the raise began; removed or
 // owner-destroyed handlers are skipped).
 //
-// Lifetime: the returned Connection refers to this list; disconnect it before the component that owns
-// the list is destroyed. Listeners normally live on the same object or below it, or subscribe with
-// Component::Listen(AsEvent(), …), which releases on deactivation; passing `owner` makes a handler
-// be skipped once its owning component is gone.
+// Lifetime: the list dies with the component that owns it, also from inside one of its own handlers
+// (a click that destroys the button's panel: the raise stops there). A Connection to it then reads
+// disconnected and releasing it is harmless. Subscribe with Component::Listen(AsEvent(), …) to be
+// released on deactivation; passing `owner` makes a handler be skipped once its owning component is
+// gone.
 #include <functional>
 #include <vector>
 
