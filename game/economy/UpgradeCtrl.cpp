@@ -60,7 +60,9 @@ engine::Sequence UpgradeCtrl::Load() {
   const RestaurantCtrl* restaurant = RestaurantCtrl::Instance();
   ::RestaurantSO* definition = restaurant ? restaurant->RestaurantSO() : nullptr;
   if (definition) {
+    // A restaurant authored without a list plays as one with an empty list, so it can still be left.
     upgrade = definition->Upgrade();
+    isLoaded = true;
   } else {
     engine::LogWarning("mivok - upgrades: no restaurant to load the upgrade list from");
   }
@@ -126,7 +128,7 @@ bool UpgradeCtrl::CheckUpgrade(double gold) const {
 }
 
 void UpgradeCtrl::CheckCanUpgrade(double gold) {
-  if (!upgrade) return;
+  if (!isLoaded) return;
   const bool now = CheckUpgrade(gold);
   if (now == canUpgrade) return;
   canUpgrade = now;
@@ -140,7 +142,7 @@ bool UpgradeCtrl::HasGoldRenovate() const {
 }
 
 void UpgradeCtrl::CheckRenovate() {
-  if (!upgrade) return;
+  if (!isLoaded) return;
   const RestaurantCtrl* restaurant = RestaurantCtrl::Instance();
   const ::MenuCtrl* menu = restaurant ? restaurant->MenuCtrl() : nullptr;
   const bool now = CheckAllUpgrade() && menu && menu->IsAllDishMaxLevel() && HasGoldRenovate();

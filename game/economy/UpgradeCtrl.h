@@ -11,7 +11,8 @@
 //   order: id = title + decimal i, isUpgrade = saved flag, and if bought raise OnUpgrade (a replay:
 //   walking speeds are saved already and are not raised again); wait 0.5 s; raise OnSetUpDone;
 //   CheckCanUpgrade(gold held); CheckRenovate().
-// Until the list is loaded, gold changes leave both flags unchanged.
+// Until the list is loaded, gold changes leave both flags unchanged. A restaurant without a list counts
+// as one with an empty list (nothing to buy; renovation needs only the dishes and the gold).
 //
 // Subscriptions while active: GoldCtrl::OnGoldChanged -> CheckCanUpgrade, then CheckRenovate;
 // GameManager::OnCreateRestaurantDone -> the load sequence; UpgradeDishButton::OnUpgradeDish ->
@@ -50,7 +51,7 @@ class UpgradeCtrl : public BaseBehaviour {
   // Marks every upgrade of the current list as not bought in saved state (the in-memory flags of
   // the list being left stay), then CheckRenovate().
   void Renovate();
-  // Every upgrade of the current list is bought (true for an empty or not yet loaded list).
+  // Every upgrade of the current list is bought (true for an empty, absent or not yet loaded list).
   bool CheckAllUpgrade() const;
   // Some upgrade of the current list is not bought and costs no more than `gold`.
   bool CheckUpgrade(double gold) const;
@@ -76,7 +77,8 @@ class UpgradeCtrl : public BaseBehaviour {
   engine::Sequence Load();
   static void UpgradeSpeed(const ::Upgrade& upgrade);
 
-  ::UpgradeSO* upgrade = nullptr;
+  ::UpgradeSO* upgrade = nullptr;  // null also for a restaurant without a list, once loaded
+  bool isLoaded = false;           // a load sequence has taken a restaurant's list (step 2)
   bool canUpgrade = false;
   bool canRenovate = false;
   engine::SequenceHandle loadSequence;

@@ -179,6 +179,24 @@ TEST_F(UpgradeTest, TheLastRestaurantOfACityNeverRenovates) {
   EXPECT_FALSE(e.Upgrades().HasGoldRenovate());
 }
 
+TEST_F(UpgradeTest, ARestaurantWithoutAnUpgradeListCanStillBeRenovated) {
+  StartGame();
+  e.w.assets.Find<RestaurantSO>("Diner")->SetUpgrade(nullptr);  // before the list is taken at 0.5 s
+  e.Seconds(1.1);
+  EXPECT_EQ(e.Upgrades().Upgrade(), nullptr);
+  EXPECT_TRUE(e.Upgrades().CheckAllUpgrade());
+  EXPECT_FALSE(e.Upgrades().CheckUpgrade(1e9));
+  for (const auto& d : e.Menu().ListDish()) {
+    d->Unlock();
+    while (!d->IsMaxLevel()) d->Upgrade();
+  }
+  journal.clear();
+  e.Gold().SetGoldValue(1000);  // the Cafe's price
+  EXPECT_TRUE(e.Upgrades().CanRenovate());
+  EXPECT_FALSE(e.Upgrades().CanUpgrade());
+  EXPECT_EQ(journal, (std::vector<std::string>{"can renovate true"}));
+}
+
 TEST_F(UpgradeTest, RenovateClearsTheSavedFlagsAndTheNextRestaurantLoadsItsOwnList) {
   StartGame();
   e.Frames(1);
