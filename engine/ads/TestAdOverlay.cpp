@@ -118,8 +118,7 @@ void TestAdOverlay::Tick(double elapsed) {
 }
 
 void TestAdOverlay::End() {
-  // Hidden, not destroyed: End runs inside the close button's own click, and a button must not be
-  // destroyed under its feet. The next ad replaces it.
+  // Hidden, not destroyed: the next ad replaces it (Begin destroys the old overlay then).
   if (SceneObject* root = root_.Get()) root->SetActive(false);
   countdown_ = Ref<Text>();
   if (tookFocus_) {
