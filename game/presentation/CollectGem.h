@@ -10,7 +10,8 @@ class CollectGem : public BaseBehaviour {
   ENGINE_REFLECT(CollectGem)
 
  public:
-  void Play(engine::Vec3 from, engine::SceneObject* target, std::function<void()> OnComplete);
+  // Jumps out from `from`, then flies to the world point `to`.
+  void Play(engine::Vec3 from, engine::Vec3 to, std::function<void()> OnComplete);
 
  private:
   void Arrived();

@@ -2,6 +2,7 @@
 
 #include "engine/content/FieldTraits.h"
 #include "engine/core/Log.h"
+#include "engine/render/Camera.h"
 #include "game/presentation/CollectGem.h"
 
 ENGINE_REGISTER_COMPONENT(CollectGemSpawner, Spawner) { t.Field("target", &CollectGemSpawner::target); }
@@ -16,6 +17,16 @@ void CollectGemSpawner::LoadComponents() {
 void CollectGemSpawner::OnCreated() {
   Spawner::OnCreated();
   if (!instance) instance = this;
+}
+
+engine::Vec3 CollectGemSpawner::TargetPoint() const {
+  engine::Vec3 to = target ? target->Position() : engine::Vec3{};
+  if (const engine::Camera* cam = engine::Camera::Main()) {
+    const engine::Vec3 view = cam->Object()->Position();
+    to.x += view.x;
+    to.y += view.y;
+  }
+  return to;
 }
 
 void CollectGemSpawner::SpawnGem(engine::Vec3 from, std::function<void()> OnComplete) {
@@ -35,7 +46,7 @@ void CollectGemSpawner::SpawnGem(engine::Vec3 from, std::function<void()> OnComp
   }
   obj->SetLocalScale(engine::Vec3::One());
   obj->SetActive(true);
-  gem->Play(from, target.Get(), [this, ref = engine::ObjectRef(obj), done = std::move(OnComplete)] {
+  gem->Play(from, TargetPoint(), [this, ref = engine::ObjectRef(obj), done = std::move(OnComplete)] {
     if (done) done();
     if (ref) Despawn(ref.Get());
   });

@@ -22,5 +22,8 @@ class CollectGemSpawner : public Spawner {
 
  private:
   static engine::Ref<CollectGemSpawner> instance;
+  // The counter's point: "Target" is placed for a camera at the world origin and moved with the
+  // camera, so the flight ends on the counter however far the restaurant is scrolled.
+  engine::Vec3 TargetPoint() const;
   engine::ObjectRef target;
 };

@@ -16,16 +16,15 @@ void CollectGold::OnCreated() {
   }
 }
 
-void CollectGold::Play(engine::SceneObject* target, std::function<void(float)> OnSubComplete,
+void CollectGold::Play(engine::Vec3 to, std::function<void(float)> OnSubComplete,
                        std::function<void()> OnComplete) {
   onSubComplete = std::move(OnSubComplete);
   onComplete = std::move(OnComplete);
   arrived = 0;
   engine::Scene* scene = GetScene();
-  if (!scene || !target) return;
+  if (!scene) return;
   engine::Tweens& tw = scene->System<engine::Tweens>();
   engine::TweenSequence all = tw.CreateParallel();
-  const engine::Vec3 to = target->Position();
   for (size_t i = 0; i < childs.size(); ++i) {
     engine::SceneObject* coin = childs[i].Get();
     if (!coin) continue;

@@ -17,8 +17,8 @@ class CollectGold : public BaseBehaviour {
   // `childs`: the direct children in child order, when empty; their start places are remembered.
   void OnCreated() override;
 
-  // Puts every coin back in its start place and scale, then flies them to `target`.
-  void Play(engine::SceneObject* target, std::function<void(float)> OnSubComplete,
+  // Puts every coin back in its start place and scale, then flies them to the world point `to`.
+  void Play(engine::Vec3 to, std::function<void(float)> OnSubComplete,
             std::function<void()> OnComplete);
 
  private:

@@ -2,6 +2,7 @@
 
 #include "engine/content/FieldTraits.h"
 #include "engine/core/Log.h"
+#include "engine/render/Camera.h"
 #include "game/presentation/CollectGold.h"
 
 ENGINE_REGISTER_COMPONENT(CollectGoldSpawner, Spawner) { t.Field("target", &CollectGoldSpawner::target); }
@@ -16,6 +17,16 @@ void CollectGoldSpawner::LoadComponents() {
 void CollectGoldSpawner::OnCreated() {
   Spawner::OnCreated();
   if (!instance) instance = this;
+}
+
+engine::Vec3 CollectGoldSpawner::TargetPoint() const {
+  engine::Vec3 to = target ? target->Position() : engine::Vec3{};
+  if (const engine::Camera* cam = engine::Camera::Main()) {
+    const engine::Vec3 view = cam->Object()->Position();
+    to.x += view.x;
+    to.y += view.y;
+  }
+  return to;
 }
 
 void CollectGoldSpawner::SpawnCollectGold(engine::Vec3 from, std::function<void(float)> OnSubComplete,
@@ -36,7 +47,7 @@ void CollectGoldSpawner::SpawnCollectGold(engine::Vec3 from, std::function<void(
   }
   obj->SetLocalScale(engine::Vec3::One());
   obj->SetActive(true);
-  coins->Play(target.Get(), std::move(OnSubComplete), [this, ref = engine::ObjectRef(obj), done = std::move(OnComplete)] {
+  coins->Play(TargetPoint(), std::move(OnSubComplete), [this, ref = engine::ObjectRef(obj), done = std::move(OnComplete)] {
     if (done) done();
     if (ref) Despawn(ref.Get());
   });

@@ -26,5 +26,8 @@ class CollectGoldSpawner : public Spawner {
 
  private:
   static engine::Ref<CollectGoldSpawner> instance;
+  // The counter's point: "Target" is placed for a camera at the world origin and moved with the
+  // camera, so the flight ends on the counter however far the restaurant is scrolled.
+  engine::Vec3 TargetPoint() const;
   engine::ObjectRef target;
 };

@@ -21,7 +21,9 @@ void ToastSpawner::OnCreated() {
 
 void ToastSpawner::ShowToast(std::string_view message) {
   const float size = cam ? cam->OrthographicSize() : 9.6f;
-  engine::SceneObject* obj = Spawner::Spawn(engine::Vec3{0.0f, -0.7f * size, 0.0f});
+  // The restaurant scrolls: a toast at a fixed world point would be off screen once the camera moved.
+  const engine::Vec3 view = cam ? cam->Object()->Position() : engine::Vec3{};
+  engine::SceneObject* obj = Spawner::Spawn(engine::Vec3{view.x, view.y - 0.7f * size, 0.0f});
   if (!obj) return;
   if (Toast* toast = obj->GetComponent<Toast>()) toast->SetMessage(message);
   obj->SetActive(true);

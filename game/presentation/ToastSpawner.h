@@ -17,7 +17,8 @@ class ToastSpawner : public EffectSpawner {
   void LoadComponents() override;
   void OnCreated() override;
 
-  // The toast at world (0, -0.7 × camera size, 0), given back after 1 s.
+  // The toast 0.7 × the camera size below the middle of the view ((0, -0.7 × size, 0) while the camera
+  // is at the origin), given back after 1 s.
   void ShowToast(std::string_view message);
 
  private:

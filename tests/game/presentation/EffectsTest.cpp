@@ -193,6 +193,39 @@ TEST_F(EffectsTest, ToastsShowBelowTheMiddleForOneSecondEach) {
   EXPECT_TRUE(s.Active<Toast>().empty());
 }
 
+TEST_F(EffectsTest, ToastsAndFlyInsKeepTheirPlaceOnScreenWhenTheRestaurantIsScrolled) {
+  engine::Camera* cam = engine::Camera::Main();
+  ASSERT_NE(cam, nullptr);
+  const engine::Vec3 scroll{0.5f, 5, 0};
+  cam->Object()->SetPosition(cam->Object()->Position() + scroll);
+  const float size = cam->OrthographicSize();
+
+  ToastSpawner::Instance()->ShowToast("Not Enough Gem");
+  auto toasts = s.Active<Toast>();
+  ASSERT_EQ(toasts.size(), 1u);
+  EXPECT_EQ(toasts[0]->Object()->Position(), (engine::Vec3{0.5f, 5 - 0.7f * size, 0}));
+
+  // The counters' points are authored for a camera at the origin.
+  CollectGemSpawner* gems = CollectGemSpawner::Instance();
+  CollectGoldSpawner* gold = CollectGoldSpawner::Instance();
+  ASSERT_TRUE(gems && gems->Target() && gold && gold->Target());
+  const engine::Vec3 gemAt = gems->Target()->Position() + scroll;
+  const engine::Vec3 goldAt = gold->Target()->Position() + scroll;
+  int landed = 0;
+  gems->SpawnGem({1, 1, 0}, [&] {
+    ++landed;
+    EXPECT_LT(engine::Vec3::Distance(gems->Holder()->Child(0)->Position(), gemAt), 1e-4f);
+  });
+  gold->SpawnCollectGold({0, 0, 0}, nullptr, [&] {
+    ++landed;
+    engine::SceneObject* group = gold->Holder()->Child(0);
+    for (size_t i = 0; i < group->ChildCount(); ++i)
+      EXPECT_LT(engine::Vec3::Distance(group->Child(i)->Position(), goldAt), 1e-4f) << "coin " << i;
+  });
+  s.Seconds(2.5);
+  EXPECT_EQ(landed, 2);
+}
+
 TEST_F(EffectsTest, RecallingCookingDoneEffectsDropsTheirTimers) {
   engine::SceneObject* obj = CookingDoneEffectSpawner::Instance()->Spawn(engine::Vec3{});
   s.Seconds(0.5);
