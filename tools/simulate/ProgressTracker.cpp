@@ -1,6 +1,7 @@
 #include "tools/simulate/ProgressTracker.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 
 #include "engine/core/Scene.h"
@@ -129,8 +130,9 @@ void ProgressTracker::Check(engine::Scene& scene) {
   } else if (now - lastProgress_ >= stallSeconds_) {
     stalled_ = true;
     result_.stalled = true;
-    result_.failure = "nothing was bought for " + std::to_string(static_cast<int>(stallSeconds_ / 60)) +
-                      " minutes of game time in " + run->name +
+    char minutes[32];
+    std::snprintf(minutes, sizeof minutes, "%g", stallSeconds_ / 60.0);
+    result_.failure = std::string("nothing was bought for ") + minutes + " minutes of game time in " + run->name +
                       (lastAction_ && !lastAction_->empty() ? " (the player's last touch: " + *lastAction_ + ")" : "");
   }
 
