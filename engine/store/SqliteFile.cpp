@@ -22,6 +22,13 @@ bool IsDamageCode(int rc) {
   return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
 }
 
+// Why opening stopped: in use by another process, damaged, or otherwise unopenable.
+SqliteFile::Status OpenFailure(int rc) {
+  const int primary = rc & 0xff;
+  if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) return SqliteFile::Status::InUse;
+  return IsDamageCode(rc) ? SqliteFile::Status::Damaged : SqliteFile::Status::CannotOpen;
+}
+
 std::string Describe(sqlite3* db, int rc) {
   std::string text = sqlite3_errstr(rc);
   if (db) {
@@ -104,9 +111,9 @@ SqliteFile::Status SqliteFile::Open(const std::filesystem::path& path, int busyT
   }
   sqlite3_finalize(stmt);
   if (rc != SQLITE_OK) {
-    const int primary = rc & 0xff;
-    const Status status = (primary == SQLITE_CANTOPEN || primary == SQLITE_IOERR) ? Status::CannotOpen
-                                                                                 : Status::Damaged;
+    // Only a file that is plainly not a sound database counts as damaged; a lock held by another
+    // process is nobody's fault and must not cost the player the file.
+    const Status status = OpenFailure(rc);
     if (reason) *reason = "integrity check could not run: " + Describe(db_, rc);
     Close();
     return status;
@@ -133,9 +140,9 @@ SqliteFile::Status SqliteFile::Open(const std::filesystem::path& path, int busyT
   }
   sqlite3_finalize(stmt);
   if (rc != SQLITE_OK) {
-    const Status status = Fail(rc, reason, "switching to write-ahead logging");
+    Fail(rc, reason, "switching to write-ahead logging");
     Close();
-    return status == Status::Damaged ? Status::Damaged : Status::CannotOpen;
+    return OpenFailure(rc);
   }
   const bool wal = mode == "wal";
   if (!wal) LogWarning("store: write-ahead logging unavailable for '" + path.string() + "'; every save syncs");
@@ -148,9 +155,8 @@ SqliteFile::Status SqliteFile::Open(const std::filesystem::path& path, int busyT
             "key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT ROWID",
             &why, &rc)) {
     if (reason) *reason = why;
-    const Status status = IsDamageCode(rc) ? Status::Damaged : Status::CannotOpen;
     Close();
-    return status;
+    return OpenFailure(rc);
   }
 
   struct Prepared {
@@ -180,9 +186,9 @@ SqliteFile::Status SqliteFile::Open(const std::filesystem::path& path, int busyT
     // database and its checkpoints do nothing, so the log would grow for the whole session.
     rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
     if (rc != SQLITE_OK && (rc & 0xff) != SQLITE_BUSY) {
-      const Status status = Fail(rc, reason, "first checkpoint");
+      Fail(rc, reason, "first checkpoint");
       Close();
-      return status == Status::Damaged ? Status::Damaged : Status::CannotOpen;
+      return OpenFailure(rc);
     }
   }
   sqlite3_wal_hook(db_, &WalHook, &observer_);

@@ -23,6 +23,7 @@ class SqliteFile {
     Damaged,     // not a database, failed integrity check, or a layout we cannot read
     ReadOnly,    // readable, but it cannot be written (permissions)
     CannotOpen,  // cannot be opened at all (a folder in its place, no such folder, …)
+    InUse,       // another process holds it locked past the busy timeout (a second copy of the game)
     Failed,      // a write failed for a passing reason (disk full, busy); nothing was changed
   };
 

@@ -112,6 +112,11 @@ void SqliteStore::OpenFile() {
   file.reset();
   entries_.clear();
 
+  if (status == Status::InUse) {
+    LogError("store: '" + path_.string() + "' is in use by another program (" + reason +
+             "), perhaps a second copy of the game; it is left untouched and this one runs without saving");
+    return;
+  }
   std::error_code ec;
   const bool present = std::filesystem::symlink_status(path_, ec).type() != std::filesystem::file_type::not_found;
   if (status == Status::CannotOpen && !present) {

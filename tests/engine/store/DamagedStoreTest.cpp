@@ -183,3 +183,42 @@ TEST(DamagedStoreFile, AFileThatCannotBeRenamedIsReportedNotLost) {
 }
 
 }  // namespace
+
+namespace {
+
+// A second copy of the game holding the file locked must not cost the player it: the file is left
+// where it is, untouched, and this copy runs without saving.
+TEST(StoreInUse, FileLockedByAnotherProcessIsLeftInPlaceAndThisStoreRunsInMemory) {
+  store_test::TempDir dir;
+  const std::filesystem::path file = dir / "save.db";
+  {
+    SqliteStore store(file);
+    store.SetInt("GEM", 42);
+    store.Save();
+  }
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; "
+                                "INSERT OR REPLACE INTO entries(key, kind, value) VALUES('lock', 0, 1);",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  {
+    engine::LogCapture log;
+    SqliteStore::Options options;
+    options.busyTimeoutMs = 50;
+    SqliteStore store(file, options);
+    EXPECT_FALSE(store.IsPersistent());
+    EXPECT_TRUE(store.MovedAsidePath().empty());
+    EXPECT_TRUE(log.Contains("in use by another program"));
+    store.SetInt("GEM", 1);  // kept in memory only
+    store.Save();
+  }
+  sqlite3_exec(other, "ROLLBACK;", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))
+    EXPECT_EQ(entry.path().filename().string().find("damaged"), std::string::npos) << entry.path();
+  SqliteStore reopened(file);
+  EXPECT_EQ(reopened.GetInt("GEM", 0), 42);
+}
+
+}  // namespace
