@@ -36,7 +36,9 @@ bool Director::BeforeFrame(engine::Scene& scene) {
     return false;
   }
   if (result == StepResult::Done) {
-    std::printf("  %7.2f s  %s\n", Now(), step.what.c_str());
+    const std::string extra = annotate_ ? annotate_() : std::string();
+    std::printf("  %7.2f s  %s%s%s\n", Now(), step.what.c_str(), note_.empty() ? "" : " — ", note_.c_str());
+    if (!extra.empty()) std::printf("             %s\n", extra.c_str());
     std::fflush(stdout);
     ++next_;
     begun_ = false;

@@ -29,6 +29,8 @@ class Director {
   explicit Director(Capture capture) : capture_(std::move(capture)) {}
 
   void Add(std::string what, double timeoutSeconds, StepFn run);
+  // Text appended to the line printed as each step is done (the memory tour's figures).
+  void SetAnnotation(std::function<std::string()> annotate) { annotate_ = std::move(annotate); }
   // Runs the current step (or feeds the finger). False once the last step is done or a step failed.
   bool BeforeFrame(engine::Scene& scene);
 
@@ -55,6 +57,7 @@ class Director {
   void Begin();
 
   Capture capture_;
+  std::function<std::string()> annotate_;
   std::vector<Step> steps_;
   size_t next_ = 0;
   bool begun_ = false;

@@ -139,7 +139,7 @@ SaveRecipe MemoryTour::Recipe(int city, int restaurant) {
   r.city = city;
   r.restaurant = restaurant;
   r.opened = false;
-  r.dishLevels = std::vector<int>(32, SaveRecipe::kTopLevel);
+  r.everyDishTop = true;
   r.upgradesBought = SaveRecipe::kAll;
   r.gold = 5.0e9;
   r.gems = 5000.0;

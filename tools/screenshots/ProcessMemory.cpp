@@ -23,3 +23,5 @@ long StatusField(const char* field) {
 
 long ProcessMemory::ResidentKilobytes() { return StatusField("VmRSS:"); }
 long ProcessMemory::PeakKilobytes() { return StatusField("VmHWM:"); }
+long ProcessMemory::AnonymousKilobytes() { return StatusField("RssAnon:"); }
+long ProcessMemory::FileKilobytes() { return StatusField("RssFile:"); }

@@ -6,4 +6,7 @@ class ProcessMemory {
  public:
   static long ResidentKilobytes();
   static long PeakKilobytes();
+  // The resident size split: private memory, pages of mapped files (program, libraries, fonts).
+  static long AnonymousKilobytes();
+  static long FileKilobytes();
 };

@@ -41,7 +41,7 @@ bool SaveWriter::Write(const SaveRecipe& recipe, const engine::AssetDatabase& as
     return false;
   }
   for (size_t i = 0; i < dishes.size(); ++i) {
-    const int level = i < recipe.dishLevels.size() ? std::min(recipe.dishLevels[i], top) : -1;
+    const int level = recipe.everyDishTop ? top : i < recipe.dishLevels.size() ? std::min(recipe.dishLevels[i], top) : -1;
     Prefs::SetLevelDish(dishes[i].DishType(), level);
   }
 

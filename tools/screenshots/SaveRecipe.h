@@ -3,7 +3,6 @@
 // starts: which restaurant, how far its menu and upgrades are, the wallet, the vault and the flags.
 // Everything is by position in the content (dish i of the menu, the first n upgrades, vault items by
 // asset name), so the recipe follows the content's balance numbers instead of copying them.
-#include <climits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,13 +14,13 @@ class AssetDatabase;
 }
 
 struct SaveRecipe {
-  static constexpr int kTopLevel = INT_MAX;  // a dish level: the menu's highest (dishMaxLevel - 1)
   static constexpr int kAll = -1;            // upgradesBought: every upgrade of the restaurant
 
   int city = 0;
   int restaurant = 0;
   bool opened = true;                // false: the opening popup greets the player
-  std::vector<int> dishLevels;       // saved level of dish i of the menu (0 = first level); the rest locked
+  std::vector<int> dishLevels;       // saved level of dish i of the menu (0 = first level, at most the top); the rest locked
+  bool everyDishTop = false;         // instead: every dish of the menu at its highest level
   int upgradesBought = 0;            // from the top of the list, or kAll
   double gold = 0.0;
   double goldOverRenovation = 0.0;   // > 0: gold = the next restaurant's renovation price times this

@@ -84,9 +84,7 @@ bool ShotCatalog::Recipe(const std::string& state, const engine::AssetDatabase& 
     // Everything of the first restaurant bought and the gold past the next one's price: the screen
     // offers the renovation.
     recipe = SaveRecipe{};
-    recipe.dishLevels = std::vector<int>(8, SaveRecipe::kTopLevel);
-    const RestaurantSO* first = SaveWriter::Restaurant(recipe, assets);
-    if (first && recipe.dishLevels.size() > first->Dishes().size()) recipe.dishLevels.resize(first->Dishes().size());
+    recipe.everyDishTop = true;
     recipe.upgradesBought = SaveRecipe::kAll;
     recipe.goldOverRenovation = 1.25;
     return true;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <vector>
 
 #include "engine/core/Enum.h"
@@ -72,6 +73,7 @@ bool TapObject(Director& d, engine::SceneObject* object, const std::string& what
     d.Note(what + " is covered or off screen");
     return false;
   }
+  d.Note("");
   return d.Finger().Tap(at);
 }
 }  // namespace
@@ -103,8 +105,12 @@ StepFn ShotSteps::WaitPopup(PopupName name, double settleSeconds) {
       return StepResult::Waiting;
     }
     if (seenAt < 0.0) seenAt = d.Now();
+    if (d.Now() - seenAt >= settleSeconds) {
+      d.Note("");
+      return StepResult::Done;
+    }
     d.Note(std::string("the ") + Name(name) + " popup is settling");
-    return d.Now() - seenAt >= settleSeconds ? StepResult::Done : StepResult::Waiting;
+    return StepResult::Waiting;
   };
 }
 
@@ -113,10 +119,8 @@ StepFn ShotSteps::WaitClear(double seconds) {
     const PopupManager* popups = PopupManager::Instance();
     const bool busy = !popups || popups->IsShowPopup() || OpenDishPanel(d);
     if (busy || busyAt < 0.0) busyAt = d.Now();
-    if (busy) {
-      const BasePopup* top = TopPopup();
-      d.Note(top ? std::string("the ") + Name(top->GetName()) + " popup is up" : "the screen is busy");
-    }
+    const BasePopup* top = TopPopup();
+    d.Note(!busy ? "" : top ? std::string("the ") + Name(top->GetName()) + " popup is up" : "the screen is busy");
     return !busy && d.Now() - busyAt >= seconds ? StepResult::Done : StepResult::Waiting;
   };
 }
@@ -141,6 +145,7 @@ StepFn ShotSteps::TapWorld(std::function<engine::Collider2D*(Director&)> find) {
     }
     engine::Vec2 at;
     if (AutoplayerEyes::WorldTapPoint(*collider, at)) {
+      d.Note("");
       tapped = d.Finger().Tap(at);
       return StepResult::Waiting;
     }
@@ -234,13 +239,15 @@ StepFn ShotSteps::ScrollCameraTo(std::function<float()> target) {
       return StepResult::Failed;
     }
     const float now = camera->Object()->Position().y;
+    char where[96];
+    std::snprintf(where, sizeof where, "the camera at y %.2f (asked for %.2f)", static_cast<double>(now),
+                  static_cast<double>(y));
+    d.Note(where);
     if (std::fabs(now - y) < 0.25f) return StepResult::Done;
     // Two drags that left the camera where it was: it is at its boundary.
     if (!std::isnan(lastY) && std::fabs(now - lastY) < 0.01f && ++still >= 2) return StepResult::Done;
     lastY = now;
-    if (!DragCameraToward(d, y)) return StepResult::Done;
-    d.Note("dragging the camera");
-    return StepResult::Waiting;
+    return DragCameraToward(d, y) ? StepResult::Waiting : StepResult::Done;
   };
 }
 

@@ -15,6 +15,7 @@
 // content, 4 no window.
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -23,6 +24,7 @@
 #include <vector>
 
 #include "engine/backends/sdl/DesktopHost.h"
+#include "engine/backends/sdl/SdlRenderer.h"
 #include "engine/content/AssetDatabase.h"
 #include "engine/content/ContentLoader.h"
 #include "engine/core/Application.h"
@@ -131,14 +133,25 @@ bool PrepareSave(const Options& o, const std::string& contentDir, const fs::path
       recipe.restaurant = o.restaurant;
     }
   }
+  if (ok && !SaveWriter::Restaurant(recipe, assets)) {
+    ok = false;
+    error = "city " + std::to_string(recipe.city) + ", restaurant " + std::to_string(recipe.restaurant) +
+            ": expected a restaurant of " + contentDir + "/data/Cities.json";
+  }
+  const fs::path save = folder / std::string(engine::DataDirectory::kStoreFileName);
   if (ok) {
-    engine::SqliteStore store(folder / std::string(engine::DataDirectory::kStoreFileName));
+    engine::SqliteStore store(save);
     engine::KeyValueStore::SetCurrent(&store);
     ok = SaveWriter::Write(recipe, assets, error);
     store.Save();
     engine::KeyValueStore::SetCurrent(nullptr);
   }
   engine::AssetDatabase::SetCurrent(nullptr);
+  if (!ok) {
+    // A half-written save is ours (the folder held none): it goes, so the folder can be used again.
+    std::error_code ec;
+    for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(save.string() + suffix, ec);
+  }
   return ok;
 }
 
@@ -176,6 +189,21 @@ int Run(const Options& o) {
     return window && window->Screenshot(scene, path);
   });
   std::vector<std::string> opened;
+  // The tour's figures after each step and at the end: where the resident memory goes, and how much
+  // the desktop renderer's texture caches hold (the largest seen over every frame).
+  size_t spriteBytes = 0, textBytes = 0;
+  const auto megabytes = [](double kb) { return kb / 1024.0; };
+  const auto figures = [&] {
+    char line[200];
+    std::snprintf(line, sizeof line,
+                  "resident %.1f MB (private %.1f, mapped files %.1f), peak %.1f MB; textures held: sprites %.1f MB, "
+                  "texts %.1f MB",
+                  megabytes(ProcessMemory::ResidentKilobytes()), megabytes(ProcessMemory::AnonymousKilobytes()),
+                  megabytes(ProcessMemory::FileKilobytes()), megabytes(ProcessMemory::PeakKilobytes()),
+                  static_cast<double>(spriteBytes) / 1048576.0, static_cast<double>(textBytes) / 1048576.0);
+    return std::string(line);
+  };
+  if (o.tour) director.SetAnnotation(figures);
   if (o.tour) MemoryTour::AddSteps(director, opened);
   else ShotCatalog::AddSteps(o.state, png, director);
   if (!o.useSave) {
@@ -198,7 +226,13 @@ int Run(const Options& o) {
   options.windowHeight = kHeight;
   const double maxSeconds = o.maxSeconds > 0.0 ? o.maxSeconds : (o.tour ? 900.0 : 300.0);
   options.frames = static_cast<int64_t>(maxSeconds * 60.0);
-  auto onFrame = [&director](engine::Scene& scene) { return director.BeforeFrame(scene); };
+  auto onFrame = [&](engine::Scene& scene) {
+    if (window) {
+      spriteBytes = std::max(spriteBytes, window->Renderer().Sprites().Bytes());
+      textBytes = std::max(textBytes, window->Renderer().Texts().Bytes());
+    }
+    return director.BeforeFrame(scene);
+  };
   auto runWindow = [&window](const HostOptions& ho, engine::Scene& scene, const std::function<bool()>& afterFrame) {
     engine::sdl::DesktopHostOptions desktop;
     desktop.width = ho.windowWidth;
@@ -230,6 +264,7 @@ int Run(const Options& o) {
   if (o.tour) {
     std::printf("screens opened:\n");
     for (const std::string& s : opened) std::printf("  %s\n", s.c_str());
+    std::printf("at the end: %s\n", figures().c_str());
     const long peak = ProcessMemory::PeakKilobytes();
     std::printf("peak resident memory (VmHWM): %ld kB = %.1f MB\n", peak, static_cast<double>(peak) / 1024.0);
   }
