@@ -6,6 +6,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "game/core/BaseBehaviour.h"
+#include "game/economy/PendingRewards.h"
 
 class GemCtrl : public BaseBehaviour {
   ENGINE_REFLECT(GemCtrl)
@@ -18,6 +19,8 @@ class GemCtrl : public BaseBehaviour {
 
   // Reads the saved gems (0 on a fresh install) and becomes the instance.
   void OnCreated() override;
+  // Subscribes to focus changes: rewards in flight are credited when the game loses focus.
+  void OnActivated() override;
 
   double Value() const { return value; }
 
@@ -31,6 +34,10 @@ class GemCtrl : public BaseBehaviour {
   void CollectGemAnim(engine::Vec3 position, double value);
 
  private:
+  // Credits every reward still flying to this wallet (the game is losing focus).
+  void CreditFlightsInTheAir();
+
   static engine::Ref<GemCtrl> instance;
+  PendingRewards flights;
   double value = 0.0;
 };

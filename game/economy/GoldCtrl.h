@@ -7,6 +7,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "game/core/BaseBehaviour.h"
+#include "game/economy/PendingRewards.h"
 
 class GoldCtrl : public BaseBehaviour {
   ENGINE_REFLECT(GoldCtrl)
@@ -19,6 +20,8 @@ class GoldCtrl : public BaseBehaviour {
 
   // Reads the saved gold (6 on a fresh install) and becomes the instance.
   void OnCreated() override;
+  // Subscribes to focus changes: rewards in flight are credited when the game loses focus.
+  void OnActivated() override;
 
   double Value() const { return value; }
 
@@ -33,6 +36,10 @@ class GoldCtrl : public BaseBehaviour {
   void CollectGoldAnim(engine::Vec3 position, double value);
 
  private:
+  // Credits every reward still flying to this wallet (the game is losing focus).
+  void CreditFlightsInTheAir();
+
   static engine::Ref<GoldCtrl> instance;
+  PendingRewards flights;
   double value = 0.0;
 };
