@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/ads/AdNetwork.h"
+#include "engine/ads/TestAdNetwork.h"
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
@@ -119,6 +121,34 @@ TEST(SimulatorRunTest, AfterAnAbsenceTheOfflineGoldIsTakenDoubledByAnAd) {
   EXPECT_TRUE(Touched(t, "offline gold doubled by an ad"));
   EXPECT_EQ(paid, 1) << "one ad, and it paid out";
   EXPECT_EQ(pending, 0.0) << "the claim clears the saved absence";
+}
+
+TEST(SimulatorRunTest, WithNoAdToBeHadTheOfflineGoldIsTakenPlainAfterThreeRefusals) {
+  engine::TestAdSettings empty;
+  empty.fillRate = 0.0;  // no ad ever fills: every request ends with "Ad is not ready"
+  engine::TestAdNetwork network(empty);
+  engine::AdNetwork::SetCurrent(&network);
+  bool away = false;
+  AutoplayerCounts counts;
+  double pending = -1.0;
+  Play(5, 8 * 60, [&](engine::Scene& scene, Autoplayer& player) {
+    if (!away && scene.Time() >= 6 * 60 && player.Idle()) {
+      away = true;
+      player.Leave();
+      engine::Application::SetFocus(false);
+      engine::Clock::Advance(2 * 3600.0);
+      engine::Application::SetFocus(true);
+    }
+    counts = player.Counts();
+    pending = Prefs::TimeOffline();
+  });
+  engine::AdNetwork::SetCurrent(nullptr);
+  ASSERT_TRUE(away);
+  const size_t offline = static_cast<size_t>(AdKind::Offline);
+  EXPECT_EQ(counts.adsAsked[offline], 3);
+  EXPECT_EQ(counts.adsPaid[offline], 0);
+  EXPECT_EQ(counts.offlineClaims, 1) << "taken plain once the ad was refused three times";
+  EXPECT_EQ(pending, 0.0);
 }
 
 }  // namespace
