@@ -119,8 +119,9 @@ void RestaurantCtrl::LoadMenu(bool reset) {
   const std::vector<Dish> none;
   const std::vector<Dish>& dishes = restaurantSO ? restaurantSO->Dishes() : none;
   if (reset) {
-    if (menuCtrl) return;
-    menuCtrl = Object()->GetComponentInChildren<::MenuCtrl>();
+    // The lookup only fills an empty reference; the dish stations are built either way, or a
+    // restaurant whose content names its menu would open with no dish at all.
+    if (!menuCtrl) menuCtrl = Object()->GetComponentInChildren<::MenuCtrl>();
     if (menuCtrl) menuCtrl->CreateMenu(dishes, GetNumberOffMachine());
     return;
   }

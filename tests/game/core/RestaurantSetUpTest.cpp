@@ -8,16 +8,21 @@
 #include "game/core/EnvironmentCtrl.h"
 #include "game/core/GameManager.h"
 #include "game/core/RestaurantCtrl.h"
+#include "game/economy/DishCtrl.h"
+#include "game/economy/MenuCtrl.h"
 #include "tests/game/GameTestWorld.h"
 
 namespace {
 
-// One restaurant whose decoration holds two colliders; `rootFields` is spliced into the controller's
-// component, so a case can name parts in the content.
+// One restaurant with a menu of two dishes and two decoration colliders; `rootFields` is spliced into
+// the controller's component, so a case can name parts in the content.
 bool LoadRestaurant(GameTestWorld& w, const std::string& rootFields) {
   return w.Load("template", "TplSolo",
                 R"({"name": "Root", "components": [{"class": "RestaurantCtrl", "restaurantSO": "Solo")" + rootFields +
                     R"(}], "children": [
+                    {"name": "Menu", "components": [{"class": "MenuCtrl"}], "children": [
+                      {"name": "Template", "children": [{"name": "Dish", "components": [{"class": "DishCtrl"}]}]},
+                      {"name": "Container"}]},
                     {"name": "Environments", "components": [{"class": "EnvironmentCtrl"}], "children": [
                       {"name": "Wall", "components": [{"class": "BoxCollider2D", "size": [2, 0.2]}]},
                       {"name": "Plant", "components": [{"class": "BoxCollider2D", "size": [0.5, 0.5]}]}]},
@@ -27,7 +32,7 @@ bool LoadRestaurant(GameTestWorld& w, const std::string& rootFields) {
                     {"name": "CustomerSpawnPosition", "children": [{"name": "Door"}]}]})") &&
          w.Load("data", "Solo",
                 R"({"class": "RestaurantSO", "restaurantName": "Solo", "template": "TplSolo", "dishMaxLevel": 1,
-                    "dishes": [{"dishType": "Soda"}]})") &&
+                    "dishes": [{"dishType": "Soda"}, {"dishType": "Fries"}]})") &&
          w.Load("data", "Cities", R"({"class": "CitySO", "cities": [{"cityName": "One", "restaurants": ["Solo"]}]})") &&
          w.Load("scene", "Game",
                 R"({"objects": [{"name": "GameManager", "components": [{"class": "GameManager", "citySO": "Cities"}]}]})") &&
@@ -52,6 +57,26 @@ TEST(RestaurantSetUpTest, DecorationCollidersAreFoundAndSwitchedOffBeforeTheFirs
     EXPECT_TRUE(colliders[0]->Enabled());  // on while the path grid is scanned
     w.Run(1);
     for (const auto& collider : colliders) EXPECT_FALSE(collider->Enabled());
+  }
+}
+
+TEST(RestaurantSetUpTest, TheMenuIsBuiltFromTheDefinitionAlsoWhenTheContentNamesIt) {
+  struct Case {
+    const char* name;
+    const char* rootFields;
+  };
+  for (const Case c : {Case{"found in the tree", ""}, Case{"named in the content", R"(, "menuCtrl": "Menu")"}}) {
+    SCOPED_TRACE(c.name);
+    GameTestWorld w;
+    ASSERT_TRUE(LoadRestaurant(w, c.rootFields)) << w.Error();
+    ASSERT_TRUE(w.StartScene("Game"));
+    RestaurantCtrl* restaurant = RestaurantCtrl::Instance();
+    ASSERT_NE(restaurant, nullptr);
+    ASSERT_NE(restaurant->MenuCtrl(), nullptr);
+    EXPECT_EQ(restaurant->MenuCtrl()->Object()->Name(), "Menu");
+    ASSERT_EQ(restaurant->MenuCtrl()->ListDish().size(), 2u);
+    EXPECT_EQ(restaurant->MenuCtrl()->ListDish()[1]->DishType(), DishType::Fries);
+    EXPECT_NE(restaurant->GetDishByType(DishType::Soda), nullptr);
   }
 }
 
