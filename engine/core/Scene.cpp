@@ -9,13 +9,17 @@
 
 namespace engine {
 namespace {
-Scene* g_current = nullptr;
+// Live scenes in order of construction; the current one is the last. Scenes may die in any order.
+std::vector<Scene*>& LiveScenes() {
+  static std::vector<Scene*> scenes;
+  return scenes;
+}
 
 // Phases of a frame, for the rule that a wait begun in a phase resumes at the earliest one phase later.
 enum Phase : int { kOutside = 0, kFirstUpdate, kFrame, kHooks, kSequences, kDelayed, kRender, kEndOfFrame };
 }  // namespace
 
-Scene::Scene() : previous_(g_current) { g_current = this; }
+Scene::Scene() { LiveScenes().push_back(this); }
 
 Scene::~Scene() {
   DestroyAll();
@@ -23,10 +27,10 @@ Scene::~Scene() {
     if (sequences_[i].alive) FreeSequence(i);
   delayed_.clear();
   systems_.clear();
-  if (g_current == this) g_current = previous_;
+  std::erase(LiveScenes(), this);
 }
 
-Scene* Scene::Current() { return g_current; }
+Scene* Scene::Current() { return LiveScenes().empty() ? nullptr : LiveScenes().back(); }
 
 // --- objects -----------------------------------------------------------------------------------------
 

@@ -14,8 +14,9 @@
 //   7. presentation (the render callback)
 //   8. sequences waiting for the end of the frame resume
 //
-// Only one scene is "current" at a time (the one most recently constructed and not yet destroyed);
-// lookups "anywhere in the scene" and singletons go through it. Main thread only.
+// Only one scene is "current" at a time (the one most recently constructed and not yet destroyed,
+// whatever order scenes die in); lookups "anywhere in the scene" and singletons go through it. Main
+// thread only.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -182,7 +183,6 @@ class Scene {
   uint64_t frame_ = 0;
   int phase_ = 0;  // which step of the frame is running, for the one-frame-later rule of waits
   int targetFrameRate_ = 60;
-  Scene* previous_ = nullptr;
 };
 
 }  // namespace engine

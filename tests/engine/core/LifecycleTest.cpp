@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 #include "engine/content/FieldTraits.h"
 #include "engine/content/Template.h"
@@ -356,6 +357,21 @@ TEST_F(TreeChangeTest, AnObjectBeingDestroyedCannotBeMovedOutOfItsDoomedTree) {
   // The move is refused: the object goes with its tree instead of living on, half destroyed.
   EXPECT_FALSE(aRef);
   EXPECT_EQ(keep->ChildCount(), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SceneCurrentTest, IsTheLatestSceneStillAliveWhateverOrderScenesDieIn) {
+  Scene* before = Scene::Current();
+  auto first = std::make_unique<Scene>();
+  auto second = std::make_unique<Scene>();
+  EXPECT_EQ(Scene::Current(), second.get());
+  first.reset();  // the older one goes first
+  EXPECT_EQ(Scene::Current(), second.get());
+  second.reset();
+  EXPECT_EQ(Scene::Current(), before);  // never the scene that already died
 }
 
 }  // namespace
