@@ -33,8 +33,10 @@ int main(int argc, char** argv) {
                "Without options it opens the game window on your saved progress."};
   app.add_flag("--headless", options.headless, "Run the real game scene with no window (tests, servers)");
   int64_t frames = -1;
-  app.add_option("--frames", frames, "Stop after N frames (default: run until the window is closed)")
-      ->check(CLI::NonNegativeNumber);
+  // Checked after parsing: CLI11's number validators run before the conversion and answer a word with
+  // a range up to 1.8e308.
+  auto* framesOption =
+      app.add_option("--frames", frames, "Stop after N frames (default: run until the window is closed)");
   app.add_option("--dt", options.dt, "Game time per frame in seconds, headless (default 1/60)")
       ->check(CLI::Range(1e-6, 10.0));
   app.add_option("--data-dir", options.dataDir,
@@ -52,6 +54,11 @@ int main(int argc, char** argv) {
   app.add_option("--window-height", options.windowHeight, "Window height in pixels (default 960)")
       ->check(CLI::Range(160, 8192));
   CLI11_PARSE(app, argc, argv);
+  if (*framesOption && frames < 0) {
+    std::fprintf(stderr, "--frames: expected a whole number of 0 or more, got %lld\nRun with --help for more information.\n",
+                 static_cast<long long>(frames));
+    return 105;
+  }
   if (frames >= 0) options.frames = frames;
   if (*seedOption) options.seed = seed;
   return GameHost::Run(options, {}, RunInWindow);
