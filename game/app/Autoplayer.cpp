@@ -3,6 +3,7 @@
 #include "game/app/Autoplayer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <ctime>
 #include <limits>
 #include <vector>
@@ -45,6 +46,7 @@ constexpr double kAdRetrySeconds = 3.0;
 constexpr double kAdRestSeconds = 120.0;
 // A drag moves the camera by at most this share of the screen height, as one thumb stroke does.
 constexpr float kMaxDragShare = 0.4f;
+constexpr float kMinDragShare = 0.08f;
 constexpr int kDragMoveFrames = 8;
 // Resting longer than the touch camera's momentum window (0.1 s) leaves no fling.
 constexpr int kDragRestFrames = 9;
@@ -371,22 +373,28 @@ bool Autoplayer::TapWorldThings(engine::Scene& scene, double now) {
   // Investors leave after 20 s and boxes hold staff, so both come before tips.
   static const std::vector<std::string_view> kOrder[] = {{"Investor"}, {"BoxStaff"}, {"Tip"}};
   std::vector<engine::Collider2D*> found;
-  const engine::Collider2D* offScreen = nullptr;
+  // Off the view, or in it but out of reach (under the overlay's bars), in the order above.
+  std::vector<const engine::Collider2D*> outOfReach;
   for (const auto& tags : kOrder) {
     AutoplayerEyes::TaggedColliders(scene, tags, found);
     for (const engine::Collider2D* c : found) {
       const std::string& tag = c->Object()->Tag();
       const char* why = tag == "Investor" ? "an investor" : tag == "BoxStaff" ? "a staff box" : "a tip";
+      if (!MayTouch(why, c->Object())) continue;  // resting: not worth a drag either
       if (TapWorld(*c, why)) {
         if (tag == "Investor") ++counts_.investors;
         else if (tag == "BoxStaff") ++counts_.boxes;
         else ++counts_.tips;
         return true;
       }
-      if (!offScreen && AutoplayerEyes::VerticalSide(*c) != 0) offScreen = c;
+      outOfReach.push_back(c);
     }
   }
-  return offScreen && ScrollCameraToward(*offScreen, now);
+  // The camera brings the first one in reach that a drag can help: one near the middle already is
+  // kept out of reach by something else (a collider in front), and must not hold up the others.
+  for (const engine::Collider2D* c : outOfReach)
+    if (ScrollCameraToward(*c, now)) return true;
+  return false;
 }
 
 bool Autoplayer::GoToDish(DishCtrl* dish, double now) {
@@ -522,6 +530,8 @@ bool Autoplayer::ScrollCameraToward(const engine::Collider2D& collider, double n
   const float w = static_cast<float>(engine::Screen::Width());
   const float targetY = camera->WorldToScreen(engine::Vec3(collider.Bounds().Center())).y;
   float shift = std::clamp(h * 0.5f - targetY, -h * kMaxDragShare, h * kMaxDragShare);
+  // Near the middle already: what keeps it out of reach is not the view.
+  if (std::abs(shift) < h * kMinDragShare) return false;
   // Start where the press reaches the world (not the UI), half the stroke away from the middle.
   for (float fx : {0.5f, 0.3f, 0.7f}) {
     const engine::Vec2 from{w * fx, h * 0.5f - shift * 0.5f};

@@ -16,9 +16,10 @@
 //     boost when none runs, renovate as soon as it can, fetch the daily gems, open the vault when a
 //     gem purchase is affordable, then spend gold: a dish unlock first, else the cheapest affordable
 //     dish level-up or upgrade.
-// World objects off screen are brought in view by dragging the camera. A touch that changes nothing
-// (the same purpose on the same object five times running with nothing bought in between) is not
-// tried again for a minute, so a control that does not answer never holds the player for ever.
+// World objects off screen, or on it but under the overlay's bars, are brought in reach by dragging
+// the camera (not one already near the middle: what covers it there is no bar). A touch that changes
+// nothing (the same purpose on the same object five times running with nothing bought in between) is
+// not tried again for a minute, so a control that does not answer never holds the player for ever.
 //
 // Contract: call BeforeFrame once between every two frames (after engine::Input::BeginFrame, before
 // the step); it feeds at most one touch event per frame. Deterministic: the same scene and the same

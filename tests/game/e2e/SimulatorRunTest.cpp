@@ -1,7 +1,7 @@
 // The autoplayer on the real content and the real game scene in the headless host, as the simulator
 // runs it: it gets the first restaurant going through the screens alone (tap to play, open, unlock,
-// level up, the upgrade tutorial), plays the same for the same seed, and after an absence takes the
-// offline gold doubled by a rewarded ad.
+// level up, the upgrade tutorial), plays the same for the same seed, after an absence takes the
+// offline gold doubled by a rewarded ad, and drags the camera to reach a tip it cannot tap where it is.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -14,8 +14,13 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/TouchCamera.h"
 #include "engine/store/MemoryStore.h"
 #include "game/app/Autoplayer.h"
+#include "game/app/AutoplayerEyes.h"
 #include "game/app/GameHost.h"
 #include "game/core/RestaurantCtrl.h"
 #include "game/data/Prefs.h"
@@ -149,6 +154,45 @@ TEST(SimulatorRunTest, WithNoAdToBeHadTheOfflineGoldIsTakenPlainAfterThreeRefusa
   EXPECT_EQ(counts.adsPaid[offline], 0);
   EXPECT_EQ(counts.offlineClaims, 1) << "taken plain once the ad was refused three times";
   EXPECT_EQ(pending, 0.0);
+}
+
+TEST(SimulatorRunTest, ATipOutOfReachIsBroughtInByACameraDragAndThenTapped) {
+  // The first restaurant's camera does not scroll; the boundary is opened so that it can. With the
+  // camera at the origin the overlay's gold and gem bar covers the world above y = 8 at the middle.
+  struct Case {
+    const char* where;
+    float y;
+  };
+  const Case cases[] = {{"on screen, under the top bar", 8.6f}, {"below the view", -12.0f}};
+  for (const Case& c : cases) {
+    engine::ObjectRef tip;
+    bool reachableWhenPlaced = true;
+    int64_t dragsWhenPlaced = -1;
+    bool tapped = false;
+    Play(3, 4 * 60, [&](engine::Scene& scene, Autoplayer& player) {
+      if (!tip.Get() && dragsWhenPlaced < 0 && scene.Time() >= 150.0 && player.Idle()) {
+        engine::Camera* camera = engine::Camera::Main();
+        engine::TouchCamera* touch = camera ? camera->Object()->GetComponent<engine::TouchCamera>() : nullptr;
+        if (!touch) return;
+        touch->SetBoundaryMin({0.0f, -6.0f});
+        touch->SetBoundaryMax({0.0f, 6.0f});
+        touch->ResetCameraBoundaries();
+        camera->Object()->SetPosition({0.0f, 0.0f, camera->Object()->Position().z});
+        engine::SceneObject* o = scene.CreateObject("LostTip");
+        o->SetTag("Tip");
+        o->SetPosition({0.0f, c.y, 0.0f});
+        engine::Collider2D* collider = o->AddComponent<engine::BoxCollider2D>();
+        engine::Vec2 at;
+        reachableWhenPlaced = AutoplayerEyes::WorldTapPoint(*collider, at);
+        dragsWhenPlaced = player.Counts().cameraDrags;
+        tip = o->Handle();
+      }
+      if (tip.Get() && player.LastTarget() == tip.Get() && player.LastAction() == "a tip") tapped = true;
+    });
+    ASSERT_GE(dragsWhenPlaced, 0) << c.where;
+    EXPECT_FALSE(reachableWhenPlaced) << c.where << ": the case must start out of reach";
+    EXPECT_TRUE(tapped) << c.where;
+  }
 }
 
 }  // namespace
