@@ -37,6 +37,19 @@ std::string Pad(const std::string& name, size_t width) {
   return shown >= width ? name : name + std::string(width - shown, ' ');
 }
 
+// The menu's gold per minute in restaurant `index` as last sampled at or before game time `t` (its
+// first sample when `t` comes earlier); "-" when it has no sample. A sample taken after a renovation
+// but before the next restaurant is noticed has no menu, so later ones are not taken.
+std::string MenuRateAt(const SimulationResult& result, size_t index, double t) {
+  const CurvePoint* found = nullptr;
+  for (const CurvePoint& p : result.curve) {
+    if (p.restaurant != static_cast<int>(index)) continue;
+    if (found && p.time > t) break;
+    found = &p;
+  }
+  return found ? NumberFormat::Format(found->menuGoldPerMinute) : "-";
+}
+
 double Speed(int64_t frames, double wallSeconds) {
   return wallSeconds > 0 ? static_cast<double>(frames) / 60.0 / wallSeconds : 0.0;
 }
@@ -73,6 +86,19 @@ std::string SimulationReport::Game(const SimulationOptions& options, const Simul
     const RestaurantRun& r = result.restaurants[i];
     out += Printf("  %-3zu %s %16s %16s %16s %16s\n", i + 1, Pad(r.name, 18).c_str(), Purse(r.opened).c_str(),
                   Purse(r.finished).c_str(), Purse(r.canRenovate).c_str(), Purse(r.renovated).c_str());
+  }
+  out += "\nMenu gold per minute over each stay (its dishes cooked back to back; the curves file has it all):\n";
+  out += Printf("  %-3s %-18s %10s %10s %10s %10s %10s\n", "#", "restaurant", "1/4 stay", "1/2 stay", "3/4 stay",
+                "finished", "peak");
+  for (size_t i = 0; i < result.restaurants.size(); ++i) {
+    const RestaurantRun& r = result.restaurants[i];
+    const double stay = r.Stay() >= 0 ? r.Stay() : result.endTime - r.arrived;
+    const double finished = r.finished.time >= 0 ? r.finished.time : result.endTime;
+    out += Printf("  %-3zu %s %10s %10s %10s %10s %10s\n", i + 1, Pad(r.name, 18).c_str(),
+                  MenuRateAt(result, i, r.arrived + stay * 0.25).c_str(),
+                  MenuRateAt(result, i, r.arrived + stay * 0.5).c_str(),
+                  MenuRateAt(result, i, r.arrived + stay * 0.75).c_str(), MenuRateAt(result, i, finished).c_str(),
+                  NumberFormat::Format(r.peakMenuGoldPerMinute).c_str());
   }
   const AutoplayerCounts& c = result.counts;
   out += "\nPlayer:\n";
