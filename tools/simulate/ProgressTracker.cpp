@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <string>
 
 #include "engine/core/Scene.h"
@@ -102,12 +103,13 @@ int64_t ProgressTracker::ProgressSignature() const {
 void ProgressTracker::Check(engine::Scene& scene) {
   DetectRestaurant(scene);
   RestaurantRun* run = Current();
-  if (!run || done_ || stalled_) return;
+  if (!run || done_ || stalled_ || failed_) return;
   const double now = scene.Time();
 
   const bool moved = Prefs::City() != run->city || Prefs::Restaurant() != run->index;
   if (run->renovated.time < 0 && moved) {
-    // Confirmed within the second in which it became possible: both at once.
+    // Confirmed within the second in which it became possible (which needs the finish): all at once.
+    if (run->finished.time < 0) run->finished = Snap(scene);
     if (run->canRenovate.time < 0) run->canRenovate = Snap(scene);
     run->renovated = Snap(scene);
   }
@@ -138,6 +140,19 @@ void ProgressTracker::Check(engine::Scene& scene) {
 
   if (renovationGoal_ >= 0) {
     done_ = static_cast<int>(result_.restaurants.size()) > renovationGoal_ && run->opened.time >= 0;
+    // Every restaurant left on the way must have passed each of its milestones in order.
+    for (size_t i = 0; done_ && i + 1 < result_.restaurants.size(); ++i) {
+      const RestaurantRun& left = result_.restaurants[i];
+      const double times[] = {left.arrived, left.opened.time, left.finished.time, left.canRenovate.time,
+                              left.renovated.time};
+      for (size_t k = 1; k < std::size(times); ++k)
+        if (times[k] < times[k - 1]) {
+          done_ = false;
+          failed_ = true;  // the run ends here: it cannot become right later
+          result_.failure = left.name + " was left without passing every milestone (opened, finished, "
+                                        "renovation possible, renovated) in order";
+        }
+    }
   } else {
     const GameManager* game = GameManager::Instance();
     done_ = run->finished.time >= 0 && game && !game->RestaurantSOAfter();

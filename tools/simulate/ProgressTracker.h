@@ -31,6 +31,8 @@ class ProgressTracker {
 
   bool Done() const { return done_; }
   bool Stalled() const { return stalled_; }
+  // A restaurant was left without passing all of its milestones (see Result().failure).
+  bool Failed() const { return failed_; }
   // Game seconds since the last purchase of any kind.
   double SinceProgress(double now) const { return now - lastProgress_; }
   // The last action of the player, for the stall message.
@@ -52,6 +54,7 @@ class ProgressTracker {
   engine::Scene* scene_ = nullptr;
   bool done_ = false;
   bool stalled_ = false;
+  bool failed_ = false;
   int64_t signature_ = -1;
   double lastProgress_ = 0.0;
   double lastGold_ = 0.0;

@@ -61,7 +61,7 @@ int Simulation::Run() {
       tracker.Sample(scene);
       nextSample += options_.sampleSeconds;
     }
-    if (tracker.Done() || tracker.Stalled()) return false;
+    if (tracker.Done() || tracker.Stalled() || tracker.Failed()) return false;
     if (scene.Time() >= timeCap) {
       result_.failure = "the goal was not reached in " + std::to_string(static_cast<int>(options_.maxGameHours)) +
                         " hours of game time";
