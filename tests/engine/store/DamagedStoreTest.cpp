@@ -36,6 +36,7 @@ struct Damage {
   const char* name;
   std::function<void(const std::filesystem::path&)> apply;
 };
+void PrintTo(const Damage& d, std::ostream* os) { *os << d.name; }
 
 class DamagedStoreTest : public ::testing::TestWithParam<Damage> {
  protected:

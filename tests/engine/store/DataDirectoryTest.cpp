@@ -36,6 +36,7 @@ struct Case {
   std::string overrideDir;
   std::string expected;
 };
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 class DataDirectoryRules : public ::testing::TestWithParam<Case> {};
 

@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "game/data/NumberText.h"
+#include "tests/game/data/ShortestText.h"
 
 namespace {
 
@@ -14,6 +15,9 @@ struct DoubleCase {
   double value;
   const char* text;
 };
+void PrintTo(const DoubleCase& c, std::ostream* os) {
+  *os << ShortestText(c.value) << " -> " << ::testing::PrintToString(std::string(c.text));
+}
 
 class DoubleText : public ::testing::TestWithParam<DoubleCase> {};
 
@@ -47,6 +51,9 @@ struct FloatCase {
   float value;
   const char* text;
 };
+void PrintTo(const FloatCase& c, std::ostream* os) {
+  *os << ShortestText(c.value) << " -> " << ::testing::PrintToString(std::string(c.text));
+}
 
 class FloatText : public ::testing::TestWithParam<FloatCase> {};
 
@@ -98,6 +105,9 @@ struct ParseCase {
   const char* text;
   std::optional<double> value;
 };
+void PrintTo(const ParseCase& c, std::ostream* os) {
+  *os << ::testing::PrintToString(std::string(c.text)) << " -> " << (c.value ? ShortestText(*c.value) : "refused");
+}
 
 class ParseDoubleText : public ::testing::TestWithParam<ParseCase> {};
 

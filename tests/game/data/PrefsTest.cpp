@@ -9,6 +9,7 @@
 #include "game/data/NumberText.h"
 #include "game/data/Prefs.h"
 #include "tests/engine/store/TempDir.h"
+#include "tests/game/data/ShortestText.h"
 
 namespace {
 
@@ -52,6 +53,7 @@ struct SetterCase {
   engine::StoreValue stored;
   std::function<bool()> readsBack;
 };
+void PrintTo(const SetterCase& c, std::ostream* os) { *os << c.name; }
 
 class PrefsSetters : public PrefsTest, public ::testing::WithParamInterface<SetterCase> {};
 
@@ -134,6 +136,9 @@ struct GoldCase {
   const char* text;
   double readBack;
 };
+void PrintTo(const GoldCase& c, std::ostream* os) {
+  *os << ShortestText(c.written) << " -> " << ::testing::PrintToString(std::string(c.text));
+}
 
 class PrefsGold : public PrefsTest, public ::testing::WithParamInterface<GoldCase> {};
 

@@ -8,6 +8,9 @@ struct Case {
   const char* pattern;
   const char* expected;
 };
+void PrintTo(const Case& c, std::ostream* os) {
+  *os << ::testing::PrintToString(std::string(c.pattern)) << " -> " << ::testing::PrintToString(std::string(c.expected));
+}
 
 class TextFormatCases : public ::testing::TestWithParam<Case> {};
 

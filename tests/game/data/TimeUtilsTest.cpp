@@ -9,6 +9,7 @@ struct Case {
   int input;
   const char* text;
 };
+void PrintTo(const Case& c, std::ostream* os) { *os << c.input << " -> " << ::testing::PrintToString(std::string(c.text)); }
 
 class ConvertTimeCases : public ::testing::TestWithParam<Case> {};
 TEST_P(ConvertTimeCases, MinutesAndSecondsWithoutHours) {

@@ -52,6 +52,7 @@ struct TableCase {
   std::vector<double> costs;
   std::set<int> starLevels;
 };
+void PrintTo(const TableCase& c, std::ostream* os) { *os << c.name; }
 
 class DishTableTest : public DishTest, public ::testing::WithParamInterface<TableCase> {};
 

@@ -63,6 +63,10 @@ struct ClaimCase {
   double claim;     // 0 = nothing offered
   const char* time;
 };
+void PrintTo(const ClaimCase& c, std::ostream* os) {
+  *os << c.minutesAway << " min away, price " << c.dishPrice << ", offline time x" << c.offlineTime
+      << ", earnings x" << c.offlineEarn;
+}
 
 class OfflineClaimTest : public OfflineCtrlTest, public ::testing::WithParamInterface<ClaimCase> {};
 

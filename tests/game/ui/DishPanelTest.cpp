@@ -29,6 +29,9 @@ struct OffsetCase {
   float a;
   float expected;
 };
+void PrintTo(const OffsetCase& c, std::ostream* os) {
+  *os << "at " << ::testing::PrintToString(c.a) << " -> " << ::testing::PrintToString(c.expected);
+}
 
 class ContainerOffsetTest : public ::testing::TestWithParam<OffsetCase> {};
 
