@@ -2,12 +2,6 @@
 
 namespace engine {
 namespace {
-template <class T>
-const T* Find(const StoreMap& map, std::string_view key) {
-  const auto it = map.find(key);
-  return it == map.end() ? nullptr : std::get_if<T>(&it->second);
-}
-
 void Put(StoreMap& map, std::string_view key, StoreValue value) {
   const auto it = map.find(key);
   if (it != map.end()) {
@@ -17,23 +11,6 @@ void Put(StoreMap& map, std::string_view key, StoreValue value) {
   }
 }
 }  // namespace
-
-int32_t MemoryStore::GetInt(std::string_view key, int32_t defaultValue) const {
-  const int32_t* v = Find<int32_t>(entries_, key);
-  return v ? *v : defaultValue;
-}
-
-float MemoryStore::GetFloat(std::string_view key, float defaultValue) const {
-  const float* v = Find<float>(entries_, key);
-  return v ? *v : defaultValue;
-}
-
-std::string MemoryStore::GetString(std::string_view key, std::string_view defaultValue) const {
-  const std::string* v = Find<std::string>(entries_, key);
-  return v ? *v : std::string(defaultValue);
-}
-
-bool MemoryStore::HasKey(std::string_view key) const { return entries_.find(key) != entries_.end(); }
 
 void MemoryStore::SetInt(std::string_view key, int32_t value) { Put(entries_, key, value); }
 void MemoryStore::SetFloat(std::string_view key, float value) { Put(entries_, key, value); }

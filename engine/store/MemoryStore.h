@@ -4,18 +4,13 @@
 // that was saved from one that was only set.
 #include <cstddef>
 
-#include "engine/store/KeyValueStore.h"
+#include "engine/store/MapBackedStore.h"
 #include "engine/store/StoreValue.h"
 
 namespace engine {
 
-class MemoryStore final : public KeyValueStore {
+class MemoryStore final : public MapBackedStore {
  public:
-  int32_t GetInt(std::string_view key, int32_t defaultValue) const override;
-  float GetFloat(std::string_view key, float defaultValue) const override;
-  std::string GetString(std::string_view key, std::string_view defaultValue) const override;
-  bool HasKey(std::string_view key) const override;
-
   void SetInt(std::string_view key, int32_t value) override;
   void SetFloat(std::string_view key, float value) override;
   void SetString(std::string_view key, std::string_view value) override;
@@ -32,7 +27,6 @@ class MemoryStore final : public KeyValueStore {
   bool IsUnsaved(std::string_view key) const;
 
  private:
-  StoreMap entries_;
   StoreMap saved_;
   int saveCount_ = 0;
 };

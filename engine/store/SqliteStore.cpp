@@ -11,12 +11,6 @@ namespace engine {
 namespace {
 using Status = SqliteFile::Status;
 constexpr int kForegroundCheckpointFactor = 4;
-
-template <class T>
-const T* Find(const StoreMap& map, std::string_view key) {
-  const auto it = map.find(key);
-  return it == map.end() ? nullptr : std::get_if<T>(&it->second);
-}
 }  // namespace
 
 SqliteStore::SqliteStore(std::filesystem::path path) : SqliteStore(std::move(path), Options{}) {}
@@ -166,23 +160,6 @@ void SqliteStore::Save() {
     LogInfo("store: saving to '" + path_.string() + "' works again; every kept change is saved");
   }
 }
-
-int32_t SqliteStore::GetInt(std::string_view key, int32_t defaultValue) const {
-  const int32_t* v = Find<int32_t>(entries_, key);
-  return v ? *v : defaultValue;
-}
-
-float SqliteStore::GetFloat(std::string_view key, float defaultValue) const {
-  const float* v = Find<float>(entries_, key);
-  return v ? *v : defaultValue;
-}
-
-std::string SqliteStore::GetString(std::string_view key, std::string_view defaultValue) const {
-  const std::string* v = Find<std::string>(entries_, key);
-  return v ? *v : std::string(defaultValue);
-}
-
-bool SqliteStore::HasKey(std::string_view key) const { return entries_.find(key) != entries_.end(); }
 
 void SqliteStore::Put(std::string_view key, StoreValue value) {
   auto it = entries_.find(key);

@@ -25,7 +25,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "engine/store/KeyValueStore.h"
+#include "engine/store/MapBackedStore.h"
 #include "engine/store/StoreValue.h"
 
 namespace engine {
@@ -33,7 +33,7 @@ namespace engine {
 class SqliteFile;
 class WalCheckpointer;
 
-class SqliteStore final : public KeyValueStore {
+class SqliteStore final : public MapBackedStore {
  public:
   struct Options {
     // Write-ahead log size (in 4 KiB pages) that triggers a background checkpoint.
@@ -48,11 +48,6 @@ class SqliteStore final : public KeyValueStore {
   ~SqliteStore() override;
   SqliteStore(const SqliteStore&) = delete;
   SqliteStore& operator=(const SqliteStore&) = delete;
-
-  int32_t GetInt(std::string_view key, int32_t defaultValue) const override;
-  float GetFloat(std::string_view key, float defaultValue) const override;
-  std::string GetString(std::string_view key, std::string_view defaultValue) const override;
-  bool HasKey(std::string_view key) const override;
 
   void SetInt(std::string_view key, int32_t value) override;
   void SetFloat(std::string_view key, float value) override;
@@ -83,7 +78,6 @@ class SqliteStore final : public KeyValueStore {
   Options options_;
   std::unique_ptr<SqliteFile> file_;
   std::unique_ptr<WalCheckpointer> checkpointer_;
-  StoreMap entries_;
   StoreKeySet dirty_;
   bool clearAll_ = false;
   bool failing_ = false;

@@ -1,0 +1,21 @@
+#pragma once
+// A key-value store served from an in-memory map: the getters read `entries_`, and a subclass decides
+// how sets reach the map and what Save() makes durable. Shared by the persistent store and the test
+// store, so both answer every get by the same rules (a value of another kind reads as absent).
+#include "engine/store/KeyValueStore.h"
+#include "engine/store/StoreValue.h"
+
+namespace engine {
+
+class MapBackedStore : public KeyValueStore {
+ public:
+  int32_t GetInt(std::string_view key, int32_t defaultValue) const override;
+  float GetFloat(std::string_view key, float defaultValue) const override;
+  std::string GetString(std::string_view key, std::string_view defaultValue) const override;
+  bool HasKey(std::string_view key) const override;
+
+ protected:
+  StoreMap entries_;
+};
+
+}  // namespace engine
