@@ -3,17 +3,14 @@
 #include <functional>
 
 #include "engine/core/Handle.h"
-#include "game/core/Spawner.h"
+#include "game/presentation/CollectRewardSpawner.h"
 
-class CollectGemSpawner : public Spawner {
+class CollectGemSpawner : public CollectRewardSpawner {
   ENGINE_REFLECT(CollectGemSpawner)
 
  public:
   static CollectGemSpawner* Instance() { return instance.Get(); }
-  engine::SceneObject* Target() const { return target.Get(); }
 
-  // `target`: the descendant "Target", when empty.
-  void LoadComponents() override;
   void OnCreated() override;
 
   // `OnComplete` runs when the gem arrives; the gem then goes back to the pool. Without a template
@@ -22,8 +19,4 @@ class CollectGemSpawner : public Spawner {
 
  private:
   static engine::Ref<CollectGemSpawner> instance;
-  // The counter's point: "Target" is placed for a camera at the world origin and moved with the
-  // camera, so the flight ends on the counter however far the restaurant is scrolled.
-  engine::Vec3 TargetPoint() const;
-  engine::ObjectRef target;
 };

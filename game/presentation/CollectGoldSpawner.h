@@ -4,17 +4,14 @@
 #include <functional>
 
 #include "engine/core/Handle.h"
-#include "game/core/Spawner.h"
+#include "game/presentation/CollectRewardSpawner.h"
 
-class CollectGoldSpawner : public Spawner {
+class CollectGoldSpawner : public CollectRewardSpawner {
   ENGINE_REFLECT(CollectGoldSpawner)
 
  public:
   static CollectGoldSpawner* Instance() { return instance.Get(); }
-  engine::SceneObject* Target() const { return target.Get(); }
 
-  // `target`: the descendant "Target", when empty.
-  void LoadComponents() override;
   void OnCreated() override;
 
   // `OnSubComplete` runs as each coin arrives, `OnComplete` once when all have; the last of n coins
@@ -26,8 +23,4 @@ class CollectGoldSpawner : public Spawner {
 
  private:
   static engine::Ref<CollectGoldSpawner> instance;
-  // The counter's point: "Target" is placed for a camera at the world origin and moved with the
-  // camera, so the flight ends on the counter however far the restaurant is scrolled.
-  engine::Vec3 TargetPoint() const;
-  engine::ObjectRef target;
 };
