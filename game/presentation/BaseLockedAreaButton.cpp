@@ -1,7 +1,7 @@
 #include "game/presentation/BaseLockedAreaButton.h"
 
 #include "engine/content/FieldTraits.h"
-#include "game/presentation/TouchCameraCtrl.h"
+#include "game/presentation/UILockArea.h"
 
 ENGINE_REGISTER_COMPONENT(BaseLockedAreaButton, BaseButton) {
   t.Field("eventTrigger", &BaseLockedAreaButton::eventTrigger);
@@ -14,10 +14,5 @@ void BaseLockedAreaButton::LoadComponents() {
 
 void BaseLockedAreaButton::OnFirstUpdate() {
   BaseButton::OnFirstUpdate();
-  engine::EventTrigger* trigger = eventTrigger.Get();
-  if (!trigger || added_) return;
-  added_ = true;
-  trigger->AddListener(
-      engine::EventTriggerType::PointerDown,
-      [](const engine::PointerEventData&) { TouchCameraCtrl::LockedAreaAction.Raise(); }, Id());
+  UILockArea::AddLockedAreaEntry(eventTrigger.Get(), added_, Id());
 }

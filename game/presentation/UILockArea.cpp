@@ -12,10 +12,13 @@ void UILockArea::LoadComponents() {
 
 void UILockArea::OnFirstUpdate() {
   BaseBehaviour::OnFirstUpdate();
-  engine::EventTrigger* trigger = eventTrigger.Get();
-  if (!trigger || added_) return;
-  added_ = true;
+  AddLockedAreaEntry(eventTrigger.Get(), added_, Id());
+}
+
+void UILockArea::AddLockedAreaEntry(engine::EventTrigger* trigger, bool& added, engine::HandleId owner) {
+  if (!trigger || added) return;
+  added = true;
   trigger->AddListener(
       engine::EventTriggerType::PointerDown,
-      [](const engine::PointerEventData&) { TouchCameraCtrl::LockedAreaAction.Raise(); }, Id());
+      [](const engine::PointerEventData&) { TouchCameraCtrl::LockedAreaAction.Raise(); }, owner);
 }

@@ -14,6 +14,11 @@ class UILockArea : public BaseBehaviour {
   void LoadComponents() override;
   void OnFirstUpdate() override;
 
+  // The entry both kinds of locked area add when they start (BaseLockedAreaButton too): a pointer-down
+  // listener on `trigger` owned by `owner` (it goes with it), added once per `added` flag; nothing
+  // without a trigger.
+  static void AddLockedAreaEntry(engine::EventTrigger* trigger, bool& added, engine::HandleId owner);
+
  private:
   engine::Ref<engine::EventTrigger> eventTrigger;
   bool added_ = false;
