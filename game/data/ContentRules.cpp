@@ -19,7 +19,9 @@
 #include "game/data/RestaurantSO.h"
 #include "game/data/StarSO.h"
 #include "game/data/UpgradeSO.h"
+#include "game/data/VaultSO.h"
 #include "game/economy/DishCtrl.h"
+#include "game/presentation/TutorialManager.h"
 
 namespace {
 
@@ -29,6 +31,7 @@ const bool kRegistered = [] {
   engine::ContentLoader::RegisterValidator("star tables", ContentRules::CheckStarTables);
   engine::ContentLoader::RegisterValidator("restaurant templates", ContentRules::CheckRestaurantTemplates);
   engine::ContentLoader::RegisterValidator("speech lines", ContentRules::CheckConversations);
+  engine::ContentLoader::RegisterValidator("vault tutorial", ContentRules::CheckVaultTutorial);
   return true;
 }();
 
@@ -256,5 +259,30 @@ bool ContentRules::CheckConversations(const engine::AssetDatabase& assets, engin
                     "speech lines " + Quoted(c->Name()) + ": entry " + std::to_string(i) + " (" +
                         std::string(engine::EnumName(c->Conversations()[i].Type())) +
                         ") has no line; expected at least one");
+  return true;
+}
+
+bool ContentRules::CheckVaultTutorial(const engine::AssetDatabase& assets, engine::ContentError& error) {
+  for (const engine::Template* tpl : assets.All<engine::Template>()) {
+    const TutorialManager* manager = tpl->Root() ? tpl->Root()->GetComponent<TutorialManager>() : nullptr;
+    const VaultSO* item = manager ? manager->TipJar() : nullptr;
+    if (!item) continue;
+    // The tutorial's steps cover every other control until the item is unlocked and then upgraded, and a
+    // player reaching the second restaurant may hold no gem: a price there would lock the game.
+    const auto& levels = item->Vaults();
+    const std::string who = "vault item " + Quoted(item->Name()) + " (the tip jar of the vault tutorial in " +
+                            Quoted(tpl->Name()) + ")";
+    if (levels.size() < 3)
+      return Fail(error, *item, "/vaults",
+                  who + " has " + std::to_string(levels.size()) +
+                      " level entries; expected at least 3, as the tutorial unlocks it and then upgrades it");
+    for (size_t i : {size_t{1}, size_t{2}})
+      if (levels[i].PriceUpgrade() != 0.0f)
+        return Fail(error, *item, "/vaults/" + std::to_string(i) + "/priceUpgrade",
+                    who + ": " + (i == 1 ? "unlocking" : "the first upgrade") + " costs " +
+                        NumberText::Float(levels[i].PriceUpgrade()) +
+                        " gems; expected 0, as a player in the tutorial may hold no gem and every other control "
+                        "is covered");
+  }
   return true;
 }

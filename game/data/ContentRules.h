@@ -17,6 +17,8 @@
 //   against the tables the restaurant's dishes use (every table when its template names none).
 // - The city list (CitySO): at least one city, and a restaurant in every city.
 // - Speech lines (ConversationSO): every entry has a line.
+// - The vault tutorial (a template whose root has a TutorialManager): its tip jar has at least three
+//   level entries, and unlocking it and its first upgrade cost 0 gems.
 //
 // The places are counted the way the restaurant controller finds them when it is built: references
 // set in the template first, else the lookups by name; inactive branches are skipped as they would be
@@ -31,4 +33,5 @@ class ContentRules {
   static bool CheckStarTables(const engine::AssetDatabase& assets, engine::ContentError& error);
   static bool CheckCities(const engine::AssetDatabase& assets, engine::ContentError& error);
   static bool CheckConversations(const engine::AssetDatabase& assets, engine::ContentError& error);
+  static bool CheckVaultTutorial(const engine::AssetDatabase& assets, engine::ContentError& error);
 };

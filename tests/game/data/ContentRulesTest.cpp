@@ -102,7 +102,10 @@ INSTANTIATE_TEST_SUITE_P(
                    "passer-by path \"Alley\" of template \"RuleDinerTpl\" has 1 end point(s); expected at least 2"},
         BrokenCase{"no_city", "RuleCities", "/cities", "has no city; expected at least one"},
         BrokenCase{"empty_city", "RuleCities", "/cities/1/restaurants", "city \"Ghost Town\" has no restaurant"},
-        BrokenCase{"speechless", "RuleLines", "/conversations/1/conversations", "entry 1 (STAFF) has no line"}),
+        BrokenCase{"speechless", "RuleLines", "/conversations/1/conversations", "entry 1 (STAFF) has no line"},
+        BrokenCase{"tutorial_tip_jar_costs_gems", "RuleTipJar", "/vaults/2/priceUpgrade",
+                   "the first upgrade costs 5 gems; expected 0"},
+        BrokenCase{"tutorial_tip_jar_one_level", "RuleTipJar", "/vaults", "has 2 level entries; expected at least 3"}),
     [](const ::testing::TestParamInfo<BrokenCase>& info) { return std::string(info.param.folder); });
 
 }  // namespace
