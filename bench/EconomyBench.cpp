@@ -2,14 +2,11 @@
 // of the whole store on the main thread, and the event to ten subscribers (the counters, the dish
 // markers, the upgrade checks). Target: at most 60 us per change. Reports p50/p99/max as counters.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <algorithm>
 #include <chrono>
-#include <filesystem>
-#include <string>
 #include <vector>
 
+#include "bench/BenchStore.h"
 #include "engine/core/Event.h"
 #include "engine/core/Scene.h"
 #include "engine/store/SqliteStore.h"
@@ -17,30 +14,10 @@
 
 namespace {
 
-class BenchDir {
- public:
-  BenchDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "snack-economy-bench-XXXXXX").string();
-    if (mkdtemp(pattern.data())) path_ = pattern;
-  }
-  ~BenchDir() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  std::filesystem::path File() const { return path_ / "save.db"; }
-
- private:
-  std::filesystem::path path_;
-};
-
 void BM_GoldChangeWithSaveAndTenSubscribers(benchmark::State& state) {
-  BenchDir dir;
+  bench::BenchDir dir("snack-economy-bench");
   engine::SqliteStore store(dir.File());
-  // A store shaped like a played game's: dish levels, upgrade flags, vault levels.
-  for (int i = 0; i < 13; ++i) store.SetInt("LEVEL_DISH_" + std::to_string(i), i * 7);
-  for (int i = 0; i < 120; ++i) store.SetInt("IS_UPGRADE_Upgrade" + std::to_string(i), i % 2);
-  for (int i = 0; i < 11; ++i) store.SetInt("LEVEL_VAULT_Vault" + std::to_string(i), i);
-  store.Save();
+  bench::FillLikeAGame(store);
   engine::KeyValueStore::SetCurrent(&store);
 
   engine::Scene scene;
@@ -66,12 +43,7 @@ void BM_GoldChangeWithSaveAndTenSubscribers(benchmark::State& state) {
   subscribers.clear();
   engine::KeyValueStore::SetCurrent(nullptr);
 
-  std::sort(micros.begin(), micros.end());
-  if (!micros.empty()) {
-    state.counters["p50_us"] = micros[micros.size() / 2];
-    state.counters["p99_us"] = micros[micros.size() * 99 / 100];
-    state.counters["max_us"] = micros.back();
-  }
+  bench::ReportPercentiles(state, micros);
   state.counters["checkpoints"] = store.CheckpointCount();
 }
 BENCHMARK(BM_GoldChangeWithSaveAndTenSubscribers)

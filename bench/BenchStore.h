@@ -1,0 +1,52 @@
+#pragma once
+// What the store benchmarks share: a temporary folder for the save file (removed afterwards), a store
+// filled like a played game's, and the per-call percentiles they report.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/store/SqliteStore.h"
+
+namespace bench {
+
+class BenchDir {
+ public:
+  // `prefix`: the start of the folder's name in the temporary directory.
+  explicit BenchDir(const std::string& prefix) {
+    std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
+    if (mkdtemp(pattern.data())) path_ = pattern;
+  }
+  ~BenchDir() {
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+  }
+  BenchDir(const BenchDir&) = delete;
+  BenchDir& operator=(const BenchDir&) = delete;
+  std::filesystem::path File() const { return path_ / "save.db"; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+// A store that already holds a realistic save: dish levels, upgrade flags, vault levels.
+inline void FillLikeAGame(engine::SqliteStore& store) {
+  for (int i = 0; i < 13; ++i) store.SetInt("LEVEL_DISH_" + std::to_string(i), i * 7);
+  for (int i = 0; i < 120; ++i) store.SetInt("IS_UPGRADE_Upgrade" + std::to_string(i), i % 2);
+  for (int i = 0; i < 11; ++i) store.SetInt("LEVEL_VAULT_Vault" + std::to_string(i), i);
+  store.Save();
+}
+
+// p50, p99 and max of the measured calls (in microseconds) as counters; sorts `micros`.
+inline void ReportPercentiles(benchmark::State& state, std::vector<double>& micros) {
+  if (micros.empty()) return;
+  std::sort(micros.begin(), micros.end());
+  state.counters["p50_us"] = micros[micros.size() / 2];
+  state.counters["p99_us"] = micros[micros.size() * 99 / 100];
+  state.counters["max_us"] = micros.back();
+}
+
+}  // namespace bench
