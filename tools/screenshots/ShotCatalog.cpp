@@ -1,7 +1,13 @@
 #include "tools/screenshots/ShotCatalog.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 #include "engine/content/AssetDatabase.h"
 #include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
+#include "game/core/SeatPositionCtrl.h"
 #include "game/data/CitySO.h"
 #include "game/data/RestaurantSO.h"
 #include "game/presentation/UILoading.h"
@@ -53,6 +59,24 @@ bool TwoKindRestaurant(const engine::AssetDatabase& assets, int& city, int& rest
     }
   return false;
 }
+
+// The camera height that puts the lowest seat of the dining room this share of the screen above the
+// bottom edge, clear of the entry buttons and with its chair in view: every table stays in the still
+// and the rest of the screen goes to the kitchen. The camera's own range may stop the drag short.
+constexpr float kLowestSeatShare = 0.2f;
+
+float KitchenInView() {
+  const engine::Camera* camera = engine::Camera::Main();
+  const engine::Scene* scene = engine::Scene::Current();
+  if (!camera || !scene) return 0.0f;
+  std::vector<SeatPositionCtrl*> seats;
+  scene->FindObjectsOfType<SeatPositionCtrl>(seats);
+  float lowest = std::numeric_limits<float>::infinity();
+  for (const SeatPositionCtrl* seat : seats)
+    if (seat->Object()->ActiveInScene()) lowest = std::min(lowest, seat->Object()->Position().y);
+  if (!std::isfinite(lowest)) return camera->Object()->Position().y;
+  return lowest + (0.5f - kLowestSeatShare) * 2.0f * camera->OrthographicSize();
+}
 }  // namespace
 
 const std::vector<ShotState>& ShotCatalog::States() { return kStates; }
@@ -77,7 +101,9 @@ bool ShotCatalog::Recipe(const std::string& state, const engine::AssetDatabase& 
     recipe.upgradesBought = 5;
     recipe.gold = 15000.0;
     recipe.gems = 180.0;
-    recipe.vaultLevels = {{"TipJar", 3}, {"BoostMultiplier", 2}, {"InvestorGem", 1}, {"OfflineTime", 1}, {"AdBoostDuration", 1}};
+    // Items unlock one by one in the vault's own order (VaultCtrl in the game scene), so the unlocked
+    // ones are always its first few; skipping one would show a lock between unlocked tiles.
+    recipe.vaultLevels = {{"TipJar", 3}, {"BoostMultiplier", 2}, {"InvestorGem", 1}, {"OfflineTime", 1}, {"OrderSpeed", 1}};
     return true;
   }
   if (state == "renovation") {
@@ -124,6 +150,11 @@ void ShotCatalog::AddSteps(const std::string& state, const std::string& pngPath,
     return;
   }
   AddPlay(d);
+  if (state == "two-kind") {
+    // A tall restaurant opens on its dining room and street, with its first row of machines under the
+    // counters' bar; a finger drags the view up over the kitchen as far as the dining room allows.
+    d.Add("look at the kitchen", kTapWait, S::ScrollCameraTo(KitchenInView));
+  }
   if (state == "restaurant" || state == "two-kind") {
     const LivelyNeed need = state == "two-kind" ? LivelyNeed{3, 2, 2} : LivelyNeed{3, 1, 2};
     d.Add("a lively restaurant", kLivelyWait, S::WaitLively(need));

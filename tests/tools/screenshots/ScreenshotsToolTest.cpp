@@ -97,6 +97,47 @@ TEST_F(ScreenshotsToolTest, TheRenovationSaveCanRenovate) {
   EXPECT_EQ(store.GetInt("OPEN_RESTAURANT_SnackBar", 0), 1);
 }
 
+// The vault's component in the game scene, wherever the scene nests it.
+const nlohmann::json* FindVaultCtrl(const nlohmann::json& node) {
+  if (node.is_object()) {
+    if (node.contains("components") && node["components"].is_array())
+      for (const nlohmann::json& c : node["components"])
+        if (c.is_object() && c.value("class", "") == "VaultCtrl") return &c;
+    for (const char* key : {"objects", "children"})
+      if (node.contains(key) && node[key].is_array())
+        for (const nlohmann::json& child : node[key])
+          if (const nlohmann::json* found = FindVaultCtrl(child)) return found;
+  }
+  return nullptr;
+}
+
+// The game unlocks vault items one at a time in the vault's own order, so a real player's unlocked
+// items are always the first few of that list; a save that skips one shows a lock among unlocked tiles.
+TEST_F(ScreenshotsToolTest, TheVaultSaveUnlocksItemsInTheVaultsOrder) {
+  ASSERT_EQ(Tool("--prepare-only --state vault --data-dir " + folder.string()).code, 0);
+  std::ifstream in(std::string(SNACK_SOURCE_DIR) + "/content/scenes/Game.json");
+  const nlohmann::json scene = nlohmann::json::parse(in, nullptr, false);
+  const nlohmann::json* vault = FindVaultCtrl(scene);
+  ASSERT_TRUE(vault && (*vault)["vaults"].is_array()) << "no VaultCtrl with a vaults list in scenes/Game.json";
+  engine::SqliteStore store(Save());
+  bool lockedSeen = false;
+  int unlocked = 0;
+  for (const nlohmann::json& name : (*vault)["vaults"]) {
+    ASSERT_TRUE(name.is_string());
+    const int level = store.GetInt("LEVEL_VAULT_" + name.get<std::string>(), 0);
+    SCOPED_TRACE(name.get<std::string>());
+    if (level > 0) {
+      EXPECT_FALSE(lockedSeen) << "unlocked after a locked item";
+      ++unlocked;
+    } else {
+      lockedSeen = true;
+    }
+  }
+  // Some unlocked, some still to unlock: the screen shows both kinds of tile and the unlock offer.
+  EXPECT_GT(unlocked, 1);
+  EXPECT_TRUE(lockedSeen);
+}
+
 TEST_F(ScreenshotsToolTest, NeverWritesOverAnExistingSave) {
   { std::ofstream(Save()) << "a player's progress"; }
   const Outcome run = Tool("--prepare-only --state vault --data-dir " + folder.string());
