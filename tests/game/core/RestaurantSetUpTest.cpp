@@ -2,6 +2,7 @@
 // the content names a part itself.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 
 #include "engine/physics/Collider2D.h"
@@ -39,45 +40,47 @@ bool LoadRestaurant(GameTestWorld& w, const std::string& rootFields) {
          w.Finish();
 }
 
-TEST(RestaurantSetUpTest, DecorationCollidersAreFoundAndSwitchedOffBeforeTheFirstFrameHoweverTheyAreNamed) {
-  struct Case {
-    const char* name;
-    const char* rootFields;
-  };
-  for (const Case c : {Case{"found by name", ""}, Case{"named in the content", R"(, "environmentCtrl": "Environments")"}}) {
-    SCOPED_TRACE(c.name);
+// How a case names the restaurant's parts: `rootFields` is spliced into the controller's component.
+struct Naming {
+  const char* name;
+  const char* rootFields;
+};
+
+// Starts a fresh game on the restaurant of each naming in turn and hands its controller to `check`.
+template <class Check>
+void ForEachNaming(std::initializer_list<Naming> namings, Check check) {
+  for (const Naming& n : namings) {
+    SCOPED_TRACE(n.name);
     GameTestWorld w;
-    ASSERT_TRUE(LoadRestaurant(w, c.rootFields)) << w.Error();
+    ASSERT_TRUE(LoadRestaurant(w, n.rootFields)) << w.Error();
     ASSERT_TRUE(w.StartScene("Game"));
     RestaurantCtrl* restaurant = RestaurantCtrl::Instance();
     ASSERT_NE(restaurant, nullptr);
-    ASSERT_NE(restaurant->EnvironmentCtrl(), nullptr);
-    const auto& colliders = restaurant->EnvironmentCtrl()->Collider2Ds();
-    ASSERT_EQ(colliders.size(), 2u);
-    EXPECT_TRUE(colliders[0]->Enabled());  // on while the path grid is scanned
-    w.Run(1);
-    for (const auto& collider : colliders) EXPECT_FALSE(collider->Enabled());
+    check(w, *restaurant);
   }
 }
 
+TEST(RestaurantSetUpTest, DecorationCollidersAreFoundAndSwitchedOffBeforeTheFirstFrameHoweverTheyAreNamed) {
+  ForEachNaming({{"found by name", ""}, {"named in the content", R"(, "environmentCtrl": "Environments")"}},
+                [](GameTestWorld& w, RestaurantCtrl& restaurant) {
+                  ASSERT_NE(restaurant.EnvironmentCtrl(), nullptr);
+                  const auto& colliders = restaurant.EnvironmentCtrl()->Collider2Ds();
+                  ASSERT_EQ(colliders.size(), 2u);
+                  EXPECT_TRUE(colliders[0]->Enabled());  // on while the path grid is scanned
+                  w.Run(1);
+                  for (const auto& collider : colliders) EXPECT_FALSE(collider->Enabled());
+                });
+}
+
 TEST(RestaurantSetUpTest, TheMenuIsBuiltFromTheDefinitionAlsoWhenTheContentNamesIt) {
-  struct Case {
-    const char* name;
-    const char* rootFields;
-  };
-  for (const Case c : {Case{"found in the tree", ""}, Case{"named in the content", R"(, "menuCtrl": "Menu")"}}) {
-    SCOPED_TRACE(c.name);
-    GameTestWorld w;
-    ASSERT_TRUE(LoadRestaurant(w, c.rootFields)) << w.Error();
-    ASSERT_TRUE(w.StartScene("Game"));
-    RestaurantCtrl* restaurant = RestaurantCtrl::Instance();
-    ASSERT_NE(restaurant, nullptr);
-    ASSERT_NE(restaurant->MenuCtrl(), nullptr);
-    EXPECT_EQ(restaurant->MenuCtrl()->Object()->Name(), "Menu");
-    ASSERT_EQ(restaurant->MenuCtrl()->ListDish().size(), 2u);
-    EXPECT_EQ(restaurant->MenuCtrl()->ListDish()[1]->DishType(), DishType::Fries);
-    EXPECT_NE(restaurant->GetDishByType(DishType::Soda), nullptr);
-  }
+  ForEachNaming({{"found in the tree", ""}, {"named in the content", R"(, "menuCtrl": "Menu")"}},
+                [](GameTestWorld&, RestaurantCtrl& restaurant) {
+                  ASSERT_NE(restaurant.MenuCtrl(), nullptr);
+                  EXPECT_EQ(restaurant.MenuCtrl()->Object()->Name(), "Menu");
+                  ASSERT_EQ(restaurant.MenuCtrl()->ListDish().size(), 2u);
+                  EXPECT_EQ(restaurant.MenuCtrl()->ListDish()[1]->DishType(), DishType::Fries);
+                  EXPECT_NE(restaurant.GetDishByType(DishType::Soda), nullptr);
+                });
 }
 
 }  // namespace
