@@ -12,12 +12,16 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "tests/engine/ui/PointerSteps.h"
 
 namespace uitest {
 
-class UiTestScene : public ::testing::Test {
+class UiTestScene : public ::testing::Test, public PointerSteps<UiTestScene> {
+  friend class PointerSteps<UiTestScene>;
+
  protected:
   static constexpr double kDt = 1.0 / 60.0;
+  static constexpr int kDragSteps = 6;
 
   void SetUp() override {
     engine::Input::Reset();
@@ -26,11 +30,6 @@ class UiTestScene : public ::testing::Test {
   void TearDown() override {
     engine::Input::Reset();
     SetScreen(1080, 1920);
-  }
-
-  static void SetScreen(int w, int h) {
-    engine::Screen::Set(w, h);
-    engine::Screen::SetSafeArea({0, 0, static_cast<float>(w), static_cast<float>(h)});
   }
 
   engine::Camera* MakeCamera(engine::Vec3 position = {0, 0, -10}) {
@@ -64,39 +63,8 @@ class UiTestScene : public ::testing::Test {
   }
 
   // --- pointer, one frame per call ---------------------------------------------------------------
+  // Press, MoveTo, Release, Idle, Tap and Drag (PointerSteps) each end with one Frame().
   void Frame() { scene.Step(kDt); }
-  void Press(engine::Vec2 p) {
-    engine::Input::BeginFrame();
-    engine::Input::TouchDown(0, p);
-    Frame();
-  }
-  void MoveTo(engine::Vec2 p) {
-    engine::Input::BeginFrame();
-    engine::Input::TouchMove(0, p);
-    Frame();
-  }
-  void Release(engine::Vec2 p) {
-    engine::Input::BeginFrame();
-    engine::Input::TouchMove(0, p);
-    engine::Input::TouchUp(0, p);
-    Frame();
-  }
-  void Idle(int frames = 1) {
-    for (int i = 0; i < frames; ++i) {
-      engine::Input::BeginFrame();
-      Frame();
-    }
-  }
-  void Tap(engine::Vec2 p) {
-    Press(p);
-    Release(p);
-  }
-  // Press at `from`, move there in `steps` frames, release.
-  void Drag(engine::Vec2 from, engine::Vec2 to, int steps = 6) {
-    Press(from);
-    for (int i = 1; i <= steps; ++i) MoveTo(from + (to - from) * (static_cast<float>(i) / steps));
-    Release(to);
-  }
 
   engine::EventSystem& Events() { return scene.System<engine::EventSystem>(); }
 

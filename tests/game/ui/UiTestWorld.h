@@ -17,11 +17,13 @@
 #include "engine/platform/PushService.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/RectTransform.h"
+#include "tests/engine/ui/PointerSteps.h"
 #include "tests/game/GameTestWorld.h"
 
-class UiTestWorld : public GameTestWorld {
+class UiTestWorld : public GameTestWorld, public uitest::PointerSteps<UiTestWorld> {
  public:
   static constexpr double kDt = 1.0 / 60.0;
+  static constexpr int kDragSteps = 8;
 
   UiTestWorld() {
     SetScreen(1080, 1920);
@@ -37,11 +39,6 @@ class UiTestWorld : public GameTestWorld {
     SetScreen(1080, 1920);
   }
 
-  static void SetScreen(int w, int h) {
-    engine::Screen::Set(w, h);
-    engine::Screen::SetSafeArea({0, 0, static_cast<float>(w), static_cast<float>(h)});
-  }
-
   // Instantiates a template at the scene root with its lifecycle.
   engine::SceneObject* Spawn(std::string_view templateName) {
     engine::Template* t = assets.Find<engine::Template>(templateName);
@@ -51,44 +48,13 @@ class UiTestWorld : public GameTestWorld {
 
   engine::SceneObject* Find(std::string_view name) { return Scene().Find(name, true); }
 
-  // --- pointer, one frame per call -----------------------------------------------------------------
+  // --- pointer, one frame per call (Press, MoveTo, Release, Idle, Tap, Drag: PointerSteps) ---------
   void Frame() {
     Scene().Step(kDt);
-  }
-  void Press(engine::Vec2 p) {
-    engine::Input::BeginFrame();
-    engine::Input::TouchDown(0, p);
-    Frame();
-  }
-  void MoveTo(engine::Vec2 p) {
-    engine::Input::BeginFrame();
-    engine::Input::TouchMove(0, p);
-    Frame();
-  }
-  void Release(engine::Vec2 p) {
-    engine::Input::BeginFrame();
-    engine::Input::TouchMove(0, p);
-    engine::Input::TouchUp(0, p);
-    Frame();
-  }
-  void Idle(int frames = 1) {
-    for (int i = 0; i < frames; ++i) {
-      engine::Input::BeginFrame();
-      Frame();
-    }
   }
   void IdleSeconds(double seconds) {
     const double end = Scene().Time() + seconds - 1e-9;
     while (Scene().Time() < end) Idle();
-  }
-  void Tap(engine::Vec2 p) {
-    Press(p);
-    Release(p);
-  }
-  void Drag(engine::Vec2 from, engine::Vec2 to, int steps = 8) {
-    Press(from);
-    for (int i = 1; i <= steps; ++i) MoveTo(from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)));
-    Release(to);
   }
 
   // The screen point at the centre of a UI object's rectangle (as of the current layout).
