@@ -1,8 +1,11 @@
 #include "game/core/RestaurantCtrl.h"
 
+#include <algorithm>
+#include <limits>
 #include <string>
 
 #include "engine/content/FieldTraits.h"
+#include "engine/core/Enum.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
@@ -199,8 +202,18 @@ int RestaurantCtrl::GetNumberOffMachine() const {
 
 void RestaurantCtrl::SetupDish() {
   if (!menuCtrl) return;
-  for (const engine::Ref<DishCtrl>& dish : menuCtrl->ListDish())
-    if (dish) dish->SetLevel(Prefs::GetLeveDish(dish->DishType()));
+  // A saved level is replayed step by step, so one past the menu's top (an edited save, or content whose
+  // maximum came down) would give a dish beyond its maximum, and a huge one would hang the start.
+  const int top = restaurantSO ? restaurantSO->DishMaxLevel() - 1 : std::numeric_limits<int>::max();
+  for (const engine::Ref<DishCtrl>& dish : menuCtrl->ListDish()) {
+    if (!dish) continue;
+    const int saved = Prefs::GetLeveDish(dish->DishType());
+    if (saved > top)
+      engine::LogWarning("mivok - dish " + std::string(engine::EnumName(dish->DishType())) + ": saved level " +
+                         std::to_string(saved) + " is past the top level " + std::to_string(top) +
+                         " of this restaurant; restored at " + std::to_string(top));
+    dish->SetLevel(std::min(saved, top));
+  }
 }
 
 DishCtrl* RestaurantCtrl::GetDishByType(::DishType type) const {

@@ -5,6 +5,7 @@
 #include <set>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "game/data/Prefs.h"
 #include "game/data/Upgrade.h"
 #include "tests/game/economy/EconomyWorld.h"
@@ -166,6 +167,21 @@ TEST_F(DishTest, RestoringASavedLevelEndsExactlyWhereLevellingUpInPlayDoes) {
   played = {soda->Level(), BasePrice(*soda), soda->UpgradePrice(), OpenMachines(*soda)};
   EXPECT_EQ(restored, played);
   EXPECT_EQ(restored.machines, 2u);
+}
+
+TEST_F(DishTest, ASavedLevelPastTheMenusTopIsRestoredAtTheTop) {
+  // A hand-edited save once held 2,000,000,000: the start replayed level-ups for minutes. A smaller
+  // excess fails as plainly without hanging the test.
+  e.dinerMaxLevel = 20;
+  Prefs::SetLevelDish(DishType::Soda, 500);
+  Prefs::SetLevelDish(DishType::Fries, 19);  // the top itself stays
+  engine::LogCapture log;
+  StartGame();
+  EXPECT_EQ(e.Dish(DishType::Soda)->Level(), 19);
+  EXPECT_TRUE(e.Dish(DishType::Soda)->IsMaxLevel());
+  EXPECT_EQ(Prefs::GetLeveDish(DishType::Soda), 19);
+  EXPECT_EQ(e.Dish(DishType::Fries)->Level(), 19);
+  EXPECT_TRUE(log.Contains("saved level 500 is past the top level 19"));
 }
 
 TEST_F(DishTest, MarkersFollowTheGoldAgainstTheNextCost) {
