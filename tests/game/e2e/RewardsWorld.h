@@ -23,10 +23,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/ads/AdNetwork.h"
-#include "engine/ads/TestAdNetwork.h"
-#include "engine/attribution/Attribution.h"
-#include "engine/attribution/OutboxAttribution.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/backends/headless/RecordingAudioDevice.h"
 #include "engine/core/Application.h"
@@ -50,15 +46,13 @@
 #include "game/presentation/Toast.h"
 #include "game/presentation/TutorialManager.h"
 #include "game/services/AdsControl.h"
-#include "game/services/AppOpenAd.h"
-#include "game/services/BannerAd.h"
-#include "game/services/InterstitialAd.h"
-#include "game/services/RewardedAd.h"
 #include "game/ui/BasePopup.h"
 #include "game/ui/PopupManager.h"
 #include "tests/game/GameTestWorld.h"
+#include "tests/game/TestContent.h"
+#include "tests/game/services/TestAdServices.h"
 
-class RewardsWorld {
+class RewardsWorld : public TestAdServices {
  public:
   // --- knobs, read by Start() ------------------------------------------------------------------------
   // The one dish of each restaurant (a Soda; unlocked when `dishUnlocked`); with the permanent
@@ -75,32 +69,19 @@ class RewardsWorld {
   // Saved restaurant index (0 = Diner, the first restaurant: no investors there).
   int restaurant = 0;
 
-  RewardsWorld() {
+  RewardsWorld()
+      : TestAdServices({{"attribution_app_token", "rewards-token"},
+                        {"ad_sdk_key", "key"},
+                        {"ad_unit_rewarded", "rewarded-unit"},
+                        {"ad_unit_interstitial", "inter-unit"}},
+                       {0.2, 0.5, 3.0}) {
     engine::AudioDevice::SetCurrent(&audio);
     engine::Screen::Set(1080, 1920);
     engine::Screen::SetSafeArea({0, 0, 1080, 1920});
-    auto p = std::make_unique<engine::Platform>();
-    platform = p.get();
-    platform->SetMetadata("attribution_app_token", "rewards-token");
-    platform->SetMetadata("ad_sdk_key", "key");
-    platform->SetMetadata("ad_unit_rewarded", "rewarded-unit");
-    platform->SetMetadata("ad_unit_interstitial", "inter-unit");
-    engine::Application::SetPlatform(std::move(p));
-    network.Settings().initDelay = 0.2;
-    network.Settings().loadDelay = 0.5;
-    network.Settings().adLength = 3.0;
-    engine::AdNetwork::SetCurrent(&network);
-    engine::Attribution::SetCurrent(&outbox);
   }
+  // The scene goes before the ad services (TestAdServices), whose units it uses.
   ~RewardsWorld() {
     w.scene.reset();
-    RewardedAd::ResetInstance();
-    InterstitialAd::ResetInstance();
-    BannerAd::ResetInstance();
-    AppOpenAd::ResetInstance();
-    engine::AdNetwork::SetCurrent(nullptr);
-    engine::Attribution::SetCurrent(nullptr);
-    engine::Application::SetPlatform(nullptr);
     engine::AudioDevice::SetCurrent(nullptr);
     engine::Input::Reset();
   }
@@ -181,9 +162,6 @@ class RewardsWorld {
   InvestorSpawner& Investors() const { return *InvestorSpawner::Instance(); }
 
   engine::RecordingAudioDevice audio;
-  engine::TestAdNetwork network;
-  engine::OutboxAttribution outbox;
-  engine::Platform* platform = nullptr;
   GameTestWorld w;
 
  private:
@@ -213,25 +191,10 @@ class RewardsWorld {
     s->SetName(name);
     w.assets.Add(std::move(s));
   }
-  std::string RestaurantTemplate(const std::string& definition) const {
-    return R"({"name": "Restaurant", "components": [{"class": "RestaurantCtrl", "restaurantSO": ")" + definition +
-           R"("}], "children": [
-        {"name": "Menu", "components": [{"class": "MenuCtrl"}], "children": [
-          {"name": "Template", "children": [
-            {"name": "Dish", "components": [{"class": "DishCtrl", "starSO": "Stars"}], "children": [
-              {"name": "Sprite", "components": [{"class": "SpriteRenderer"}]},
-              {"name": "Unlock"}, {"name": "Upgrade"},
-              {"name": "Machines", "components": [{"class": "CookingPositionCtrl"}], "children": [
-                {"name": "Template", "children": [
-                  {"name": "Machine", "components": [{"class": "SpriteRenderer"}, {"class": "PositionCooking"}],
-                   "children": [{"name": "Cook"}]}]},
-                {"name": "Position"}]}]}]},
-          {"name": "Dishes"}]},
-        {"name": "Seats", "components": [{"class": "ListSeatPositionCtrl"}], "children": [
-          {"name": "Seat", "components": [{"class": "SeatPositionCtrl"}]}]},
-        {"name": "FreeCheffPosition", "children": [{"name": "Rest"}]},
-        {"name": "CustomerSpawnPosition", "children": [{"name": "Door"}]},
-        {"name": "InvestorPosition", "children": [{"name": "A", "position": [-2, 1]}, {"name": "B", "position": [2, 1]}]}]})";
+  // The small test restaurant with two investor places.
+  static std::string RestaurantTemplate(const std::string& definition) {
+    return testcontent::SmallRestaurant(definition, "", R"(,
+        {"name": "InvestorPosition", "children": [{"name": "A", "position": [-2, 1]}, {"name": "B", "position": [2, 1]}]})");
   }
   bool LoadContent() {
     Prefs::SetRestaurant(restaurant);
@@ -261,21 +224,12 @@ class RewardsWorld {
            w.Load("template", "CafeTpl", RestaurantTemplate("Cafe")) &&
            w.Load("scene", "Game", R"({"objects": [
       {"name": "GameManager", "components": [{"class": "GameManager", "citySO": "Cities"}]},
-      {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10],
-       "components": [{"class": "Camera", "orthographicSize": 9.6}]},
-      {"name": "Controllers", "children": [
-        {"name": "GoldCtrl", "components": [{"class": "GoldCtrl"}]},
-        {"name": "GemCtrl", "components": [{"class": "GemCtrl"}]},
-        {"name": "VaultCtrl", "components": [{"class": "VaultCtrl", "vaults": [)" + vaultNames + R"(]}]},
-        {"name": "UpgradeCtrl", "components": [{"class": "UpgradeCtrl"}]},
+      )" + testcontent::MainCameraRoot() + R"(,
+      {"name": "Controllers", "children": [)" + testcontent::WalletControllers(vaultNames) + R"(,
         {"name": "BoostCtrl", "components": [{"class": "BoostCtrl"}]},
         {"name": "TutorialManager", "components": [{"class": "TutorialManager"}]},
         {"name": "OfflineCtrl", "tag": "OfflineCtrl", "components": [{"class": "OfflineCtrl"}]}]},
-      {"name": "ToastSpawner", "components": [{"class": "ToastSpawner"}], "children": [
-        {"name": "Templates", "children": [
-          {"name": "Toast", "components": [{"class": "Toast"}], "children": [
-            {"name": "Message", "components": [{"class": "Text"}]}]}]},
-        {"name": "Holder"}]},
+      )" + testcontent::ToastSpawnerRoot() + R"(,
       {"name": "InvestorSpawner", "components": [{"class": "InvestorSpawner"}], "children": [
         {"name": "Templates", "children": [
           {"name": "Investor", "tag": "Investor", "components": [{"class": "InvestorCtrl"},

@@ -34,6 +34,7 @@
 #include "game/ui/BasePopup.h"
 #include "game/ui/PopupManager.h"
 #include "tests/game/GameTestWorld.h"
+#include "tests/game/TestContent.h"
 
 class Screens2World {
  public:
@@ -133,19 +134,10 @@ class Screens2World {
       vaultNames += std::string(i ? ", " : "") + "\"Vault" + n + "\"";
     }
     const std::string scene = R"({"objects": [)" + firstRoots + R"(
-      {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10],
-       "components": [{"class": "Camera", "orthographicSize": 9.6}]},
-      {"name": "Controllers", "children": [
-        {"name": "GoldCtrl", "components": [{"class": "GoldCtrl"}]},
-        {"name": "GemCtrl", "components": [{"class": "GemCtrl"}]},
-        {"name": "VaultCtrl", "components": [{"class": "VaultCtrl", "vaults": [)" + vaultNames + R"(]}]},
-        {"name": "UpgradeCtrl", "components": [{"class": "UpgradeCtrl"}]},
+      )" + testcontent::MainCameraRoot() + R"(,
+      {"name": "Controllers", "children": [)" + testcontent::WalletControllers(vaultNames) + R"(,
         {"name": "TutorialManager", "components": [{"class": "TutorialManager")" + tutorialFields + R"(}]}]},
-      {"name": "ToastSpawner", "components": [{"class": "ToastSpawner"}], "children": [
-        {"name": "Templates", "children": [
-          {"name": "Toast", "components": [{"class": "Toast"}], "children": [
-            {"name": "Message", "components": [{"class": "Text"}]}]}]},
-        {"name": "Holder"}]},
+      )" + testcontent::ToastSpawnerRoot() + R"(,
       {"name": "Canvas", "components": [{"class": "Canvas"}], "children": [)" + canvasChildren + R"(
         {"name": "MainUI", "components": [{"class": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1],
                                            "sizeDelta": [0, 0]}]}]},

@@ -27,6 +27,7 @@
 #include "game/economy/UpgradeCtrl.h"
 #include "game/economy/VaultCtrl.h"
 #include "tests/game/GameTestWorld.h"
+#include "tests/game/TestContent.h"
 
 class EconomyWorld {
  public:
@@ -123,27 +124,8 @@ class EconomyWorld {
     return diner != nullptr;
   }
 
-  // The restaurant: its controller at the root and the menu, whose dish template has a picture, the
-  // two markers and three machine spots' worth of layout; a seat, a rest place and a door, the least
-  // a restaurant may have.
+  // The small test restaurant with `dishCtrlFields` on its dish template.
   std::string RestaurantTemplate(const std::string& definition) const {
-    return R"({"name": "Restaurant", "components": [{"class": "RestaurantCtrl", "restaurantSO": ")" + definition +
-           R"("}],
-      "children": [{"name": "Menu", "components": [{"class": "MenuCtrl"}], "children": [
-        {"name": "Template", "children": [
-          {"name": "Dish", "components": [{"class": "DishCtrl", "starSO": "Stars")" + dishCtrlFields + R"(}], "children": [
-            {"name": "Sprite", "components": [{"class": "SpriteRenderer"}]},
-            {"name": "Unlock"},
-            {"name": "Upgrade"},
-            {"name": "Machines", "components": [{"class": "CookingPositionCtrl"}], "children": [
-              {"name": "Template", "children": [
-                {"name": "Machine", "components": [{"class": "SpriteRenderer"}, {"class": "PositionCooking"}],
-                 "children": [{"name": "Cook"}]}]},
-              {"name": "Position"}]}]}]},
-        {"name": "Dishes"}]},
-      {"name": "Seats", "components": [{"class": "ListSeatPositionCtrl"}], "children": [
-        {"name": "Seat", "components": [{"class": "SeatPositionCtrl"}]}]},
-      {"name": "FreeCheffPosition", "children": [{"name": "Rest"}]},
-      {"name": "CustomerSpawnPosition", "children": [{"name": "Door"}]}]})";
+    return testcontent::SmallRestaurant(definition, dishCtrlFields);
   }
 };

@@ -9,45 +9,21 @@
 #include <string>
 #include <vector>
 
-#include "engine/ads/AdNetwork.h"
-#include "engine/ads/TestAdNetwork.h"
-#include "engine/attribution/Attribution.h"
-#include "engine/attribution/OutboxAttribution.h"
-#include "engine/core/Application.h"
 #include "game/presentation/Toast.h"
 #include "game/services/AdsControl.h"
-#include "game/services/AppOpenAd.h"
-#include "game/services/BannerAd.h"
-#include "game/services/InterstitialAd.h"
-#include "game/services/RewardedAd.h"
 #include "tests/game/GameTestWorld.h"
+#include "tests/game/TestContent.h"
+#include "tests/game/services/TestAdServices.h"
 
-class AdsWorld {
+class AdsWorld : public TestAdServices {
  public:
   static constexpr const char* kAppToken = "secret-app-token-7f3a";
 
-  AdsWorld() {
-    auto p = std::make_unique<engine::Platform>();
-    platform = p.get();
-    for (const auto& [key, value] : Manifest()) platform->SetMetadata(key, value);
-    engine::Application::SetPlatform(std::move(p));
-    network.Settings().initDelay = 0.5;
-    network.Settings().loadDelay = 1.0;
-    network.Settings().adLength = 5.0;
-    engine::AdNetwork::SetCurrent(&network);
-    engine::Attribution::SetCurrent(&outbox);
-  }
-  ~AdsWorld() {
-    w.scene.reset();
-    // The units hold handlers on `network`: drop them before it goes.
-    RewardedAd::ResetInstance();
-    InterstitialAd::ResetInstance();
-    BannerAd::ResetInstance();
-    AppOpenAd::ResetInstance();
-    engine::AdNetwork::SetCurrent(nullptr);
-    engine::Attribution::SetCurrent(nullptr);
-    engine::Application::SetPlatform(nullptr);
-  }
+  AdsWorld() : TestAdServices(Manifest(), {0.5, 1.0, 5.0}) {}
+  // The scene goes before the ad services (TestAdServices), whose units it uses.
+  ~AdsWorld() { w.scene.reset(); }
+  AdsWorld(const AdsWorld&) = delete;
+  AdsWorld& operator=(const AdsWorld&) = delete;
 
   static std::vector<std::pair<std::string, std::string>> Manifest() {
     return {{"attribution_app_token", kAppToken},
@@ -68,11 +44,7 @@ class AdsWorld {
   bool Start(const std::string& adsFields = "", const std::string& extraRoots = "") {
     if (!w.Load("scene", "Game", R"({"objects": [
           {"name": "Ads", "components": [{"class": "AdsControl")" + adsFields + R"(}]},
-          {"name": "ToastSpawner", "components": [{"class": "ToastSpawner"}], "children": [
-            {"name": "Templates", "children": [
-              {"name": "Toast", "components": [{"class": "Toast"}], "children": [
-                {"name": "Message", "components": [{"class": "Text"}]}]}]},
-            {"name": "Holder"}]})" + (extraRoots.empty() ? "" : ", " + extraRoots) + "]}") ||
+          )" + testcontent::ToastSpawnerRoot() + (extraRoots.empty() ? "" : ", " + extraRoots) + "]}") ||
         !w.Finish())
       return false;
     return w.StartScene("Game");
@@ -97,8 +69,5 @@ class AdsWorld {
     return n;
   }
 
-  engine::TestAdNetwork network;
-  engine::OutboxAttribution outbox;
-  engine::Platform* platform = nullptr;
   GameTestWorld w;
 };
