@@ -16,6 +16,7 @@
 #include "game/data/RestaurantSO.h"
 #include "game/data/Upgrade.h"
 #include "game/data/UpgradeSO.h"
+#include "game/economy/GoldCtrl.h"
 #include "game/presentation/TutorialManager.h"
 #include "game/presentation/UILoading.h"
 #include "game/ui/OpenPopup.h"
@@ -27,6 +28,25 @@
 #include "tests/game/ui/ScreensWorld.h"
 
 namespace {
+
+// Customers keep paying while a screen is up, so a purchase shows as the one fall of the gold among
+// the rises: what it took is summed from the falls, exactly.
+class GoldSpent {
+ public:
+  explicit GoldSpent(double now) : last_(now) {
+    connection_ = GoldCtrl::OnGoldChanged.Subscribe([this](double total) {
+      if (total < last_) spent_ += last_ - total;
+      last_ = total;
+    });
+  }
+  ~GoldSpent() { connection_.Disconnect(); }
+  double Spent() const { return spent_; }
+
+ private:
+  engine::Connection connection_;
+  double last_;
+  double spent_ = 0;
+};
 
 class ScreensEndToEnd : public ::testing::Test {
  protected:
@@ -137,12 +157,12 @@ TEST_F(ScreensEndToEnd, AFirstSessionThroughThePointer) {
   const size_t rowsBefore = list->UpgradeItems().size();
   EXPECT_EQ(row->TitleText()->GetText(), bought->Title());
   EXPECT_EQ(row->PriceText()->GetText(), NumberFormat::Format(bought->Price()));
-  const double beforeBuy = s.Gold();
+  GoldSpent buying(s.Gold());
   s.Tap(UiTestWorld::CentreOf(row->UpgradeButton()->Object()));
   s.Idle(2);
   EXPECT_TRUE(bought->IsUpgrade());
   EXPECT_TRUE(Prefs::IsUpgrade(bought->Id()));
-  EXPECT_NEAR(s.Gold(), beforeBuy - bought->Price(), 30.0);  // customers may pay in those two frames
+  EXPECT_EQ(buying.Spent(), bought->Price());
   EXPECT_FALSE(row->Object()->ActiveSelf());
   EXPECT_EQ(list->UpgradeItems().size(), rowsBefore - 1);
   ExpectSavedGold();
@@ -158,14 +178,14 @@ TEST_F(ScreensEndToEnd, AFirstSessionThroughThePointer) {
   ASSERT_TRUE(s.Shown("UIInfoDish"));
   EXPECT_EQ(TextOf("LevelText"), "Level 1");
   const double cost = first->UpgradePrice();
-  const double beforeLevel = s.Gold();
+  GoldSpent levelling(s.Gold());
   auto* info = s.Scene().FindObjectOfType<UIDishInfo>();
   s.Tap(UiTestWorld::CentreOf(info->LevelUpButton()->Object()));
   s.Idle(2);
   EXPECT_EQ(first->Level(), 1);
   EXPECT_EQ(Prefs::GetLeveDish(first->DishType()), 1);
   EXPECT_EQ(TextOf("LevelText"), "Level 2");
-  EXPECT_NEAR(s.Gold(), beforeLevel - cost, 30.0);
+  EXPECT_EQ(levelling.Spent(), cost);
   EXPECT_TRUE(s.Shown("UIInfoDish"));  // pressing inside the panel keeps it open
   s.Tap(ScreensWorld::ScreenOfWorld({0.0f, -4.0f, 0.0f}));
   s.Idle(2);
