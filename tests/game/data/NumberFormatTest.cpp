@@ -4,9 +4,11 @@
 
 #include <cmath>
 #include <limits>
+#include <ostream>
 
 #include "game/data/NumberFormat.h"
 #include "game/data/NumberText.h"
+#include "tests/game/data/ShortestText.h"
 
 namespace {
 
@@ -14,6 +16,8 @@ struct Case {
   double value;
   const char* text;
 };
+
+void PrintTo(const Case& c, std::ostream* os) { *os << ShortestText(c.value) << " -> \"" << c.text << '"'; }
 
 class NumberFormatCases : public ::testing::TestWithParam<Case> {};
 

@@ -1,6 +1,7 @@
 // Star arithmetic of the dish levels: stars shown, the x2 levels, the progress bar between stars.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <vector>
 
 #include "game/data/StarSO.h"
@@ -19,6 +20,8 @@ struct LevelCase {
   bool x2;
   float progress;
 };
+
+void PrintTo(const LevelCase& c, std::ostream* os) { *os << "level " << c.level; }
 
 class StarSOLevels : public ::testing::TestWithParam<LevelCase> {};
 
