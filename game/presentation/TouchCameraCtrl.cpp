@@ -1,5 +1,6 @@
 #include "game/presentation/TouchCameraCtrl.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/content/FieldTraits.h"
@@ -94,10 +95,21 @@ void TouchCameraCtrl::OnFirstUpdate() {
 void TouchCameraCtrl::SetZoomLimits(float minZoom, float maxZoom) {
   minZoom_ = minZoom;
   maxZoom_ = maxZoom;
-  if (engine::TouchCamera* touch = mobileTouchCamera.Get()) {
-    touch->SetCamZoomMin(minZoom);
-    touch->SetCamZoomMax(maxZoom);
-  }
+  engine::TouchCamera* touch = mobileTouchCamera.Get();
+  if (!touch) return;
+  touch->SetCamZoomMin(minZoom);
+  touch->SetCamZoomMax(maxZoom);
+  const engine::Camera* camera = cam.Get();
+  if (!camera) return;
+  // A zoom about the centre would pull the top of the view down under the counter bar, and with it
+  // the kitchen row a restaurant opens on; the view keeps its top edge instead (as far as the scroll
+  // range allows). The raise is measured from the full size, so at the full size it is all undone.
+  const float raise = std::max(0.0f, orthographicSize - camera->OrthographicSize());
+  if (raise == zoomRaise_) return;
+  const engine::Vec3 before = Object()->Position();
+  Object()->SetPosition({before.x, before.y + raise - zoomRaise_, before.z});
+  touch->ResetCameraBoundaries();
+  zoomRaise_ = raise == 0.0f ? 0.0f : zoomRaise_ + (Object()->Position().y - before.y);
 }
 
 float TouchCameraCtrl::MinZoom() const {
@@ -120,6 +132,7 @@ void TouchCameraCtrl::SetBoundary() {
   const ::RestaurantSO* restaurant = game ? game->RestaurantSO() : nullptr;
   if (!restaurant) return;
   Object()->SetPosition({0.0f, 0.0f, -10.0f});
+  zoomRaise_ = 0.0f;
   if (engine::TouchCamera* touch = mobileTouchCamera.Get()) {
     touch->SetBoundaryMax({0.0f, restaurant->CamTop()});
     touch->SetBoundaryMin({0.0f, restaurant->CamBot()});

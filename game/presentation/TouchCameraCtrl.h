@@ -10,6 +10,9 @@
 // (0, 0, −10) and scrolls vertically between the restaurant's camBot and camTop only.
 // Zoom-out (OpenButton::OnOpenRestaurant): both limits grow by the frame's game time per frame from
 // the held size back to orthographicSize (1.2 s from the opening popup's hold).
+// Every change of the view size through the zoom limits keeps the top edge of the view where it was
+// (the centre moves by the change of the size, within the scroll range): the opening hold shows the
+// same kitchen row under the counter bar as the full view, and the zoom-out ends where it began.
 //
 // Input rules, checked first thing in the input reader's frame, before any gesture or tap:
 // 1. While a dish panel was requested (isShowInfo), nothing reaches the camera; the release of the
@@ -66,7 +69,7 @@ class TouchCameraCtrl : public BaseBehaviour {
 
   float OrthographicSize() const { return orthographicSize; }
   float TargetAspect() const { return targetAspect; }
-  // Both zoom limits, as the touch camera holds them.
+  // Both zoom limits, as the touch camera holds them; the view keeps its top edge (see above).
   void SetZoomLimits(float minZoom, float maxZoom);
   float MinZoom() const;
   float MaxZoom() const;
@@ -109,4 +112,6 @@ class TouchCameraCtrl : public BaseBehaviour {
   // Zoom limits when there is no touch camera (kept so the opening hold still reads back).
   float minZoom_ = 9.6f;
   float maxZoom_ = 9.6f;
+  // How far the zoom limits have raised the camera to keep the top of the view (0 at the full size).
+  float zoomRaise_ = 0.0f;
 };

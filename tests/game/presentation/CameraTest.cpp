@@ -100,6 +100,48 @@ TEST(CameraZoomTest, AfterOpeningTheViewGrowsBackOneUnitPerSecond) {
   EXPECT_FLOAT_EQ(ctrl->MaxZoom(), 9.6f);
 }
 
+// The opening hold zooms in 1.2 units; about the centre it would pull the top of the view (the first
+// kitchen row of a tall restaurant) under the counter bar. The view keeps its top edge instead, as far
+// as the scroll range lets the centre move, and the zoom-out ends where the view began.
+struct OpeningHoldCase {
+  const char* what;
+  float camBot, camTop;
+  float heldCentre;  // camera height while the opening popup is up
+};
+
+class CameraOpeningHoldTest : public ::testing::TestWithParam<OpeningHoldCase> {};
+
+TEST_P(CameraOpeningHoldTest, KeepsTheTopOfTheViewAndEndsWhereItBegan) {
+  const OpeningHoldCase& c = GetParam();
+  UiTestWorld w;
+  TouchCameraCtrl* ctrl = MakeCamera(w);
+  w.Idle();
+  engine::TouchCamera* touch = ctrl->MobileTouchCamera();
+  touch->SetBoundaryMin({0, c.camBot});
+  touch->SetBoundaryMax({0, c.camTop});
+  touch->ResetCameraBoundaries();
+  const float start = ctrl->Object()->Position().y;
+
+  ctrl->SetCamOpenRestaurant();
+  EXPECT_NEAR(ctrl->Object()->Position().y, c.heldCentre, 1e-4f) << c.what;
+  OpenButton::OnOpenRestaurant.Raise();
+  w.IdleSeconds(0.6);
+  const float midway = ctrl->Object()->Position().y + ctrl->Cam()->OrthographicSize();
+  if (c.camTop - c.camBot > 1.2f) {
+    EXPECT_NEAR(midway, start + 9.6f, 1e-3f) << c.what << ": the top edge moved";
+  }
+  w.IdleSeconds(0.7);
+  EXPECT_FLOAT_EQ(ctrl->Cam()->OrthographicSize(), 9.6f);
+  EXPECT_NEAR(ctrl->Object()->Position().y, start, 1e-4f) << c.what;
+  EXPECT_FLOAT_EQ(ctrl->Object()->Position().z, -10.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ranges, CameraOpeningHoldTest,
+    ::testing::Values(OpeningHoldCase{"a tall restaurant opened at the bottom of its range", 0.0f, 12.4f, 1.2f},
+                      OpeningHoldCase{"a restaurant that does not scroll", 0.0f, 0.0f, 0.0f},
+                      OpeningHoldCase{"a range shorter than the hold", 0.0f, 0.5f, 0.5f}));
+
 TEST(CameraBoundaryTest, ScrollsVerticallyWithinTheCurrentRestaurantsRangeAlsoAfterARenovation) {
   ScreensWorld s;
   ASSERT_TRUE(s.Prepare()) << s.Error();
