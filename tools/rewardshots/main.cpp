@@ -1,36 +1,69 @@
-// rewardshots: opens the real game in a window on a fresh save and puts one of the reward screens up
-// (the offline, boost, investor or shop popup, or the desktop test ad), so that a screenshot of it can
-// be taken and looked at:
+// rewardshots: opens the real game in a window on a fresh save and puts one screen up (a popup, a
+// tutorial step, a toast, or just the restaurant), so that a screenshot of it can be taken and looked at:
 //
 //   scripts/screenshot.sh -f 240 offline.png build/rewardshots --screen offline
+//   scripts/screenshot.sh -f 700 diner.png build/rewardshots --screen none --restaurant 1 --at-frame 600
+//   scripts/screenshot.sh -f 620 top.png build/rewardshots --screen none --restaurant 3 --at-frame 600 --camera-y 12.4
+//   scripts/screenshot.sh -f 110 toast.png build/rewardshots --screen toast
 //
-// The loading overlay is put away at once; the screen goes up at frame 90 (the ad once one is loaded).
+// The save (in memory) is the restaurant given by --city/--restaurant, opened, with its first dish
+// bought, so customers come as soon as the loading screen is tapped away (at frame 2). The screen goes
+// up at --at-frame (the ad once one is loaded); --camera-y then moves the camera to that height (within
+// the restaurant's scroll range, as a drag would). A toast lasts one second: take the picture within 60
+// frames of --at-frame.
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <cstdio>
-#include <filesystem>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/ads/AdNetwork.h"
 #include "engine/backends/sdl/DesktopHost.h"
 #include "engine/content/AssetDatabase.h"
+#include "engine/content/ContentLoader.h"
 #include "engine/content/Template.h"
 #include "engine/core/Application.h"
 #include "engine/core/Scene.h"
+#include "engine/store/MemoryStore.h"
+#include "engine/ui/TouchCamera.h"
 #include "game/app/GameHost.h"
+#include "game/core/GameManager.h"
 #include "game/core/RestaurantCtrl.h"
+#include "game/data/CitySO.h"
 #include "game/data/Prefs.h"
-#include "game/economy/MenuCtrl.h"
+#include "game/data/RestaurantSO.h"
 #include "game/data/TimeUtils.h"
 #include "game/economy/BoostCtrl.h"
+#include "game/economy/DishCtrl.h"
 #include "game/economy/GemCtrl.h"
+#include "game/economy/GoldCtrl.h"
+#include "game/economy/MenuCtrl.h"
 #include "game/economy/OfflineCtrl.h"
+#include "game/presentation/TapToPlayButton.h"
+#include "game/presentation/ToastSpawner.h"
+#include "game/presentation/TutorialManager.h"
 #include "game/services/AdsControl.h"
 #include "game/ui/InvestorPopup.h"
 #include "game/ui/OfflinePopup.h"
 #include "game/ui/PopupManager.h"
 
 namespace {
+
+const std::vector<std::string> kScreens = {
+    "none",  "offline", "boost", "investor", "shop", "ad", "setting", "map", "rate", "open", "renovate-loading",
+    "tutorial-upgrade", "tutorial-upgrade-buy", "tutorial-vault", "tutorial-vault-unlock", "tutorial-vault-upgrade",
+    "toast"};
+
+struct Options {
+  std::string screen = "offline";
+  std::string contentDir;
+  int city = 0;
+  int restaurant = -1;  // -1: the screen's own (the vault tutorial runs in the second restaurant)
+  int atFrame = 90;
+  std::optional<float> cameraY;
+};
 
 // The popups of this tool, added to the manager's list when the scene's content does not list them.
 void ListRewardPopups(PopupManager& popups) {
@@ -48,6 +81,44 @@ void ListRewardPopups(PopupManager& popups) {
   popups.SetListPopup(std::move(list));
 }
 
+// The saved game the screen is shown on, written into the current store before the scene exists.
+bool PrepareSave(const Options& o, std::string& error) {
+  engine::AssetDatabase assets;
+  engine::AssetDatabase::SetCurrent(&assets);
+  engine::ContentLoader loader(assets);
+  const std::string dir = o.contentDir.empty() ? GameHost::DefaultContentDir() : o.contentDir;
+  const bool loaded = loader.LoadAll(dir);
+  engine::AssetDatabase::SetCurrent(nullptr);
+  if (!loaded) {
+    error = loader.Error().ToString();
+    return false;
+  }
+  const CitySO* cities = assets.Find<CitySO>("Cities");
+  const RestaurantSO* r = cities ? cities->GetRestaurant(o.city, o.restaurant) : nullptr;
+  if (!r) {
+    error = "--city/--restaurant: there is no restaurant " + std::to_string(o.restaurant) + " in city " +
+            std::to_string(o.city) + " of " + dir + "/data/Cities.json";
+    return false;
+  }
+  Prefs::SetCity(o.city);
+  Prefs::SetRestaurant(o.restaurant);
+  Prefs::SetRestaurantName(r->RestaurantName());
+  // The opening popup belongs to a restaurant never opened; every other screen plays an opened one.
+  if (o.screen != "open") Prefs::OpenRestaurant(r->Name());
+  // The tutorials start by themselves once an upgrade is affordable; only their own screens show them.
+  if (o.screen.rfind("tutorial-", 0) != 0) {
+    Prefs::SetIsTutorialUpgrade(true);
+    Prefs::SetIsTutorialVault(true);
+  }
+  if (!r->Dishes().empty()) Prefs::SetLevelDish(r->Dishes()[0].DishType(), 4);
+  Prefs::SetGold(r->Dishes().empty() ? 0.0 : 20.0 * r->Dishes()[0].UnlockPrice() + 50.0);
+  return true;
+}
+
+void PassLoading() {
+  if (TapToPlayButton* tap = engine::Scene::Current()->FindObjectOfType<TapToPlayButton>(true)) tap->OnClick();
+}
+
 bool ShowScreen(const std::string& screen) {
   // A scene that does not nest the UI canvas yet gets it here.
   if (!PopupManager::Instance())
@@ -57,11 +128,9 @@ bool ShowScreen(const std::string& screen) {
   if (!popups) return false;
   ListRewardPopups(*popups);
   if (engine::SceneObject* loading = popups->Loading()) loading->SetActive(false);
-  // A first dish, so the offers have something to count.
-  if (RestaurantCtrl* restaurant = RestaurantCtrl::Instance())
-    if (MenuCtrl* menu = restaurant->MenuCtrl(); menu && !menu->ListDish().empty())
-      if (DishCtrl* dish = menu->ListDish()[0].Get(); dish && dish->Level() < 0) dish->SetLevel(4);
-  if (screen == "offline") {
+  TutorialManager* tutorial = TutorialManager::Instance();
+  if (screen == "none") {
+  } else if (screen == "offline") {
     Prefs::SetTimeOffline(TimeUtils::GetCurrentTimeSecond() - 95 * 60);
     if (OfflineCtrl* ctrl = engine::Scene::Current()->FindObjectOfType<OfflineCtrl>()) ctrl->CheckTimeOffline();
     if (auto* p = dynamic_cast<OfflinePopup*>(popups->ShowPopup(PopupName::OFFLINE))) p->UpdateUI();
@@ -78,28 +147,80 @@ bool ShowScreen(const std::string& screen) {
     AdsControl* ads = AdsControl::Instance();
     if (!ads) return false;
     ads->ShowAdsRewards(Constant::TypeReward::BOOST, {}, {});
+  } else if (screen == "setting") {
+    popups->ShowPopup(PopupName::SETTING);
+  } else if (screen == "map") {
+    popups->ShowPopup(PopupName::MAP);
+  } else if (screen == "rate") {
+    popups->ShowPopup(PopupName::RATE);
+  } else if (screen == "open") {
+    // What the game does after the loading screen of a restaurant never opened.
+    GameManager* game = GameManager::Instance();
+    if (!game) return false;
+    game->ShowOpenPopup();
+  } else if (screen == "renovate-loading") {
+    popups->ShowPopup(PopupName::LOADING_RENOVATE);
+  } else if (screen.rfind("tutorial-upgrade", 0) == 0) {
+    if (!tutorial) return false;
+    tutorial->UpgradeStatusChangedHandle(true);
+    if (screen == "tutorial-upgrade-buy") {
+      popups->ShowPopup(PopupName::UPGRADE);
+      tutorial->NextTutorial();
+    }
+  } else if (screen.rfind("tutorial-vault", 0) == 0) {
+    if (!tutorial) return false;
+    tutorial->ShowTutorialVaultHandle();
+    if (screen != "tutorial-vault") {
+      popups->ShowPopup(PopupName::VAULT);
+      tutorial->NextTutorial();
+    }
+    if (screen == "tutorial-vault-upgrade") tutorial->NextTutorial();
+  } else if (screen == "toast") {
+    ToastSpawner* toasts = ToastSpawner::Instance();
+    if (!toasts) return false;
+    toasts->ShowToast("Not Enough Gem");
   } else {
     return false;
   }
   return true;
 }
 
+void MoveCamera(float y) {
+  engine::SceneObject* camera = engine::Scene::Current()->FindWithTag("MainCamera");
+  if (!camera) return;
+  engine::Vec2 at{0.0f, y};
+  if (const engine::TouchCamera* touch = camera->GetComponent<engine::TouchCamera>()) at = touch->ClampToBoundary(at);
+  camera->SetPosition({at.x, at.y, camera->Position().z});
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  CLI::App app{"rewardshots: the game with one reward screen up, for screenshots"};
-  std::string screen = "offline";
-  std::string contentDir;
-  app.add_option("--screen", screen, "offline, boost, investor, shop or ad")
-      ->check(CLI::IsMember({"offline", "boost", "investor", "shop", "ad"}));
-  app.add_option("--content-dir", contentDir, "Folder of the game content");
+  CLI::App app{"rewardshots: the game with one screen up, for screenshots"};
+  Options o;
+  float cameraY = 0.0f;
+  app.add_option("--screen", o.screen, "The screen to put up")->check(CLI::IsMember(kScreens));
+  app.add_option("--content-dir", o.contentDir, "Folder of the game content");
+  app.add_option("--city", o.city, "City of the restaurant, from 0 (default 0)")->check(CLI::NonNegativeNumber);
+  app.add_option("--restaurant", o.restaurant, "Restaurant in the city, from 0 (default: 1 for the vault tutorial, else 0)")
+      ->check(CLI::NonNegativeNumber);
+  app.add_option("--at-frame", o.atFrame, "Frame at which the screen goes up (default 90)")->check(CLI::Range(2, 1000000));
+  auto* cam = app.add_option("--camera-y", cameraY, "Camera height once the screen is up (world units)");
   CLI11_PARSE(app, argc, argv);
+  if (cam->count() > 0) o.cameraY = cameraY;
+  if (o.restaurant < 0) o.restaurant = o.screen.rfind("tutorial-vault", 0) == 0 ? 1 : 0;
 
-  const std::filesystem::path data = std::filesystem::temp_directory_path() / "snack-rewardshots";
-  std::filesystem::remove_all(data);
+  engine::MemoryStore store;
+  engine::KeyValueStore::SetCurrent(&store);
+  std::string error;
+  if (!PrepareSave(o, error)) {
+    std::fprintf(stderr, "rewardshots: %s\n", error.c_str());
+    return 2;
+  }
+
   HostOptions options;
-  options.contentDir = contentDir;
-  options.dataDir = data.string();
+  options.contentDir = o.contentDir;
+  options.store = &store;
   options.seed = 3;
   if (const char* frames = std::getenv("SNACK_FRAMES")) options.frames = std::atoll(frames);
   if (const char* shot = std::getenv("SNACK_SCREENSHOT")) options.screenshot = shot;
@@ -110,26 +231,28 @@ int main(int argc, char** argv) {
   bool shown = false;
   auto onFrame = [&](engine::Scene&) {
     ++frame;
-    if (!shown && frame >= 90) {
+    if (frame == 2) PassLoading();
+    if (!shown && frame >= o.atFrame) {
       const std::string unit = engine::Application::GetPlatform().GetMetadata(AdsControl::kRewardedUnitKey);
       const bool adReady = engine::AdNetwork::Current().IsAdReady(engine::AdFormat::Rewarded, unit);
-      if (screen != "ad" || adReady) {
+      if (o.screen != "ad" || adReady) {
         shown = true;
-        if (!ShowScreen(screen)) std::fprintf(stderr, "rewardshots: cannot show %s\n", screen.c_str());
+        if (!ShowScreen(o.screen)) std::fprintf(stderr, "rewardshots: cannot show %s\n", o.screen.c_str());
       }
     }
+    if (shown && o.cameraY) MoveCamera(*o.cameraY);
     return true;
   };
-  auto window = [&](const HostOptions& o, engine::Scene& scene, const std::function<bool()>& afterFrame) {
+  auto window = [&](const HostOptions& ho, engine::Scene& scene, const std::function<bool()>& afterFrame) {
     engine::sdl::DesktopHostOptions desktop;
-    desktop.width = o.windowWidth;
-    desktop.height = o.windowHeight;
-    desktop.frames = o.frames ? static_cast<int>(*o.frames) : 0;
-    desktop.screenshotPath = o.screenshot;
+    desktop.width = ho.windowWidth;
+    desktop.height = ho.windowHeight;
+    desktop.frames = ho.frames ? static_cast<int>(*ho.frames) : 0;
+    desktop.screenshotPath = ho.screenshot;
     engine::sdl::DesktopHost host(desktop);
-    std::string error;
-    if (!host.Init(error)) {
-      std::fprintf(stderr, "Cannot open the window: %s\n", error.c_str());
+    std::string hostError;
+    if (!host.Init(hostError)) {
+      std::fprintf(stderr, "Cannot open the window: %s\n", hostError.c_str());
       return 4;
     }
     bool first = true;
@@ -138,5 +261,7 @@ int main(int argc, char** argv) {
       first = false;
     });
   };
-  return GameHost::Run(options, onFrame, window);
+  const int code = GameHost::Run(options, onFrame, window);
+  engine::KeyValueStore::SetCurrent(nullptr);
+  return code;
 }
