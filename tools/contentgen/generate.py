@@ -178,7 +178,8 @@ def build_snack_bar(r):
     wall_y = 5.6
     build_street(shell, STREET_DECOR[0])
     build_room(shell, r["theme"], wall_y)
-    build_wall_decor(shell, wall_y)
+    # The stations run from wall to wall under the back wall: a plant there stands on the end machines.
+    build_wall_decor(shell, wall_y, left_plant=False, right_plant=False)
     slots = [[-3.9, 4.0], [-1.3, 4.0], [1.3, 4.0], [3.9, 4.0]]
     for i, (x, y) in enumerate(slots):
         station_blockers(shell, f"Station{i + 1}", x, y, 1)
