@@ -168,20 +168,22 @@ TEST_P(RestaurantsTest, PassersByEndsLieOutsideTheScreenOnTheSidewalk) {
 }
 
 // The camera opens a restaurant at (0, 0) and shows 10.8 x 19.2 units on 9:16; it scrolls between camBot
-// and camTop. A new player has to find the first dish without scrolling.
+// and camTop. A new player has to find the first dish without scrolling, below the gold and gem bar
+// (its background reaches 170 px down the 1920 px reference screen: 1.7 units).
 TEST_P(RestaurantsTest, TheFirstDishIsInTheOpeningViewAndEveryPlaceWithinTheScroll) {
   Start();
-  constexpr float kHalfWidth = 5.4f, kHalfHeight = 9.6f;
+  constexpr float kHalfWidth = 5.4f, kHalfHeight = 9.6f, kTopBar = 1.7f;
   const DishCtrl* first = R().MenuCtrl()->ListDish()[0].Get();
   // Tops of the drawings above their objects' positions: markers about 0.7, a machine 1.9.
   for (const char* part : {"Spot", "Unlock", "Upgrade"}) {
     const engine::SceneObject* o = first->Object()->FindChild(part);
     ASSERT_NE(o, nullptr) << part;
-    EXPECT_LT(o->Position().y + 0.7f, kHalfHeight) << part << " of the first dish is above the opening view";
+    EXPECT_LT(o->Position().y + 0.7f, kHalfHeight - kTopBar) << part << " of the first dish is under the top bar";
   }
   const engine::SceneObject* machines = first->CookingPositionCtrl()->Position();
   for (size_t i = 0; i < machines->ChildCount(); ++i)
-    EXPECT_LT(machines->Child(i)->Position().y + 1.9f, kHalfHeight) << "machine " << i << " of the first dish";
+    EXPECT_LT(machines->Child(i)->Position().y + 1.9f, kHalfHeight - kTopBar)
+        << "machine " << i << " of the first dish is under the top bar";
 
   for (const Place& p : Destinations(R())) {
     if (p.what.rfind("street end", 0) == 0) continue;
