@@ -24,13 +24,17 @@ class RasterCache {
   RasterCache& operator=(const RasterCache&) = delete;
 
   // Starts a frame: entries touched from now on are this frame's.
-  void BeginFrame() { ++frame_; }
+  void BeginFrame() {
+    ++frame_;
+    frameBytes_ = 0;
+  }
 
   // The cached value, marked as used this frame; nullptr when absent.
   template <class K>
   Value* Find(const K& key) {
     auto it = entries_.find(key);
     if (it == entries_.end()) return nullptr;
+    if (it->second.lastUsed != frame_) frameBytes_ += it->second.bytes;
     it->second.lastUsed = frame_;
     return &it->second.value;
   }
@@ -41,14 +45,20 @@ class RasterCache {
     auto it = entries_.find(key);
     if (it != entries_.end()) {
       bytes_ -= it->second.bytes;
+      if (it->second.lastUsed == frame_) frameBytes_ -= it->second.bytes;
       release_(it->second.value);
       entries_.erase(it);
     }
     auto [pos, added] = entries_.emplace(std::move(key), Entry{std::move(value), bytes, frame_});
     bytes_ += bytes;
-    Evict();
+    frameBytes_ += bytes;
+    EvictTo(budget_);
     return &pos->second.value;
   }
+
+  // Evicts least recently used entries from earlier frames until `bytes` more fit in the budget. Call it
+  // before making a large value, so the old ones are gone before the new one is built, not after.
+  void MakeRoom(size_t bytes) { EvictTo(bytes < budget_ ? budget_ - bytes : 0); }
 
   void Clear() {
     for (auto& [k, e] : entries_) release_(e.value);
@@ -59,6 +69,8 @@ class RasterCache {
   size_t Bytes() const { return bytes_; }
   size_t Count() const { return entries_.size(); }
   size_t Budget() const { return budget_; }
+  // Bytes of the entries used since BeginFrame: what the current frame needs.
+  size_t FrameBytes() const { return frameBytes_; }
   uint64_t Evictions() const { return evictions_; }
 
  private:
@@ -68,8 +80,8 @@ class RasterCache {
     uint64_t lastUsed;
   };
 
-  void Evict() {
-    while (bytes_ > budget_) {
+  void EvictTo(size_t limit) {
+    while (bytes_ > limit) {
       auto oldest = entries_.end();
       for (auto it = entries_.begin(); it != entries_.end(); ++it)
         if (it->second.lastUsed < frame_ && (oldest == entries_.end() || it->second.lastUsed < oldest->second.lastUsed))
@@ -86,6 +98,7 @@ class RasterCache {
   Release release_;
   std::unordered_map<Key, Entry, Hash, Eq> entries_;
   size_t bytes_ = 0;
+  size_t frameBytes_ = 0;
   uint64_t frame_ = 1;
   uint64_t evictions_ = 0;
 };

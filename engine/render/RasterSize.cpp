@@ -8,8 +8,10 @@ namespace engine {
 RasterSize RasterSize::For(Vec2 authored, Vec2 drawn) {
   if (!(authored.x > 0.0f && authored.y > 0.0f && drawn.x > 0.0f && drawn.y > 0.0f)) return {};
   const float scale = std::max(drawn.x / authored.x, drawn.y / authored.y);
-  // A hair of tolerance: a picture drawn at exactly its bucket must not jump to the next one.
-  const float steps = std::ceil(std::log2(scale) * 4.0f - 1e-3f);
+  // Drawn a few per cent over a bucket is still that bucket: a popup opening with a slight overshoot
+  // past its size would otherwise rasterise its panel a step up, 41 % more pixels, for a few frames.
+  // A hair more: a picture drawn at exactly the limit must not jump to the next one.
+  const float steps = std::ceil(std::log2(scale / kMaxUpscale) * 4.0f - 1e-3f);
   float bucket = std::exp2(steps / 4.0f);
   const float longest = std::max(authored.x, authored.y);
   bucket = std::min(bucket, static_cast<float>(kMaxSide) / longest);

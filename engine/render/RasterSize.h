@@ -1,7 +1,8 @@
 #pragma once
 // The pixel size at which a backend rasterises a vector picture drawn at some size on screen. Sizes are
-// bucketed in steps of 2^(1/4) (about 19 %) of the authored size, rounded up, so a small zoom reuses
-// the raster it has and a picture is never scaled up by more than one step's worth.
+// bucketed in steps of 2^(1/4) (about 19 %) of the authored size: the smallest bucket the drawn size
+// exceeds by at most kMaxUpscale, so a small zoom reuses the raster it has, and a raster is drawn at
+// most one step smaller or 3 % larger than it is (too little to soften an edge).
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -11,6 +12,7 @@ struct RasterSize {
   int height = 0;
 
   static constexpr int kMaxSide = 4096;
+  static constexpr float kMaxUpscale = 1.03f;
   constexpr bool operator==(const RasterSize&) const = default;
 
   // `authored`: the picture's own size in px; `drawn`: its size on screen in px. Empty (0 × 0) when

@@ -8,6 +8,9 @@
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/backends/sdl/SdlAudioDevice.h"
@@ -71,6 +74,13 @@ bool DesktopHost::ReadEnvironment(std::string& error) {
 
 bool DesktopHost::Init(std::string& error) {
   if (!ReadEnvironment(error)) return false;
+#ifdef __GLIBC__
+  // Textures and rasters are large blocks made and freed as pictures come and go. By default the C
+  // library raises its threshold for giving such blocks their own pages each time one is freed, so
+  // later ones land in the heap and their memory stays with the process once they are gone (the
+  // memory tour ended 55 MB higher). A fixed threshold hands every large block back when it is freed.
+  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
   // One pointer model: touch and mouse come in separately, never as copies of each other.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");

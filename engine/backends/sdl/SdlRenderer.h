@@ -2,7 +2,10 @@
 // The desktop Renderer: draws DrawItems with SDL's renderer. Every item is textured geometry
 // (SDL_RenderGeometry), so rotation, flips and the three fill methods share one path. Sprites and
 // texts come from the texture caches; together they stay under the byte budgets (the game must stay
-// under 200 MB resident, and with a software renderer textures live in main memory).
+// under 200 MB resident, and with a software renderer textures live in main memory). The budgets are
+// a little over what the busiest frames draw with (the start, with the loading screen and the opening
+// popup over the restaurant: about 25 MB of sprites and 4 MB of text), so a frame never waits on a
+// raster it drew the frame before; what a closed popup leaves is evicted as others need the room.
 //
 // A capture requested with RequestCapture is taken in the next EndFrame, from the back buffer,
 // before it is presented.
@@ -26,8 +29,8 @@ class SdlWindow;
 class SdlRenderer : public Renderer {
  public:
   struct Budgets {
-    size_t spriteBytes = size_t{64} << 20;
-    size_t textBytes = size_t{16} << 20;
+    size_t spriteBytes = size_t{32} << 20;
+    size_t textBytes = size_t{8} << 20;
   };
 
   SdlRenderer(SdlWindow& window, Budgets budgets);

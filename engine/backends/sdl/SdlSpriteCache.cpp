@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/RasterSize.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/TextureBytes.h"
 
 namespace engine::sdl {
 
@@ -22,6 +23,10 @@ SDL_Texture* SdlSpriteCache::Get(const Sprite& sprite, Vec2 drawnPx) {
   const Key key{&sprite, size.width, size.height};
   if (SDL_Texture** t = cache_.Find(key)) return *t;
 
+  // A large raster briefly exists twice (the rasterised surface and its texture); what it replaces goes
+  // first, so the two never add to a full cache.
+  const size_t bytes = TextureBytes::For(size.width, size.height);
+  cache_.MakeRoom(bytes);
   SDL_RWops* file = SDL_RWFromFile(sprite.Path().c_str(), "rb");
   SDL_Surface* surface = file ? IMG_LoadSizedSVG_RW(file, size.width, size.height) : nullptr;
   if (file) SDL_RWclose(file);
@@ -34,7 +39,7 @@ SDL_Texture* SdlSpriteCache::Get(const Sprite& sprite, Vec2 drawnPx) {
   }
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   ++rasterisations_;
-  return *cache_.Insert(key, texture, static_cast<size_t>(size.width) * static_cast<size_t>(size.height) * 4);
+  return *cache_.Insert(key, texture, bytes);
 }
 
 }  // namespace engine::sdl

@@ -27,6 +27,8 @@ class SdlSpriteCache {
   SDL_Texture* Get(const Sprite& sprite, Vec2 drawnPx);
 
   size_t Bytes() const { return cache_.Bytes(); }
+  // Bytes of the textures the current frame has drawn with.
+  size_t FrameBytes() const { return cache_.FrameBytes(); }
   size_t Count() const { return cache_.Count(); }
   uint64_t Rasterisations() const { return rasterisations_; }
 

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "engine/core/Log.h"
+#include "engine/render/TextureBytes.h"
 
 namespace engine::sdl {
 namespace {
@@ -107,13 +108,13 @@ const TextRaster* SdlTextCache::Get(std::string_view text, int px, bool bold, in
   r.fillHeight = fill->h;
   r.width = fill->w;
   r.height = fill->h;
-  size_t bytes = static_cast<size_t>(fill->w) * static_cast<size_t>(fill->h) * 4;
+  size_t bytes = TextureBytes::For(fill->w, fill->h);
   if (outline) {
     r.outline = SDL_CreateTextureFromSurface(renderer_, outline);
     r.outlinePx = outlinePx;
     r.width = outline->w;
     r.height = outline->h;
-    bytes += static_cast<size_t>(outline->w) * static_cast<size_t>(outline->h) * 4;
+    bytes += TextureBytes::For(outline->w, outline->h);
     SDL_FreeSurface(outline);
   }
   SDL_FreeSurface(fill);

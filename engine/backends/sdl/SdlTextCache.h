@@ -43,6 +43,8 @@ class SdlTextCache {
   const TextRaster* Get(std::string_view text, int px, bool bold, int outlinePx, int wrapPx, int align);
 
   size_t Bytes() const { return cache_.Bytes(); }
+  // Bytes of the textures the current frame has drawn with.
+  size_t FrameBytes() const { return cache_.FrameBytes(); }
   uint64_t Renders() const { return renders_; }
 
  private:
