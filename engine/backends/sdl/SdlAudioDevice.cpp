@@ -26,8 +26,11 @@ SdlAudioDevice::SdlAudioDevice(int effectChannels) : effectChannels_(std::max(1,
 
 SdlAudioDevice::~SdlAudioDevice() {
   Mix_HaltChannel(-1);
+  Mix_HaltMusic();
   for (auto& [clip, chunk] : chunks_)
     if (chunk) Mix_FreeChunk(chunk);
+  for (auto& [clip, music] : musics_)
+    if (music) Mix_FreeMusic(music);
 }
 
 Mix_Chunk* SdlAudioDevice::ChunkFor(const AudioClip& clip) {
@@ -39,11 +42,33 @@ Mix_Chunk* SdlAudioDevice::ChunkFor(const AudioClip& clip) {
   return chunk;
 }
 
+Mix_Music* SdlAudioDevice::MusicFor(const AudioClip& clip) {
+  auto it = musics_.find(&clip);
+  if (it != musics_.end()) return it->second;
+  Mix_Music* music = Mix_LoadMUS(clip.Path().c_str());
+  if (!music) LogWarning("sound " + clip.Name() + ": cannot be streamed (" + Mix_GetError() + "), decoded whole instead");
+  musics_.emplace(&clip, music);
+  return music;
+}
+
 uint32_t SdlAudioDevice::Play(const AudioClip& clip, float volume, bool loop) {
+  if (loop && !Mix_PlayingMusic() && !Mix_Playing(kMusicChannel)) {
+    // The music loop is streamed from its file: decoded whole and converted to the mixer's format, the
+    // game's 24 s theme took 8 MB.
+    if (Mix_Music* music = MusicFor(clip)) {
+      Mix_VolumeMusic(MixVolume(volume));
+      if (Mix_PlayMusic(music, -1) < 0) {
+        LogWarning("sound " + clip.Name() + ": cannot be played: " + std::string(Mix_GetError()));
+        return 0;
+      }
+      musicVoice_ = nextVoice_++;
+      return musicVoice_;
+    }
+  }
   Mix_Chunk* chunk = ChunkFor(clip);
   if (!chunk) return 0;
   int channel = -1;
-  if (loop && !Mix_Playing(kMusicChannel)) {
+  if (loop && !Mix_PlayingMusic() && !Mix_Playing(kMusicChannel)) {
     channel = kMusicChannel;
   } else {
     channel = Mix_GroupAvailable(kEffectGroup);
@@ -72,16 +97,26 @@ int SdlAudioDevice::ChannelOf(uint32_t voice) const {
 }
 
 void SdlAudioDevice::Stop(uint32_t voice) {
+  if (voice != 0 && voice == musicVoice_) {
+    Mix_HaltMusic();
+    musicVoice_ = 0;
+    return;
+  }
   const int channel = ChannelOf(voice);
   if (channel >= 0 && Mix_Playing(channel)) Mix_HaltChannel(channel);
 }
 
 bool SdlAudioDevice::IsPlaying(uint32_t voice) const {
+  if (voice != 0 && voice == musicVoice_) return Mix_PlayingMusic() != 0;
   const int channel = ChannelOf(voice);
   return channel >= 0 && Mix_Playing(channel) != 0;
 }
 
 void SdlAudioDevice::SetVolume(uint32_t voice, float volume) {
+  if (voice != 0 && voice == musicVoice_) {
+    Mix_VolumeMusic(MixVolume(volume));
+    return;
+  }
   const int channel = ChannelOf(voice);
   if (channel >= 0) Mix_Volume(channel, MixVolume(volume));
 }
