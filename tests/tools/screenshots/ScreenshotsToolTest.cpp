@@ -3,53 +3,25 @@
 // a folder that already holds a save. Skipped when the tool has not been built next to the game.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
-
-#include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/store/SqliteStore.h"
 
+#include "tests/tools/BuiltToolTest.h"
+
 namespace fs = std::filesystem;
 
 namespace {
 
-struct Outcome {
-  int code = -1;
-  std::string output;
-};
-
-class ScreenshotsToolTest : public ::testing::Test {
+class ScreenshotsToolTest : public BuiltToolTest {
  protected:
-  void SetUp() override {
-    tool = fs::path(SNACK_GAME_BINARY).parent_path() / "screenshots";
-    if (!fs::exists(tool)) GTEST_SKIP() << "the screenshots tool is not built at " << tool;
-    folder = fs::temp_directory_path() / ("snack-shots-test-" + std::to_string(getpid()) + "-" +
-                                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-  }
-  void TearDown() override { fs::remove_all(folder); }
-
-  Outcome Tool(const std::string& args) const {
-    const std::string command = tool.string() + " --content-dir " + std::string(SNACK_SOURCE_DIR) + "/content " + args + " 2>&1";
-    Outcome o;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return o;
-    char buffer[512];
-    while (fgets(buffer, sizeof buffer, pipe)) o.output += buffer;
-    const int status = pclose(pipe);
-    o.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return o;
-  }
+  ScreenshotsToolTest() : BuiltToolTest("screenshots") {}
   fs::path Save() const { return folder / "save.db"; }
 
-  fs::path tool;
-  fs::path folder;
 };
 
 TEST_F(ScreenshotsToolTest, PreparedSavesHoldWhatTheirStatesShow) {
@@ -75,7 +47,7 @@ TEST_F(ScreenshotsToolTest, PreparedSavesHoldWhatTheirStatesShow) {
     SCOPED_TRACE(std::string(c.state) + " " + c.key);
     fs::remove_all(folder);
     fs::create_directories(folder);
-    const Outcome run = Tool(std::string("--prepare-only --state ") + c.state + " --data-dir " + folder.string());
+    const ToolOutcome run = Tool(std::string("--prepare-only --state ") + c.state + " --data-dir " + folder.string());
     ASSERT_EQ(run.code, 0) << run.output;
     engine::SqliteStore store(Save());
     EXPECT_EQ(store.GetInt("CITY", -1), c.city);
@@ -140,7 +112,7 @@ TEST_F(ScreenshotsToolTest, TheVaultSaveUnlocksItemsInTheVaultsOrder) {
 
 TEST_F(ScreenshotsToolTest, NeverWritesOverAnExistingSave) {
   { std::ofstream(Save()) << "a player's progress"; }
-  const Outcome run = Tool("--prepare-only --state vault --data-dir " + folder.string());
+  const ToolOutcome run = Tool("--prepare-only --state vault --data-dir " + folder.string());
   EXPECT_EQ(run.code, 2);
   EXPECT_NE(run.output.find("already holds a saved game"), std::string::npos) << run.output;
   std::ifstream in(Save());
@@ -164,7 +136,7 @@ TEST_F(ScreenshotsToolTest, BadOptionsAreNamed) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args);
-    const Outcome run = Tool(c.args);
+    const ToolOutcome run = Tool(c.args);
     EXPECT_EQ(run.code, 2);
     EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
   }

@@ -5,24 +5,17 @@
 // tool has not been built next to the game.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include <sys/wait.h>
-#include <unistd.h>
+#include "tests/tools/BuiltToolTest.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-struct Outcome {
-  int code = -1;
-  std::string output;
-};
 
 std::string ReadFile(const fs::path& path) {
   std::ifstream f(path);
@@ -45,47 +38,24 @@ std::string WithoutLastColumn(const std::string& csv) {
   return out;
 }
 
-class SimulateToolTest : public ::testing::Test {
+class SimulateToolTest : public BuiltToolTest {
  protected:
-  void SetUp() override {
-    tool = fs::path(SNACK_GAME_BINARY).parent_path() / "simulate";
-    if (!fs::exists(tool)) GTEST_SKIP() << "the simulate tool is not built at " << tool;
-    folder = fs::temp_directory_path() / ("snack-simulate-test-" + std::to_string(getpid()) + "-" +
-                                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-  }
-  void TearDown() override { fs::remove_all(folder); }
-
-  Outcome Tool(const std::string& args) const {
-    const std::string command =
-        tool.string() + " --content-dir " + std::string(SNACK_SOURCE_DIR) + "/content " + args + " 2>&1";
-    Outcome o;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return o;
-    char buffer[512];
-    while (fgets(buffer, sizeof buffer, pipe)) o.output += buffer;
-    const int status = pclose(pipe);
-    o.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return o;
-  }
+  SimulateToolTest() : BuiltToolTest("simulate") {}
 
   // The first restaurant to its renovation, every output in `dir`.
-  Outcome FirstRestaurant(const fs::path& dir) const {
+  ToolOutcome FirstRestaurant(const fs::path& dir) const {
     fs::create_directories(dir);
     return Tool("--seed 7 --renovations 1 --max-hours 3 --csv " + (dir / "curves.csv").string() + " --svg " +
                 (dir / "curves.svg").string() + " --milestones " + (dir / "milestones.csv").string() +
                 " --report " + (dir / "report.txt").string());
   }
 
-  fs::path tool;
-  fs::path folder;
 };
 
 TEST_F(SimulateToolTest, SameSeedWritesTheSameReportAndCurves) {
-  const Outcome first = FirstRestaurant(folder / "a");
+  const ToolOutcome first = FirstRestaurant(folder / "a");
   ASSERT_EQ(first.code, 0) << first.output;
-  const Outcome second = FirstRestaurant(folder / "b");
+  const ToolOutcome second = FirstRestaurant(folder / "b");
   ASSERT_EQ(second.code, 0) << second.output;
 
   const std::string report = ReadFile(folder / "a" / "report.txt");
@@ -97,7 +67,7 @@ TEST_F(SimulateToolTest, SameSeedWritesTheSameReportAndCurves) {
 }
 
 TEST_F(SimulateToolTest, FilesHoldTheMilestonesAndTheCurves) {
-  const Outcome run = FirstRestaurant(folder);
+  const ToolOutcome run = FirstRestaurant(folder);
   ASSERT_EQ(run.code, 0) << run.output;
 
   // Milestones: the Snack Bar passed each of them in order, the Diner was reached.
@@ -148,7 +118,7 @@ TEST_F(SimulateToolTest, AnOutputThatCannotBeWrittenIsNamedAndEndsWithCode3) {
     args += flag == "--csv" ? " --csv " + path : std::string(" --csv ''");
     args += flag == "--svg" ? " --svg " + path : std::string(" --svg ''");
     if (flag != "--csv" && flag != "--svg") args += " " + flag + " " + path;
-    const Outcome run = Tool(args);
+    const ToolOutcome run = Tool(args);
     EXPECT_EQ(run.code, 3) << flag << ": " << run.output;
     EXPECT_NE(run.output.find(path), std::string::npos) << flag << ": " << run.output;
   }
