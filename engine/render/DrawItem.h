@@ -8,9 +8,9 @@
 // Flips mirror the picture inside `rect`; fills cut it (Horizontal from the left, Vertical from the
 // bottom, Radial360 clockwise from the top), and fill direction does not follow the flips.
 //
-// Text items: `rect` is the layout box. The text is aligned horizontally in it by `align` and centred
-// vertically; a zero-width box puts the text's left edge (Left), centre (Center) or right edge (Right)
-// at rect.x. `text` is a view: whoever emits the item keeps the characters alive and unchanged until
+// Text items: `rect` is the layout box. The text is aligned horizontally in it by `align` and
+// vertically by `verticalAlign`; a zero-width box puts the text's left edge (Left), centre (Center) or
+// right edge (Right) at rect.x, and a zero-height box its top (Top), middle or bottom at rect.y. `text` is a view: whoever emits the item keeps the characters alive and unchanged until
 // the frame's EndFrame.
 #include <cstdint>
 #include <string_view>
@@ -51,6 +51,7 @@ struct DrawItem {
   // Drawn as given: the emitter folds fades into it (world texts: the text colour's alpha).
   Color outlineColor = Color::Black();
   TextAlign align = TextAlign::Center;
+  TextVerticalAlign verticalAlign = TextVerticalAlign::Middle;
   bool bold = true;
   float wrapWidth = 0.0f;  // px; 0 = one line
 

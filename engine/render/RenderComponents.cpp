@@ -15,6 +15,7 @@ ENGINE_REGISTER_COMPONENT(engine::Text, void) {
       .Field("outlineColor", &Text::outlineColor)
       .Field("outlineWidth", &Text::outlineWidth)
       .Field("align", &Text::align)
+      .Field("verticalAlign", &Text::verticalAlign)
       .Field("layer", &Text::layer)
       .Field("order", &Text::order)
       .Field("bold", &Text::bold)

@@ -243,6 +243,7 @@ void RenderSystem::Walk(const SceneObject& object, const Affine& parent, float p
         item.outlineColor = t->OutlineColor();
         item.outlineColor.a *= item.color.a;  // a fading label fades its outline with it
         item.align = t->Align();
+        item.verticalAlign = t->VerticalAlign();
         item.bold = t->Bold();
         item.wrapWidth = t->WrapWidth() * std::fabs(scale.x) * ppu;
         const float along = t->Align() == TextAlign::Left ? 0.0f : t->Align() == TextAlign::Right ? 1.0f : 0.5f;

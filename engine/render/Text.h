@@ -1,7 +1,7 @@
 #pragma once
 // A text label. In world space (no Canvas above it) it is drawn at its object's position with
 // `fontSize` in world units; under a Canvas it fills its RectTransform and `fontSize` is in canvas
-// (reference) pixels. Every label uses the game's TTF font; the backend caches rendered text.
+// (reference) pixels; `align` and `verticalAlign` place the lines inside that rect. Every label uses the game's TTF font; the backend caches rendered text.
 #include <string>
 #include <string_view>
 
@@ -14,6 +14,9 @@
 namespace engine {
 
 ENGINE_ENUM(TextAlign, Left, Center, Right)
+// Where the block of lines sits in the label's rect from top to bottom. Middle is the default so
+// that labels laid out before there was a choice keep their place.
+ENGINE_ENUM(TextVerticalAlign, Top, Middle, Bottom)
 
 class Text : public Component {
   ENGINE_REFLECT(Text)
@@ -34,6 +37,8 @@ class Text : public Component {
   void SetOutlineWidth(float w) { outlineWidth = w; }
   TextAlign Align() const { return align; }
   void SetAlign(TextAlign a) { align = a; }
+  TextVerticalAlign VerticalAlign() const { return verticalAlign; }
+  void SetVerticalAlign(TextVerticalAlign a) { verticalAlign = a; }
   SortingLayer Layer() const { return layer; }
   void SetLayer(SortingLayer l) { layer = l; }
   int Order() const { return order; }
@@ -51,6 +56,7 @@ class Text : public Component {
   Color outlineColor = {0.24f, 0.14f, 0.09f, 1.0f};
   float outlineWidth = 0.0f;
   TextAlign align = TextAlign::Center;
+  TextVerticalAlign verticalAlign = TextVerticalAlign::Middle;
   SortingLayer layer = SortingLayer::WorldLabels;
   int order = 0;
   bool bold = true;

@@ -17,7 +17,12 @@ Vec2 TextLayout::Origin(const DrawItem& item, Vec2 blockSize) {
     x += (item.rect.width - blockSize.x) * 0.5f;
   else if (item.align == TextAlign::Right)
     x += item.rect.width - blockSize.x;
-  const float y = item.rect.y + (item.rect.height - blockSize.y) * 0.5f;
+  // y grows upwards: Top hangs the block from the rect's upper edge.
+  float y = item.rect.y;
+  if (item.verticalAlign == TextVerticalAlign::Middle)
+    y += (item.rect.height - blockSize.y) * 0.5f;
+  else if (item.verticalAlign == TextVerticalAlign::Top)
+    y += item.rect.height - blockSize.y;
   return {x, y};
 }
 

@@ -11,7 +11,7 @@ namespace engine {
 class TextLayout {
  public:
   // Bottom-left corner (screen px, y up, before rotation) of a block of `blockSize` laid out as the
-  // DrawItem rules say: aligned horizontally in item.rect, centred vertically.
+  // DrawItem rules say: aligned in item.rect by item.align and item.verticalAlign.
   static Vec2 Origin(const DrawItem& item, Vec2 blockSize);
   // A fixed-advance estimate: 0.62 em per character (UTF-8 code point), 1.17 em per line; with
   // wrapWidth > 0, lines break at spaces (or inside a word longer than the width).

@@ -285,6 +285,7 @@ void Canvas::EmitGraphics(const CanvasElement& e, std::vector<DrawItem>& out) co
       item.outlineColor = text->OutlineColor();
       item.outlineColor.a *= e.tint.a;
       item.align = text->Align();
+      item.verticalAlign = text->VerticalAlign();
       item.bold = text->Bold();
       item.wrapWidth = text->WrapWidth() * sx * s;
     } else {

@@ -38,6 +38,34 @@ TEST(TextLayoutTest, BlockIsAlignedHorizontallyAndCentredVertically) {
   }
 }
 
+TEST(TextLayoutTest, VerticalAlignPlacesTheBlockAgainstTheChosenEdge) {
+  struct Case {
+    engine::TextVerticalAlign vertical;
+    engine::Rect box;
+    float expectedY;
+  };
+  const Vec2 block{80, 20};
+  const std::vector<Case> cases = {
+      {engine::TextVerticalAlign::Middle, {100, 200, 300, 60}, 220},
+      {engine::TextVerticalAlign::Top, {100, 200, 300, 60}, 240},  // y up: the block ends at the box's top
+      {engine::TextVerticalAlign::Bottom, {100, 200, 300, 60}, 200},
+      {engine::TextVerticalAlign::Top, {100, 200, 0, 0}, 180},  // zero box: hangs below the point
+      {engine::TextVerticalAlign::Bottom, {100, 200, 0, 0}, 200},
+      {engine::TextVerticalAlign::Top, {100, 200, 300, 10}, 190},  // taller than its box: overflows below
+  };
+  for (const Case& c : cases) {
+    DrawItem item;
+    item.kind = engine::DrawKind::Text;
+    item.align = TextAlign::Left;
+    item.verticalAlign = c.vertical;
+    item.rect = c.box;
+    const Vec2 o = TextLayout::Origin(item, block);
+    EXPECT_FLOAT_EQ(o.x, c.box.x) << static_cast<int>(c.vertical);
+    EXPECT_FLOAT_EQ(o.y, c.expectedY) << static_cast<int>(c.vertical);
+  }
+  EXPECT_EQ(DrawItem{}.verticalAlign, engine::TextVerticalAlign::Middle);
+}
+
 TEST(TextLayoutTest, EstimateCountsCharactersNotBytesAndBreaksLines) {
   const float em = 10.0f;
   EXPECT_EQ(TextLayout::Estimate("", em), Vec2(0, 0));

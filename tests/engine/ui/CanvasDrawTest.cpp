@@ -187,6 +187,33 @@ TEST_F(UiContentTest, PopupTemplatesAuthorTheUiFields) {
   EXPECT_EQ(item->rect, (engine::Rect{140, 760, 800, 400}));
 }
 
+TEST_F(UiContentTest, AuthoredVerticalAlignReachesTheDrawItemAndMiddleIsTheDefault) {
+  ASSERT_TRUE(loader.LoadText("template", "Row", R"({
+    "name": "Row",
+    "components": [ { "class": "RectTransform", "anchoredPosition": [0, 0], "sizeDelta": [600, 200] } ],
+    "children": [
+      { "name": "Title", "components": [ { "class": "RectTransform", "sizeDelta": [400, 50] },
+                                         { "class": "Text", "text": "Title" } ] },
+      { "name": "Description", "components": [ { "class": "RectTransform", "sizeDelta": [400, 80] },
+                                               { "class": "Text", "text": "One line", "verticalAlign": "Top" } ] }
+    ] })"))
+      << loader.Error().ToString();
+  ASSERT_TRUE(loader.Finish()) << loader.Error().ToString();
+  MakeCanvas();
+  auto* t = assets.Find<engine::Template>("Row");
+  ASSERT_NE(t, nullptr);
+  engine::SceneObject* row = scene.Instantiate(*t->Root(), canvasObject);
+  auto* title = row->FindChild("Title")->GetComponent<engine::Text>();
+  auto* description = row->FindChild("Description")->GetComponent<engine::Text>();
+  EXPECT_EQ(title->VerticalAlign(), engine::TextVerticalAlign::Middle);
+  EXPECT_EQ(description->VerticalAlign(), engine::TextVerticalAlign::Top);
+  std::vector<DrawItem> items;
+  canvasObject->GetComponent<engine::Canvas>()->BuildDrawList(items);
+  ASSERT_EQ(items.size(), 2u);
+  EXPECT_EQ(items[0].verticalAlign, engine::TextVerticalAlign::Middle);
+  EXPECT_EQ(items[1].verticalAlign, engine::TextVerticalAlign::Top);
+}
+
 TEST_F(UiContentTest, BadUiFieldsAreReportedWithTheirPlace) {
   struct Case {
     const char* json;
@@ -196,6 +223,7 @@ TEST_F(UiContentTest, BadUiFieldsAreReportedWithTheirPlace) {
       {R"({"name": "P", "components": [{"class": "Button", "transition": "Bounce"}]})", "transition"},
       {R"({"name": "P", "components": [{"class": "GridLayoutGroup", "padding": {"left": "wide"}}]})", "left"},
       {R"({"name": "P", "components": [{"class": "ScrollRect", "content": "Nowhere"}]})", "Nowhere"},
+      {R"({"name": "P", "components": [{"class": "Text", "verticalAlign": "Up"}]})", "verticalAlign"},
   };
   int n = 0;
   for (const Case& c : cases) {
