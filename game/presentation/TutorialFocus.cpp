@@ -11,6 +11,7 @@
 ENGINE_REGISTER_COMPONENT(TutorialFocus, BaseBehaviour) {
   t.Field("targetParent", &TutorialFocus::targetParent)
       .Field("targetName", &TutorialFocus::targetName)
+      .Field("includeChild", &TutorialFocus::includeChild)
       .Field("interactableOnly", &TutorialFocus::interactableOnly)
       .Field("pointBelow", &TutorialFocus::pointBelow)
       .Field("padding", &TutorialFocus::padding)
@@ -39,6 +40,12 @@ engine::SceneObject* FindActiveInScene(const engine::Scene& scene, const std::st
   for (size_t i = 0; i < scene.RootCount(); ++i)
     if (engine::SceneObject* found = FindActive(*scene.Root(i), name, interactableOnly)) return found;
   return nullptr;
+}
+
+engine::Rect Union(engine::Rect a, engine::Rect b) {
+  const float left = std::min(a.x, b.x), bottom = std::min(a.y, b.y);
+  const float right = std::max(a.x + a.width, b.x + b.width), top = std::max(a.y + a.height, b.y + b.height);
+  return {left, bottom, right - left, top - bottom};
 }
 
 // Places `o` (anchored at its parent's lower-left corner) over `r`, given in the parent's corner
@@ -93,6 +100,11 @@ void TutorialFocus::Place() {
 
   const engine::Rect area = self->CanvasRect();
   engine::Rect hole = targetRect->CanvasRect();
+  if (!includeChild.empty()) {
+    engine::SceneObject* child = target->FindDirectChild(includeChild);
+    const engine::RectTransform* childRect = child ? engine::RectTransform::Of(child) : nullptr;
+    if (childRect && child->ActiveInScene()) hole = Union(hole, childRect->CanvasRect());
+  }
   hole.x -= area.x + padding;
   hole.y -= area.y + padding;
   hole.width += 2.0f * padding;

@@ -7,7 +7,9 @@
 //
 // The control: the first active object named `targetName` (below the first active object named
 // `targetParent` when that is set), searched depth first; with `interactableOnly`, the first whose
-// Button is interactable. Until it is found, blockers and pointer are hidden, so a step can never
+// Button is interactable. With `includeChild` set, the free room also takes in that direct child of
+// the control when it is active (a caption hanging below a round button stays out of the dim); the
+// room is one rectangle, the smallest holding both. Until the control is found, blockers and pointer are hidden, so a step can never
 // leave the screen without a way through.
 #include <string>
 
@@ -33,6 +35,7 @@ class TutorialFocus : public BaseBehaviour {
 
   std::string targetParent;
   std::string targetName;
+  std::string includeChild;
   bool interactableOnly = false;
   bool pointBelow = false;
   float padding = 12.0f;      // canvas units of free room around the control

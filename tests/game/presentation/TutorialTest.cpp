@@ -256,4 +256,36 @@ TEST(TutorialFocusTest, BlockersFrameTheControlAndStepAsideWhileItIsMissing) {
     EXPECT_TRUE(s.ActiveInScene(part)) << part;
 }
 
+// A round button's caption hangs below it; includeChild widens the hole to take it in, and an
+// inactive caption is left out.
+TEST(TutorialFocusTest, TheHoleTakesInTheNamedChildOfTheControlWhileItIsActive) {
+  Screens2World s;
+  const std::string blocker = R"({"class": "RectTransform"}, {"class": "Image"})";
+  const std::string label = R"({"name": "Label", "components": [)" + screens2::Rect(0, -105, 220, 50) + "]}";
+  s.CanvasChild(screens2::ButtonNode("Target", "ExitVaultButton", 100, -200, label));  // 160 x 160 at (640, 760)
+  s.CanvasChild(R"({"name": "Step", "components": [)" + screens2::Stretch() +
+                R"(, {"class": "TutorialFocus", "targetName": "Target", "includeChild": "Label", "padding": 10,
+                      "bobHeight": 0}], "children": [
+      {"name": "BlockTop", "components": [)" + blocker + R"(]}, {"name": "BlockBottom", "components": [)" + blocker + R"(]},
+      {"name": "BlockLeft", "components": [)" + blocker + R"(]}, {"name": "BlockRight", "components": [)" + blocker + R"(]}]})");
+  ASSERT_TRUE(s.Start()) << s.Error();
+  s.Frames(2);
+  auto rect = [&](const char* n) { return engine::RectTransform::Of(s.Find(n))->CanvasRect(); };
+  auto same = [](engine::Rect a, engine::Rect b) {
+    return std::abs(a.x - b.x) < 0.01f && std::abs(a.y - b.y) < 0.01f && std::abs(a.width - b.width) < 0.01f &&
+           std::abs(a.height - b.height) < 0.01f;
+  };
+  // Control 560..720 x 680..840, caption 530..750 x 630..680: the hole is 520..760 x 620..850.
+  EXPECT_TRUE(same(rect("BlockBottom"), {0, 0, 1080, 620}));
+  EXPECT_TRUE(same(rect("BlockTop"), {0, 850, 1080, 1070}));
+  EXPECT_TRUE(same(rect("BlockLeft"), {0, 620, 520, 230}));
+  EXPECT_TRUE(same(rect("BlockRight"), {760, 620, 320, 230}));
+
+  s.Find("Label")->SetActive(false);
+  s.Frames(1);
+  EXPECT_TRUE(same(rect("BlockBottom"), {0, 0, 1080, 670}));
+  EXPECT_TRUE(same(rect("BlockLeft"), {0, 670, 550, 180}));
+  EXPECT_TRUE(same(rect("BlockRight"), {730, 670, 350, 180}));
+}
+
 }  // namespace
