@@ -220,22 +220,37 @@ TEST_F(TutorialTest, WithoutItsOverlayTemplateATutorialDoesNotStartAndNothingIsL
 
 // A step's focus: blockers around the asked-for control, the pointer above it, and nothing in the way
 // while the control is not on screen.
+// A tutorial step on the target control with its four blockers (and `extraChildren`), focus fields
+// `focusFields` besides the target, a padding of 10 and no bobbing.
+std::string FocusStep(const std::string& focusFields, const std::string& extraChildren = "") {
+  const std::string blocker = R"({"class": "RectTransform"}, {"class": "Image"})";
+  return R"({"name": "Step", "components": [)" + screens2::Stretch() +
+         R"(, {"class": "TutorialFocus", "targetName": "Target", "padding": 10, "bobHeight": 0)" + focusFields +
+         R"(}], "children": [
+      {"name": "BlockTop", "components": [)" + blocker + R"(]}, {"name": "BlockBottom", "components": [)" + blocker +
+         R"(]},
+      {"name": "BlockLeft", "components": [)" + blocker + R"(]}, {"name": "BlockRight", "components": [)" + blocker +
+         R"(]})" + extraChildren + "]}";
+}
+
+engine::Rect CanvasRectOf(Screens2World& s, const char* name) {
+  return engine::RectTransform::Of(s.Find(name))->CanvasRect();
+}
+
+bool Same(engine::Rect a, engine::Rect b) {
+  return std::abs(a.x - b.x) < 0.01f && std::abs(a.y - b.y) < 0.01f && std::abs(a.width - b.width) < 0.01f &&
+         std::abs(a.height - b.height) < 0.01f;
+}
+
 TEST(TutorialFocusTest, BlockersFrameTheControlAndStepAsideWhileItIsMissing) {
   Screens2World s;
-  const std::string blocker = R"({"class": "RectTransform"}, {"class": "Image"})";
   s.CanvasChild(screens2::ButtonNode("Target", "ExitVaultButton", 100, -200));  // 160 x 160 at (640, 760)
-  s.CanvasChild(R"({"name": "Step", "components": [)" + screens2::Stretch() +
-                R"(, {"class": "TutorialFocus", "targetName": "Target", "padding": 10, "bobHeight": 0}], "children": [
-      {"name": "BlockTop", "components": [)" + blocker + R"(]}, {"name": "BlockBottom", "components": [)" + blocker + R"(]},
-      {"name": "BlockLeft", "components": [)" + blocker + R"(]}, {"name": "BlockRight", "components": [)" + blocker + R"(]},
-      {"name": "Pointer", "components": [{"class": "RectTransform", "sizeDelta": [110, 130]}]}]})");
+  s.CanvasChild(FocusStep("", R"(,
+      {"name": "Pointer", "components": [{"class": "RectTransform", "sizeDelta": [110, 130]}]})"));
   ASSERT_TRUE(s.Start()) << s.Error();
   s.Frames(2);
-  auto rect = [&](const char* n) { return engine::RectTransform::Of(s.Find(n))->CanvasRect(); };
-  auto same = [](engine::Rect a, engine::Rect b) {
-    return std::abs(a.x - b.x) < 0.01f && std::abs(a.y - b.y) < 0.01f && std::abs(a.width - b.width) < 0.01f &&
-           std::abs(a.height - b.height) < 0.01f;
-  };
+  auto rect = [&](const char* n) { return CanvasRectOf(s, n); };
+  auto same = Same;
   // The hole: the target's 160 x 160 at (560..720, 680..840) plus 10 around.
   EXPECT_TRUE(same(rect("BlockBottom"), {0, 0, 1080, 670}));
   EXPECT_TRUE(same(rect("BlockTop"), {0, 850, 1080, 1070}));
@@ -260,21 +275,13 @@ TEST(TutorialFocusTest, BlockersFrameTheControlAndStepAsideWhileItIsMissing) {
 // inactive caption is left out.
 TEST(TutorialFocusTest, TheHoleTakesInTheNamedChildOfTheControlWhileItIsActive) {
   Screens2World s;
-  const std::string blocker = R"({"class": "RectTransform"}, {"class": "Image"})";
   const std::string label = R"({"name": "Label", "components": [)" + screens2::Rect(0, -105, 220, 50) + "]}";
   s.CanvasChild(screens2::ButtonNode("Target", "ExitVaultButton", 100, -200, label));  // 160 x 160 at (640, 760)
-  s.CanvasChild(R"({"name": "Step", "components": [)" + screens2::Stretch() +
-                R"(, {"class": "TutorialFocus", "targetName": "Target", "includeChild": "Label", "padding": 10,
-                      "bobHeight": 0}], "children": [
-      {"name": "BlockTop", "components": [)" + blocker + R"(]}, {"name": "BlockBottom", "components": [)" + blocker + R"(]},
-      {"name": "BlockLeft", "components": [)" + blocker + R"(]}, {"name": "BlockRight", "components": [)" + blocker + R"(]}]})");
+  s.CanvasChild(FocusStep(R"(, "includeChild": "Label")"));
   ASSERT_TRUE(s.Start()) << s.Error();
   s.Frames(2);
-  auto rect = [&](const char* n) { return engine::RectTransform::Of(s.Find(n))->CanvasRect(); };
-  auto same = [](engine::Rect a, engine::Rect b) {
-    return std::abs(a.x - b.x) < 0.01f && std::abs(a.y - b.y) < 0.01f && std::abs(a.width - b.width) < 0.01f &&
-           std::abs(a.height - b.height) < 0.01f;
-  };
+  auto rect = [&](const char* n) { return CanvasRectOf(s, n); };
+  auto same = Same;
   // Control 560..720 x 680..840, caption 530..750 x 630..680: the hole is 520..760 x 620..850.
   EXPECT_TRUE(same(rect("BlockBottom"), {0, 0, 1080, 620}));
   EXPECT_TRUE(same(rect("BlockTop"), {0, 850, 1080, 1070}));
