@@ -13,7 +13,7 @@
 #include "engine/ui/TouchInputController.h"
 #include "game/data/Prefs.h"
 #include "game/data/RestaurantSO.h"
-#include "game/presentation/AspectRatio.h"
+#include "game/presentation/CameraWidthFit.h"
 #include "game/presentation/CenterCropImage.h"
 #include "game/presentation/TouchCameraCtrl.h"
 #include "game/presentation/UITopBotBackground.h"

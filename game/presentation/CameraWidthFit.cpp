@@ -1,4 +1,4 @@
-#include "game/presentation/AspectRatio.h"
+#include "game/presentation/CameraWidthFit.h"
 
 #include "engine/content/FieldTraits.h"
 #include "engine/render/Screen.h"

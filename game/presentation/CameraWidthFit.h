@@ -1,7 +1,7 @@
 #pragma once
-// Corrects a camera's size once, when created, so that it sees the width a `targetAspect` screen
-// would: size ÷= (screen width ÷ height) ÷ targetAspect. (The main camera's controller does this
-// itself; this is for other cameras.)
+// The component AspectRatio (the name content gives it): corrects a camera's size once, when
+// created, so that it sees the width a `targetAspect` screen would: size ÷= (screen width ÷ height)
+// ÷ targetAspect. (The main camera's controller does this itself; this is for other cameras.)
 #include "engine/core/Handle.h"
 #include "engine/render/Camera.h"
 #include "game/core/BaseBehaviour.h"
