@@ -589,7 +589,7 @@ void Autoplayer::Touched(const char* why, const engine::SceneObject* target) {
   }
 }
 
-int64_t Autoplayer::PurchaseSignature() const {
+int64_t Autoplayer::PurchaseSignature() {
   int64_t sum = 0;
   if (const RestaurantCtrl* r = RestaurantCtrl::Instance(); r && r->MenuCtrl())
     for (const auto& ref : r->MenuCtrl()->ListDish())

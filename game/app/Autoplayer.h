@@ -91,6 +91,9 @@ class Autoplayer {
   const std::string& LastAction() const { return lastAction_; }
   // The object the last touch was aimed at (empty for drags and panel closing, or once it is gone).
   engine::SceneObject* LastTarget() const { return lastTarget_.Get(); }
+  // A count that every purchase in the current restaurant raises and nothing lowers (dish levels,
+  // bought upgrades, vault levels): a change means something was bought.
+  static int64_t PurchaseSignature();
 
  private:
   enum class Wait { None, Ad };
@@ -144,7 +147,6 @@ class Autoplayer {
   // The repeat guard around every touch: false when this purpose on this object is resting.
   bool MayTouch(const char* why, const engine::SceneObject* target) const;
   void Touched(const char* why, const engine::SceneObject* target);
-  int64_t PurchaseSignature() const;
 
   // Found once by name (inactive ones too) and kept while the object lives.
   static engine::SceneObject* Cached(const engine::Scene& scene, engine::ObjectRef& ref, const char* name);

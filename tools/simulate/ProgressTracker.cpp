@@ -6,19 +6,17 @@
 #include <string>
 
 #include "engine/core/Scene.h"
+#include "game/app/Autoplayer.h"
 #include "game/core/GameManager.h"
 #include "game/core/RestaurantCtrl.h"
 #include "game/data/CitySO.h"
 #include "game/data/Prefs.h"
 #include "game/data/RestaurantSO.h"
 #include "game/data/UpgradeSO.h"
-#include "game/data/VaultSO.h"
-#include "game/economy/DishCtrl.h"
 #include "game/economy/GemCtrl.h"
 #include "game/economy/GoldCtrl.h"
 #include "game/economy/MenuCtrl.h"
 #include "game/economy/UpgradeCtrl.h"
-#include "game/economy/VaultCtrl.h"
 #include "game/ui/OpenButton.h"
 #include "tools/simulate/ResidentMemory.h"
 
@@ -89,15 +87,7 @@ void ProgressTracker::OpenedHandler() {
 
 int64_t ProgressTracker::ProgressSignature() const {
   // Every purchase raises one of these counts, and none of them ever falls within a restaurant.
-  int64_t sum = static_cast<int64_t>(result_.restaurants.size()) * 1000000;
-  if (const MenuCtrl* menu = Menu())
-    for (const auto& ref : menu->ListDish())
-      if (const DishCtrl* dish = ref.Get()) sum += dish->Level() + 1;
-  if (const UpgradeCtrl* upgrades = UpgradeCtrl::Instance(); upgrades && upgrades->Upgrade())
-    for (const auto& u : upgrades->Upgrade()->Upgrades()) sum += u && u->IsUpgrade() ? 1 : 0;
-  if (const VaultCtrl* vault = VaultCtrl::Instance())
-    for (const VaultSO* item : vault->Vaults()) sum += item ? item->Level() : 0;
-  return sum;
+  return static_cast<int64_t>(result_.restaurants.size()) * 1000000 + Autoplayer::PurchaseSignature();
 }
 
 void ProgressTracker::Check(engine::Scene& scene) {
