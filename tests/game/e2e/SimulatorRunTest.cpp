@@ -107,18 +107,23 @@ TEST(SimulatorRunTest, SameSeedPlaysTheSameTouchesAndEarnsTheSameGold) {
   EXPECT_EQ(first, second);
 }
 
+// The player leaves once idle after six minutes of play and comes back two hours later; true when
+// that happened in this call.
+bool LeaveForTwoHoursOnceIdleAfterSixMinutes(const engine::Scene& scene, Autoplayer& player) {
+  if (scene.Time() < 6 * 60 || !player.Idle()) return false;
+  player.Leave();
+  engine::Application::SetFocus(false);
+  engine::Clock::Advance(2 * 3600.0);
+  engine::Application::SetFocus(true);
+  return true;
+}
+
 TEST(SimulatorRunTest, AfterAnAbsenceTheOfflineGoldIsTakenDoubledByAnAd) {
   bool away = false;
   int64_t paid = 0;
   double pending = -1.0;
   const Trace t = Play(5, 9 * 60, [&](engine::Scene& scene, Autoplayer& player) {
-    if (!away && scene.Time() >= 6 * 60 && player.Idle()) {
-      away = true;
-      player.Leave();
-      engine::Application::SetFocus(false);
-      engine::Clock::Advance(2 * 3600.0);
-      engine::Application::SetFocus(true);
-    }
+    away = away || LeaveForTwoHoursOnceIdleAfterSixMinutes(scene, player);
     paid = player.Counts().adsPaid[static_cast<size_t>(AdKind::Offline)];
     pending = Prefs::TimeOffline();
   });
@@ -137,13 +142,7 @@ TEST(SimulatorRunTest, WithNoAdToBeHadTheOfflineGoldIsTakenPlainAfterThreeRefusa
   AutoplayerCounts counts;
   double pending = -1.0;
   Play(5, 8 * 60, [&](engine::Scene& scene, Autoplayer& player) {
-    if (!away && scene.Time() >= 6 * 60 && player.Idle()) {
-      away = true;
-      player.Leave();
-      engine::Application::SetFocus(false);
-      engine::Clock::Advance(2 * 3600.0);
-      engine::Application::SetFocus(true);
-    }
+    away = away || LeaveForTwoHoursOnceIdleAfterSixMinutes(scene, player);
     counts = player.Counts();
     pending = Prefs::TimeOffline();
   });
