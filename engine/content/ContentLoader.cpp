@@ -68,7 +68,8 @@ bool ContentLoader::LoadAll(const fs::path& contentDir) {
   std::sort(files.begin(), files.end());
 
   for (const fs::path& file : files) {
-    const fs::path rel = fs::relative(file, contentDir, ec);
+    // Lexically: a file that is a symbolic link into another folder still belongs where it is listed.
+    const fs::path rel = file.lexically_relative(contentDir);
     const std::string top = rel.begin() != rel.end() ? rel.begin()->string() : "";
     const std::string ext = file.extension().string();
     const std::string display = (contentDir.filename() / rel).string();

@@ -25,7 +25,9 @@
 #include "game/data/StarSO.h"
 #include "game/data/UpgradeSO.h"
 #include "game/data/VaultSO.h"
+#include "game/data/Constant.h"
 #include "game/economy/DishCtrl.h"
+#include "game/economy/VaultCtrl.h"
 #include "game/presentation/TutorialCtrl.h"
 #include "game/presentation/TutorialManager.h"
 
@@ -42,6 +44,7 @@ const bool kRegistered = [] {
   engine::ContentLoader::RegisterValidator("vault tables", ContentRules::CheckVaultTables);
   engine::ContentLoader::RegisterValidator("tutorial overlays", ContentRules::CheckTutorialOverlays);
   engine::ContentLoader::RegisterValidator("sprite sizes", ContentRules::CheckSpriteSizes);
+  engine::ContentLoader::RegisterValidator("first dish affordable", ContentRules::CheckFirstDishAffordable);
   return true;
 }();
 
@@ -418,6 +421,42 @@ bool ContentRules::CheckSpriteSizes(const engine::AssetDatabase& assets, engine:
     if (!std::isfinite(pivot.x) || !std::isfinite(pivot.y))
       return Fail(error, *sprite, "<svg>/data-pivot",
                   "sprite " + Quoted(sprite->Name()) + " has a pivot that is not a number; expected two numbers");
+  }
+  return true;
+}
+
+bool ContentRules::CheckFirstDishAffordable(const engine::AssetDatabase& assets, engine::ContentError& error) {
+  // A renovated restaurant starts with the start-gold vault item's value (slot 10 of the vault
+  // controller), at least its locked entry's; without one, with the gold of a fresh game.
+  double renovatedGold = Constant::GOLD_DEFAULT;
+  for (const engine::Template* tpl : assets.All<engine::Template>()) {
+    if (!tpl->Root()) continue;
+    std::vector<VaultCtrl*> found;
+    tpl->Root()->GetComponentsInChildren<VaultCtrl>(found, true);
+    for (const VaultCtrl* v : found)
+      if (v->Vaults().size() > 10 && v->Vaults()[10] && !v->Vaults()[10]->Vaults().empty())
+        renovatedGold = v->Vaults()[10]->Vaults()[0].Value();
+  }
+  for (const CitySO* list : assets.All<CitySO>()) {
+    for (size_t c = 0; c < list->Cities().size(); ++c) {
+      const auto& restaurants = list->Cities()[c].Restaurants();
+      for (size_t i = 0; i < restaurants.size(); ++i) {
+        const RestaurantSO* r = restaurants[i];
+        if (!r || r->Dishes().empty()) continue;
+        const bool first = c == 0 && i == 0;
+        const double gold = first ? static_cast<double>(Constant::GOLD_DEFAULT) : renovatedGold;
+        double cheapest = r->Dishes()[0].UnlockPrice();
+        for (const Dish& d : r->Dishes()) cheapest = std::min(cheapest, d.UnlockPrice());
+        if (cheapest <= gold) continue;
+        // Every dish starts locked, and only dishes earn gold: nothing could ever be bought.
+        return Fail(error, *r, "/dishes",
+                    "restaurant " + Quoted(r->Name()) + ": its cheapest dish unlocks for " + NumberText::Float(static_cast<float>(cheapest)) +
+                        " gold; expected at most the " + NumberText::Float(static_cast<float>(gold)) +
+                        " gold a player arrives with (" +
+                        (first ? "a fresh game" : "the start gold after a renovation") +
+                        "), as only an unlocked dish earns gold");
+      }
+    }
   }
   return true;
 }

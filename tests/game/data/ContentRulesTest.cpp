@@ -128,7 +128,9 @@ INSTANTIATE_TEST_SUITE_P(
                    "has no step; expected at least one step object"},
         BrokenCase{"tutorial_vault_misnamed", "RuleTutorials", "/components/0/tutorialVault",
                    "is named \"Vault\"; expected \"VaultTutorial\""},
-        BrokenCase{"tutorial_vault_without_tip_jar", "RuleTutorials", "/components/0/tipJar", "has no tip jar"}),
+        BrokenCase{"tutorial_vault_without_tip_jar", "RuleTutorials", "/components/0/tipJar", "has no tip jar"},
+        BrokenCase{"first_dish_unaffordable", "RuleDiner", "/dishes",
+                   "its cheapest dish unlocks for 7 gold; expected at most the 6 gold a player arrives with (a fresh game)"}),
     [](const ::testing::TestParamInfo<BrokenCase>& info) { return std::string(info.param.folder); });
 
 // Sprites come from SVG files: the valid game in a folder with one sprite whose size is missing or is
