@@ -13,6 +13,7 @@ class MapBackedStore : public KeyValueStore {
   float GetFloat(std::string_view key, float defaultValue) const override;
   std::string GetString(std::string_view key, std::string_view defaultValue) const override;
   bool HasKey(std::string_view key) const override;
+  const StoreMap& Entries() const override { return entries_; }
 
  protected:
   StoreMap entries_;

@@ -56,6 +56,10 @@ int main(int argc, char** argv) {
                "Load and validate every content file, list the assets, and exit (0 when sound)");
   std::string seedText;
   auto* seedOption = app.add_option("--seed", seedText, "Seed of the random numbers, a whole number of 0 or more, for a repeatable run");
+  auto* exportOption = app.add_option("--export-save", options.exportSave,
+                 "Write the saved game as a save code (one line of text) to FILE, and exit");
+  auto* importOption = app.add_option("--import-save", options.importSave,
+                 "Replace the saved game by the save code in FILE (the old save is kept as a backup), and exit");
   app.add_option("--screenshot", options.screenshot,
                  "With --frames, save the last frame of the window as a PNG here");
   app.add_option("--window-width", options.windowWidth, "Window width in pixels (default 540)")
@@ -70,6 +74,8 @@ int main(int argc, char** argv) {
   if (frames >= 0) options.frames = frames;
   if (*dtOption && !(options.dt >= 1e-6 && options.dt <= 10.0))
     return RefuseOption("--dt", "seconds per frame from 0.000001 to 10", std::to_string(options.dt));
+  if (*exportOption && options.exportSave.empty()) return RefuseOption("--export-save", "a file name", "\"\"");
+  if (*importOption && options.importSave.empty()) return RefuseOption("--import-save", "a file name", "\"\"");
   if (*seedOption) {
     uint64_t seed = 0;
     const char* end = seedText.data() + seedText.size();
