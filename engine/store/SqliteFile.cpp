@@ -323,10 +323,16 @@ SqliteFile::Status SqliteFile::LoadAll(StoreMap& out, std::string* reason) {
     if (reason) *reason = "not open";
     return Status::CannotOpen;
   }
+  return ReadEntries(db_, out, reason);
+}
+
+SqliteFile::Status SqliteFile::ReadEntries(sqlite3* db, StoreMap& out, std::string* reason) {
+  out.clear();
   sqlite3_stmt* stmt = nullptr;
-  int rc = sqlite3_prepare_v2(db_, "SELECT key, kind, value FROM entries", -1, &stmt, nullptr);
+  int rc = sqlite3_prepare_v2(db, "SELECT key, kind, value FROM entries", -1, &stmt, nullptr);
   if (rc != SQLITE_OK) {
     sqlite3_finalize(stmt);
+<<<<<<< HEAD
     if (IsDamageCode(rc) || (rc & 0xff) == SQLITE_ERROR) {
       // A file with no tables at all (made, then never written: a full disk) is an empty store.
       if (!IsDamageCode(rc) && TableCount() == 0) return Status::Ok;
@@ -335,6 +341,10 @@ SqliteFile::Status SqliteFile::LoadAll(StoreMap& out, std::string* reason) {
     }
     if (reason) *reason = "reading entries: " + Describe(db_, rc);
     return Status::CannotOpen;
+=======
+    if (reason) *reason = "unexpected layout: " + Describe(db, rc);
+    return Status::Damaged;
+>>>>>>> backup
   }
   while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
     const auto* keyText = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
@@ -365,7 +375,8 @@ SqliteFile::Status SqliteFile::LoadAll(StoreMap& out, std::string* reason) {
   sqlite3_finalize(stmt);
   if (rc != SQLITE_DONE) {
     out.clear();
-    return Fail(rc, reason, "reading entries");
+    if (reason) *reason = "reading entries: " + Describe(db, rc);
+    return IsDamageCode(rc) ? Status::Damaged : Status::Failed;
   }
   return Status::Ok;
 }
