@@ -56,8 +56,8 @@ std::string Encode(const engine::StoreValue& v) {
 
 // What the store holds for `key`, encoded; empty when absent.
 std::string Current(const engine::SqliteStore& store, const std::string& key) {
-  const engine::StoreValue* v = store.Entry(key);
-  return v ? Encode(*v) : std::string();
+  const auto it = store.Entries().find(key);
+  return it == store.Entries().end() ? std::string() : Encode(it->second);
 }
 
 // Records on the pipe, one per line: "W <count> <clearAll>", then <count> lines "<key>\t<value>" (value
