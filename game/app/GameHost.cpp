@@ -18,6 +18,11 @@
 #include "engine/platform/ManifestMetadata.h"
 #include "engine/store/DataDirectory.h"
 #include "engine/store/SqliteStore.h"
+#include "engine/store/StoreBackup.h"
+#include "game/app/SaveFileCommand.h"
+#include "game/core/GameReload.h"
+#include "game/data/CitySO.h"
+#include "game/ui/BackupOfferCtrl.h"
 
 namespace fs = std::filesystem;
 
@@ -77,6 +82,7 @@ int GameHost::Run(const HostOptions& options, const std::function<bool(engine::S
   }
 
   std::unique_ptr<engine::SqliteStore> savedGame;
+  std::unique_ptr<engine::StoreBackup> backups;  // after savedGame: its worker reads the save file
   engine::KeyValueStore* store = options.store;
   if (!store) {
     std::string error;
@@ -96,10 +102,35 @@ int GameHost::Run(const HostOptions& options, const std::function<bool(engine::S
     }
     store = savedGame.get();
     engine::LogInfo("mivok - saved game: " + storePath->string());
+    // Backups beside the save. The launch copy is of the save as the last session left it: none of a
+    // first launch, none of a fresh save that replaced one set aside (the player is offered the
+    // newest backup instead), none of a save this copy of the game cannot write.
+    const bool setAside = !savedGame->MovedAsidePath().empty();
+    const bool commandLine = !options.exportSave.empty() || !options.importSave.empty();
+    backups = std::make_unique<engine::StoreBackup>(*storePath, storePath->parent_path() / "backups");
+    engine::StoreBackup::SetCurrent(backups.get());
+    backups->Start(!setAside && !commandLine && savedGame->IsPersistent() && !savedGame->Entries().empty());
+    BackupOfferCtrl::SetReason(setAside ? "Your save could not be read, so it was set aside." : "");
   // Attribution records stay on this machine: an outbox file in the data folder, beside the save.
   engine::OutboxAttribution::BuiltIn().SetFolder(storePath->parent_path());
   }
   engine::KeyValueStore::SetCurrent(store);
+  if (!options.exportSave.empty() || !options.importSave.empty()) {
+    const std::vector<CitySO*> cities = assets.All<CitySO>();
+    int code = options.exportSave.empty() ? 0 : SaveFileCommand::Export(*store, options.exportSave);
+    if (code == 0 && !options.importSave.empty()) {
+      code = SaveFileCommand::Import(*store, !savedGame || savedGame->IsPersistent(), backups.get(),
+                                     cities.size() == 1 ? cities.front() : nullptr, options.importSave);
+      if (code == 0 && savedGame && savedGame->HasUnsavedChanges()) {
+        std::fprintf(stderr, "%s: the imported save could not be written (see above)\n", options.importSave.c_str());
+        code = SaveFileCommand::kFailed;
+      }
+    }
+    engine::StoreBackup::SetCurrent(nullptr);
+    engine::KeyValueStore::SetCurrent(nullptr);
+    engine::AssetDatabase::SetCurrent(nullptr);
+    return code;
+  }
 
   engine::Random::Seed(options.seed ? *options.seed
                                     : static_cast<uint64_t>(engine::Clock::UtcNowSeconds() * 1000.0));
@@ -115,6 +146,12 @@ int GameHost::Run(const HostOptions& options, const std::function<bool(engine::S
       ++frame;
       // A save that found the file locked, or was held back, is tried again every frame until done.
       if (savedGame && savedGame->HasUnsavedChanges()) savedGame->Save();
+      // Between two frames: a restored backup or an imported save starts the game again.
+      GameReload::RunPending(scene, sceneTemplate->Roots());
+      if (backups) {
+        backups->Update(options.dt);
+        backups->Poll();
+      }
       if (onFrame && !onFrame(scene)) return false;
       return !(options.frames && frame >= *options.frames);
     };
@@ -138,6 +175,8 @@ int GameHost::Run(const HostOptions& options, const std::function<bool(engine::S
     engine::Application::SetFocus(false);
     store->Save();
   }
+  GameReload::Cancel();
+  engine::StoreBackup::SetCurrent(nullptr);
   engine::KeyValueStore::SetCurrent(nullptr);
   engine::AssetDatabase::SetCurrent(nullptr);
   return exitCode;

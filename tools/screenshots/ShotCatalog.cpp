@@ -5,11 +5,13 @@
 #include <limits>
 
 #include "engine/content/AssetDatabase.h"
+#include "engine/core/Application.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "game/core/SeatPositionCtrl.h"
 #include "game/data/CitySO.h"
 #include "game/data/RestaurantSO.h"
+#include "game/data/SaveCode.h"
 #include "game/presentation/UILoading.h"
 #include "tools/screenshots/ShotSteps.h"
 
@@ -30,6 +32,10 @@ const std::vector<ShotState> kStates = {
     {"vault", "05-vault.png", "the vault in the second restaurant, some items unlocked"},
     {"renovation", "06-renovation.png", "the renovation screen of a finished first restaurant"},
     {"two-kind", "07-two-kind-restaurant.png", "a restaurant with chefs and order takers"},
+    {"settings", "08-settings.png", "the settings with the backup, export and import entries"},
+    {"backups", "09-backups.png", "the list of backups (the one taken at launch)"},
+    {"import", "10-import.png", "the question before an imported save code replaces the game"},
+    {"import-refused", "11-import-refused.png", "a damaged save code explained"},
 };
 
 // The first restaurant a while into the game: three dishes unlocked (the fourth shows its lock), the
@@ -89,7 +95,8 @@ const ShotState* ShotCatalog::Find(const std::string& name) {
 
 bool ShotCatalog::Recipe(const std::string& state, const engine::AssetDatabase& assets, SaveRecipe& recipe,
                          std::string& error) {
-  if (state == "loading" || state == "restaurant" || state == "upgrades" || state == "dish-panel") {
+  if (state == "loading" || state == "restaurant" || state == "upgrades" || state == "dish-panel" ||
+      state == "settings" || state == "backups" || state == "import" || state == "import-refused") {
     recipe = FirstRestaurant();
     return true;
   }
@@ -171,6 +178,24 @@ void ShotCatalog::AddSteps(const std::string& state, const std::string& pngPath,
     d.Add("a lively restaurant", kLivelyWait, S::WaitLively({2, 1, 1}));
     d.Add("tap the vault entry", kTapWait, S::TapUi(S::OnHome("VaultButton")));
     d.Add("the vault", kPopupWait, S::WaitPopup(PopupName::VAULT, kSettle));
+  } else if (state == "settings" || state == "backups" || state == "import" || state == "import-refused") {
+    d.Add("tap the settings entry", kTapWait, S::TapUi(S::OnHome("SettingButton")));
+    d.Add("the settings", kPopupWait, S::WaitPopup(PopupName::SETTING, kSettle));
+    if (state == "backups") {
+      d.Add("tap Restore backup", kTapWait, S::TapUi(S::InPopup(PopupName::SETTING, "RestoreBackupButton")));
+      d.Add("the backups", kPopupWait, S::WaitPopup(PopupName::BACKUP, kSettle));
+    } else if (state == "import" || state == "import-refused") {
+      // A code from another device: the Diner a while into the game.
+      std::string code = SaveCode::Encode({{"CITY", 0}, {"RESTAURANT", 1}, {"RESTAURANT_NAME", std::string("Diner")},
+                                           {"GOLD", std::string("1234567")}, {"GEM", std::string("85")}});
+      if (state == "import-refused") code.resize(code.size() - 40);
+      d.Add("a save code on the clipboard", kTapWait, S::WaitUntil([code](Director&) {
+              engine::Application::GetPlatform().SetClipboardText(code);
+              return true;
+            }));
+      d.Add("tap Import save code", kTapWait, S::TapUi(S::InPopup(PopupName::SETTING, "ImportSaveButton")));
+      d.Add("the question", kPopupWait, S::WaitPopup(PopupName::SAVE_CONFIRM, kSettle));
+    }
   } else if (state == "renovation") {
     d.Add("a lively restaurant", kLivelyWait, S::WaitLively({2, 1, 1}));
     d.Add("tap the renovation entry", kTapWait, S::TapUi(S::OnHome("RenovateButton")));
