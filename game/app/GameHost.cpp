@@ -18,12 +18,13 @@
 #include "engine/platform/ManifestMetadata.h"
 #include "engine/store/DataDirectory.h"
 #include "engine/store/SqliteStore.h"
+#include "game/data/ContentRules.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 constexpr const char* kAppFolder = "snacktown";
-constexpr const char* kSceneName = "Game";
+constexpr const char* kSceneName = ContentRules::kGameScene;
 
 std::string ExecutableDir() {
   std::error_code ec;

@@ -27,6 +27,10 @@
 // - Every dish starts locked and only dishes earn gold, so each restaurant of a city list has a dish
 //   that unlocks for the gold a player arrives with: GOLD_DEFAULT in the very first restaurant, the
 //   start-gold vault item's locked value (slot 10 of the VaultCtrl) in the others.
+// - The game scene ("Game") carries, in its objects or the templates they copy, what a first purchase
+//   goes through: the GameManager, the PopupManager, the loading screen (UILoading, whose tap lets
+//   customers in), the TouchCameraCtrl (a tap on a dish opens its panel) and the two dish panels
+//   (UIUnlock, UIDishInfo).
 // - Sprites have a width and a height above 0 and at most kLargestSprite pixels, and a pivot of numbers
 //   (an SVG size of "nan" or "1e999" reads as a number that is not one).
 //
@@ -49,6 +53,10 @@ class ContentRules {
   static bool CheckTutorialOverlays(const engine::AssetDatabase& assets, engine::ContentError& error);
   static bool CheckSpriteSizes(const engine::AssetDatabase& assets, engine::ContentError& error);
   static bool CheckFirstDishAffordable(const engine::AssetDatabase& assets, engine::ContentError& error);
+  static bool CheckGameScene(const engine::AssetDatabase& assets, engine::ContentError& error);
+
+  // The scene the host starts (content/scenes/Game.json).
+  static constexpr const char* kGameScene = "Game";
 
   // The longest side a sprite may have, in pixels (the largest of the game's is 1920).
   static constexpr float kLargestSprite = 16384.0f;

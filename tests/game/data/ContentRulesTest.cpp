@@ -133,6 +133,25 @@ INSTANTIATE_TEST_SUITE_P(
                    "its cheapest dish unlocks for 7 gold; expected at most the 6 gold a player arrives with (a fresh game)"}),
     [](const ::testing::TestParamInfo<BrokenCase>& info) { return std::string(info.param.folder); });
 
+// The scene the game starts must hold what a first purchase goes through; here the dish unlock panel is
+// missing (the content fuzzer's mutant: the scene canvas's copy of "UIUnlock" lost its "template").
+TEST(ContentRulesTest, TheGameSceneWithoutTheDishUnlockPanelIsRefused) {
+  const std::string objects = R"({"name": "GameManager", "components": [{"class": "GameManager"}]},
+      {"name": "Canvas", "components": [{"class": "PopupManager"}], "children": [
+        {"name": "Loading", "components": [{"class": "UILoading"}]},
+        {"name": "UIInfoDish", "components": [{"class": "UIDishInfo"}]}]},
+      {"name": "Main Camera", "components": [{"class": "TouchCameraCtrl"}]})";
+  for (const bool withPanel : {true, false}) {
+    GameTestWorld w;
+    const std::string panel = withPanel ? R"(, {"name": "UIUnlock", "components": [{"class": "UIUnlock"}]})" : "";
+    ASSERT_TRUE(w.Load("scene", "Game", R"({"objects": [)" + objects + panel + "]}")) << w.Error();
+    EXPECT_EQ(w.Finish(), withPanel) << w.Error();
+    if (!withPanel) {
+      EXPECT_NE(w.Error().find("the game scene \"Game\" has no UIUnlock"), std::string::npos) << w.Error();
+    }
+  }
+}
+
 // Sprites come from SVG files: the valid game in a folder with one sprite whose size is missing or is
 // not a number, loaded the way the game loads its content.
 TEST(ContentRulesTest, SpritesWithoutASizeThatIsANumberAreRefused) {
