@@ -49,8 +49,10 @@ int GameHost::Run(const HostOptions& options, const std::function<bool(engine::S
   engine::AssetDatabase assets;
   engine::AssetDatabase::SetCurrent(&assets);
   engine::ContentLoader loader(assets);
-  if (!loader.LoadAll(contentDir)) {
-    std::fprintf(stderr, "Content error: %s\n", loader.Error().ToString().c_str());
+  engine::ContentError playable;
+  if (!loader.LoadAll(contentDir) || !ContentRules::CheckPlayable(assets, playable)) {
+    std::fprintf(stderr, "Content error: %s\n",
+                 (loader.Error().message.empty() ? playable : loader.Error()).ToString().c_str());
     engine::AssetDatabase::SetCurrent(nullptr);
     return 2;
   }

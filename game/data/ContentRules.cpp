@@ -50,8 +50,6 @@ const bool kRegistered = [] {
   engine::ContentLoader::RegisterValidator("vault tables", ContentRules::CheckVaultTables);
   engine::ContentLoader::RegisterValidator("tutorial overlays", ContentRules::CheckTutorialOverlays);
   engine::ContentLoader::RegisterValidator("sprite sizes", ContentRules::CheckSpriteSizes);
-  engine::ContentLoader::RegisterValidator("first dish affordable", ContentRules::CheckFirstDishAffordable);
-  engine::ContentLoader::RegisterValidator("game scene", ContentRules::CheckGameScene);
   return true;
 }();
 
@@ -499,4 +497,8 @@ bool ContentRules::CheckGameScene(const engine::AssetDatabase& assets, engine::C
                   "the game scene " + Quoted(scene->Name()) + " has no " + n.component +
                       " (in its objects or the templates they copy); expected one, as " + n.why);
   return true;
+}
+
+bool ContentRules::CheckPlayable(const engine::AssetDatabase& assets, engine::ContentError& error) {
+  return CheckGameScene(assets, error) && CheckFirstDishAffordable(assets, error);
 }
