@@ -22,13 +22,14 @@
 #include "game/app/SaveFileCommand.h"
 #include "game/core/GameReload.h"
 #include "game/data/CitySO.h"
+#include "game/data/ContentRules.h"
 #include "game/ui/BackupOfferCtrl.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 constexpr const char* kAppFolder = "snacktown";
-constexpr const char* kSceneName = "Game";
+constexpr const char* kSceneName = ContentRules::kGameScene;
 
 std::string ExecutableDir() {
   std::error_code ec;
@@ -53,8 +54,10 @@ int GameHost::Run(const HostOptions& options, const std::function<bool(engine::S
   engine::AssetDatabase assets;
   engine::AssetDatabase::SetCurrent(&assets);
   engine::ContentLoader loader(assets);
-  if (!loader.LoadAll(contentDir)) {
-    std::fprintf(stderr, "Content error: %s\n", loader.Error().ToString().c_str());
+  engine::ContentError playable;
+  if (!loader.LoadAll(contentDir) || !ContentRules::CheckPlayable(assets, playable)) {
+    std::fprintf(stderr, "Content error: %s\n",
+                 (loader.Error().message.empty() ? playable : loader.Error()).ToString().c_str());
     engine::AssetDatabase::SetCurrent(nullptr);
     return 2;
   }
