@@ -55,6 +55,8 @@ void Prefs::SetTimeOffline(double value) { SaveDouble(TIME_OFFLINE, value); }
 
 float Prefs::CurrentTimeBoost() { return Store().GetFloat(CURRENT_TIME_BOOST, 0.0f); }
 void Prefs::SetCurrentTimeBoost(float value) { SaveFloat(CURRENT_TIME_BOOST, value); }
+double Prefs::TimeBoostAway() { return BasePrefs::ParseDouble(TIME_BOOST_AWAY, 0); }
+void Prefs::SetTimeBoostAway(double value) { SaveDouble(TIME_BOOST_AWAY, value); }
 float Prefs::StaffSpeed() { return Store().GetFloat(SPEED_STAFF, Constant::DEFAULT_SPEED); }
 void Prefs::SetStaffSpeed(float value) { SaveFloat(SPEED_STAFF, value); }
 float Prefs::ChefSpeed() { return Store().GetFloat(SPEED_CHEF, Constant::DEFAULT_SPEED); }
