@@ -16,6 +16,7 @@
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/platform/ManifestMetadata.h"
+#include "engine/render/Screen.h"
 #include "engine/store/DataDirectory.h"
 #include "engine/store/SqliteStore.h"
 #include "engine/store/StoreBackup.h"
@@ -138,6 +139,10 @@ int GameHost::Run(const HostOptions& options, const std::function<bool(engine::S
   engine::Random::Seed(options.seed ? *options.seed
                                     : static_cast<uint64_t>(engine::Clock::UtcNowSeconds() * 1000.0));
   engine::Input::Reset();
+  const bool windowed = !options.headless && window;
+  // The shape of the screen the game opens on, before anything is fitted to it; the window host then
+  // sets the size it really got (and every later one), which refits through Screen::OnSizeChanged.
+  if (windowed) engine::Screen::Set(options.windowWidth, options.windowHeight);
   int exitCode = 0;
   {
     engine::Scene scene;
@@ -158,7 +163,7 @@ int GameHost::Run(const HostOptions& options, const std::function<bool(engine::S
       if (onFrame && !onFrame(scene)) return false;
       return !(options.frames && frame >= *options.frames);
     };
-    if (!options.headless && window) {
+    if (windowed) {
       // On the desktop a shown ad is our full-screen test ad, which the player closes.
       engine::TestAdOverlay adOverlay(scene);
       exitCode = window(options, scene, afterFrame);  // the window host steps and sends the launch focus
