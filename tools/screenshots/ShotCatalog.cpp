@@ -30,6 +30,7 @@ const std::vector<ShotState> kStates = {
     {"vault", "05-vault.png", "the vault in the second restaurant, some items unlocked"},
     {"renovation", "06-renovation.png", "the renovation screen of a finished first restaurant"},
     {"two-kind", "07-two-kind-restaurant.png", "a restaurant with chefs and order takers"},
+    {"settings", "08-settings.png", "the settings over the second restaurant, both counters with their \"+\""},
 };
 
 // The first restaurant a while into the game: three dishes unlocked (the fourth shows its lock), the
@@ -93,8 +94,9 @@ bool ShotCatalog::Recipe(const std::string& state, const engine::AssetDatabase& 
     recipe = FirstRestaurant();
     return true;
   }
-  if (state == "vault") {
-    // The vault entry shows from the second restaurant on; a few items bought with gems, gems for more.
+  if (state == "vault" || state == "settings") {
+    // The vault entry (and the shop with the counters' "+") shows from the second restaurant on; a few
+    // items bought with gems, gems for more.
     recipe = SaveRecipe{};
     recipe.restaurant = 1;
     recipe.dishLevels = {12, 6, 2};
@@ -171,6 +173,10 @@ void ShotCatalog::AddSteps(const std::string& state, const std::string& pngPath,
     d.Add("a lively restaurant", kLivelyWait, S::WaitLively({2, 1, 1}));
     d.Add("tap the vault entry", kTapWait, S::TapUi(S::OnHome("VaultButton")));
     d.Add("the vault", kPopupWait, S::WaitPopup(PopupName::VAULT, kSettle));
+  } else if (state == "settings") {
+    d.Add("a lively restaurant", kLivelyWait, S::WaitLively({2, 1, 1}));
+    d.Add("tap the settings entry", kTapWait, S::TapUi(S::OnHome("SettingButton")));
+    d.Add("the settings", kPopupWait, S::WaitPopup(PopupName::SETTING, kSettle));
   } else if (state == "renovation") {
     d.Add("a lively restaurant", kLivelyWait, S::WaitLively({2, 1, 1}));
     d.Add("tap the renovation entry", kTapWait, S::TapUi(S::OnHome("RenovateButton")));
