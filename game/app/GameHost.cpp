@@ -6,6 +6,7 @@
 
 #include "engine/ads/TestAdOverlay.h"
 #include "engine/attribution/OutboxAttribution.h"
+#include "engine/backends/headless/RecordingPlatform.h"
 #include "engine/content/AssetDatabase.h"
 #include "engine/content/ContentLoader.h"
 #include "engine/content/Template.h"
@@ -51,6 +52,10 @@ int GameHost::Run(const HostOptions& options, const std::function<bool(engine::S
                   const WindowRunner& window) {
   engine::Application::SetIdentity("Snack Town", SNACK_VERSION, "com.mivok.snacktown");
   const std::string contentDir = options.contentDir.empty() ? DefaultContentDir() : options.contentDir;
+  // A window is the desktop, which cannot vibrate (the plain Platform); a headless run records the
+  // pulses it is asked for. Set before the manifest metadata is read into it.
+  if (options.headless || !window) engine::Application::SetPlatform(std::make_unique<engine::RecordingPlatform>());
+  else engine::Application::SetPlatform(nullptr);
 
   engine::AssetDatabase assets;
   engine::AssetDatabase::SetCurrent(&assets);
