@@ -288,10 +288,11 @@ void Scene::Step(double realDeltaSeconds) {
       auto fn = std::move(d.fn);
       fn();
     } else {
-      delayedScratch_[kept++] = std::move(d);
+      if (kept != i) delayedScratch_[kept] = std::move(d);  // never onto itself
+      ++kept;
     }
   }
-  delayedScratch_.resize(kept);
+  delayedScratch_.erase(delayedScratch_.begin() + static_cast<std::ptrdiff_t>(kept), delayedScratch_.end());
   // Keep the waiting ones ahead of those scheduled during this pass.
   for (auto& d : delayed_) delayedScratch_.push_back(std::move(d));
   delayed_.clear();
@@ -445,6 +446,18 @@ void Scene::ResumeWaiting(std::vector<uint64_t>& list, bool endOfFrame) {
   scratch_.insert(scratch_.end(), list.begin(), list.end());
   list.swap(scratch_);
   scratch_.clear();
+}
+
+Scene::DelayedCall& Scene::DelayedCall::operator=(DelayedCall&& other) noexcept {
+  if (this == &other) {
+    LogError("Scene: a delayed call was moved onto itself; it is kept as it was");
+    return *this;
+  }
+  owner = other.owner;
+  due = other.due;
+  frame = other.frame;
+  fn = std::move(other.fn);
+  return *this;
 }
 
 void Scene::Schedule(Component& owner, double seconds, std::function<void()> fn) {

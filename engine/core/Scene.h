@@ -141,6 +141,15 @@ class Scene {
     double due;
     uint64_t frame;
     std::function<void()> fn;
+
+    DelayedCall(HandleId o, double d, uint64_t f, std::function<void()> call)
+        : owner(o), due(d), frame(f), fn(std::move(call)) {}
+    DelayedCall(DelayedCall&&) noexcept = default;
+    DelayedCall(const DelayedCall&) = delete;
+    DelayedCall& operator=(const DelayedCall&) = delete;
+    // Some standard libraries leave a std::function moved onto itself empty, so a kept call would be
+    // lost (and calling it would crash): a move onto itself keeps the call and is logged as a fault.
+    DelayedCall& operator=(DelayedCall&& other) noexcept;
   };
 
   void RegisterComponent(Component& c);
