@@ -37,6 +37,7 @@ Scene* Scene::Current() { return LiveScenes().empty() ? nullptr : LiveScenes().b
 SceneObject* Scene::AdoptNew(std::unique_ptr<SceneObject> object, SceneObject* parent) {
   SceneObject* raw = object.get();
   raw->parent_ = parent;
+  StructureChanged();
   if (parent)
     parent->children_.push_back(std::move(object));
   else
@@ -101,6 +102,7 @@ std::vector<SceneObject*> Scene::InstantiateRoots(const std::vector<const SceneO
 }
 
 void Scene::SetFlags(SceneObject& o, bool parentActive) {
+  if (o.scene_) o.scene_->LookupChanged();
   o.activeInScene_ = parentActive && o.activeSelf_ && !o.destroying_;
   for (auto& c : o.children_) SetFlags(*c, o.activeInScene_);
 }
@@ -166,6 +168,7 @@ void Scene::Destroy(SceneObject* object) {
       }
     }
   }
+  StructureChanged();
   owned.reset();
 }
 
