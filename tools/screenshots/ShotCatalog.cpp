@@ -36,6 +36,8 @@ const std::vector<ShotState> kStates = {
     {"backups", "09-backups.png", "the list of backups (the one taken at launch)"},
     {"import", "10-import.png", "the question before an imported save code replaces the game"},
     {"import-refused", "11-import-refused.png", "a damaged save code explained"},
+    {"export", "12-export.png", "the save code copied to the clipboard"},
+    {"backup-offer", "13-backup-offer.png", "the newest backup offered at launch (with --use-save on a damaged save)"},
 };
 
 // The first restaurant a while into the game: three dishes unlocked (the fourth shows its lock), the
@@ -96,7 +98,8 @@ const ShotState* ShotCatalog::Find(const std::string& name) {
 bool ShotCatalog::Recipe(const std::string& state, const engine::AssetDatabase& assets, SaveRecipe& recipe,
                          std::string& error) {
   if (state == "loading" || state == "restaurant" || state == "upgrades" || state == "dish-panel" ||
-      state == "settings" || state == "backups" || state == "import" || state == "import-refused") {
+      state == "settings" || state == "backups" || state == "import" || state == "import-refused" ||
+      state == "export" || state == "backup-offer") {
     recipe = FirstRestaurant();
     return true;
   }
@@ -156,6 +159,12 @@ void ShotCatalog::AddSteps(const std::string& state, const std::string& pngPath,
     d.Add("capture " + pngPath, 1.0, S::Capture(pngPath));
     return;
   }
+  if (state == "backup-offer") {
+    d.Add("tap to play", kTapWait, S::TapUi(S::Named("TapToPlayButton")));
+    d.Add("the offer", kPopupWait, S::WaitPopup(PopupName::SAVE_CONFIRM, kSettle));
+    d.Add("capture " + pngPath, 1.0, S::Capture(pngPath));
+    return;
+  }
   AddPlay(d);
   if (state == "two-kind") {
     // A tall restaurant opens on its dining room and street, with its first row of machines under the
@@ -178,10 +187,14 @@ void ShotCatalog::AddSteps(const std::string& state, const std::string& pngPath,
     d.Add("a lively restaurant", kLivelyWait, S::WaitLively({2, 1, 1}));
     d.Add("tap the vault entry", kTapWait, S::TapUi(S::OnHome("VaultButton")));
     d.Add("the vault", kPopupWait, S::WaitPopup(PopupName::VAULT, kSettle));
-  } else if (state == "settings" || state == "backups" || state == "import" || state == "import-refused") {
+  } else if (state == "settings" || state == "backups" || state == "import" || state == "import-refused" ||
+             state == "export") {
     d.Add("tap the settings entry", kTapWait, S::TapUi(S::OnHome("SettingButton")));
     d.Add("the settings", kPopupWait, S::WaitPopup(PopupName::SETTING, kSettle));
-    if (state == "backups") {
+    if (state == "export") {
+      d.Add("tap Export save code", kTapWait, S::TapUi(S::InPopup(PopupName::SETTING, "ExportSaveButton")));
+      d.Add("the toast", kPopupWait, S::Hold(0.35));
+    } else if (state == "backups") {
       d.Add("tap Restore backup", kTapWait, S::TapUi(S::InPopup(PopupName::SETTING, "RestoreBackupButton")));
       d.Add("the backups", kPopupWait, S::WaitPopup(PopupName::BACKUP, kSettle));
     } else if (state == "import" || state == "import-refused") {
