@@ -37,6 +37,7 @@ const std::vector<ShotState> kStates = {
     {"import", "10-import.png", "the question before an imported save code replaces the game"},
     {"import-refused", "11-import-refused.png", "a damaged save code explained"},
     {"export", "12-export.png", "the save code copied to the clipboard"},
+    {"imported", "14-imported.png", "the game started again on an imported save code (the Diner)"},
     {"backup-offer", "13-backup-offer.png", "the newest backup offered at launch (with --use-save on a damaged save)"},
 };
 
@@ -99,7 +100,7 @@ bool ShotCatalog::Recipe(const std::string& state, const engine::AssetDatabase& 
                          std::string& error) {
   if (state == "loading" || state == "restaurant" || state == "upgrades" || state == "dish-panel" ||
       state == "settings" || state == "backups" || state == "import" || state == "import-refused" ||
-      state == "export" || state == "backup-offer") {
+      state == "export" || state == "backup-offer" || state == "imported") {
     recipe = FirstRestaurant();
     return true;
   }
@@ -188,7 +189,7 @@ void ShotCatalog::AddSteps(const std::string& state, const std::string& pngPath,
     d.Add("tap the vault entry", kTapWait, S::TapUi(S::OnHome("VaultButton")));
     d.Add("the vault", kPopupWait, S::WaitPopup(PopupName::VAULT, kSettle));
   } else if (state == "settings" || state == "backups" || state == "import" || state == "import-refused" ||
-             state == "export") {
+             state == "export" || state == "imported") {
     d.Add("tap the settings entry", kTapWait, S::TapUi(S::OnHome("SettingButton")));
     d.Add("the settings", kPopupWait, S::WaitPopup(PopupName::SETTING, kSettle));
     if (state == "export") {
@@ -197,10 +198,12 @@ void ShotCatalog::AddSteps(const std::string& state, const std::string& pngPath,
     } else if (state == "backups") {
       d.Add("tap Restore backup", kTapWait, S::TapUi(S::InPopup(PopupName::SETTING, "RestoreBackupButton")));
       d.Add("the backups", kPopupWait, S::WaitPopup(PopupName::BACKUP, kSettle));
-    } else if (state == "import" || state == "import-refused") {
+    } else if (state == "import" || state == "import-refused" || state == "imported") {
       // A code from another device: the Diner a while into the game.
       std::string code = SaveCode::Encode({{"CITY", 0}, {"RESTAURANT", 1}, {"RESTAURANT_NAME", std::string("Diner")},
-                                           {"GOLD", std::string("1234567")}, {"GEM", std::string("85")}});
+                                           {"GOLD", std::string("1234567")}, {"GEM", std::string("85")},
+                                           {"OPEN_RESTAURANT_Diner", 1}, {"TUTORIAL_UPGRADE", 1},
+                                           {"TUTORIAL_VAULT", 1}, {"LEVEL_DISH_Soda", 6}, {"LEVEL_DISH_Fries", 2}});
       if (state == "import-refused") code.resize(code.size() - 40);
       d.Add("a save code on the clipboard", kTapWait, S::WaitUntil([code](Director&) {
               engine::Application::GetPlatform().SetClipboardText(code);
@@ -208,6 +211,11 @@ void ShotCatalog::AddSteps(const std::string& state, const std::string& pngPath,
             }));
       d.Add("tap Import save code", kTapWait, S::TapUi(S::InPopup(PopupName::SETTING, "ImportSaveButton")));
       d.Add("the question", kPopupWait, S::WaitPopup(PopupName::SAVE_CONFIRM, kSettle));
+      if (state == "imported") {
+        d.Add("tap Replace", kTapWait, S::TapUi(S::InPopup(PopupName::SAVE_CONFIRM, "ConfirmButton")));
+        AddPlay(d);
+        d.Add("a lively restaurant", kLivelyWait, S::WaitLively({1, 1, 1}));
+      }
     }
   } else if (state == "renovation") {
     d.Add("a lively restaurant", kLivelyWait, S::WaitLively({2, 1, 1}));
