@@ -33,5 +33,5 @@ bool BackupOfferCtrl::Offer() {
                                BackupPopup::Age(engine::Clock::UtcNowSeconds() - newest.utcSeconds) + "?";
   ReasonSlot().clear();
   return ConfirmSavePopup::Offer("RESTORE BACKUP", question, newest.entries,
-                                 "the backup '" + newest.path.string() + "'") != nullptr;
+                                 "the backup '" + newest.path.string() + "'", "RESTORE", "START OVER") != nullptr;
 }

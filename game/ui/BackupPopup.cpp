@@ -4,6 +4,11 @@
 
 #include "engine/content/FieldTraits.h"
 #include "engine/core/Clock.h"
+#include "engine/render/Image.h"
+#include "game/core/GameManager.h"
+#include "game/data/CitySO.h"
+#include "game/data/Prefs.h"
+#include "game/data/RestaurantSO.h"
 #include "game/data/SaveSummary.h"
 
 ENGINE_REGISTER_COMPONENT(BackupPopup, BasePopup) { t.Field("emptyText", &BackupPopup::emptyText); }
@@ -24,7 +29,7 @@ void BackupPopup::OnActivated() {
 std::string BackupPopup::Age(double seconds) {
   const double s = std::max(0.0, seconds);
   if (s < 90) return "just now";
-  if (s < 90 * 60) return std::to_string(static_cast<int>(std::lround(s / 60))) + " min ago";
+  if (std::lround(s / 60) < 60) return std::to_string(static_cast<int>(std::lround(s / 60))) + " min ago";
   if (s < 36 * 3600) return std::to_string(static_cast<int>(std::lround(s / 3600))) + " h ago";
   const int days = static_cast<int>(std::lround(s / 86400));
   return std::to_string(days) + (days == 1 ? " day ago" : " days ago");
@@ -33,6 +38,18 @@ std::string BackupPopup::Age(double seconds) {
 const engine::StoreBackup::Copy* BackupPopup::CopyAt(int index) const {
   if (index < 0 || static_cast<size_t>(index) >= shown_.size()) return nullptr;
   return &shown_[static_cast<size_t>(index)];
+}
+
+engine::Sprite* BackupPopup::PictureOf(const engine::StoreMap& entries) {
+  const GameManager* game = GameManager::Instance();
+  if (!game || !game->CitySO()) return nullptr;
+  auto index = [&](std::string_view key) {
+    const auto it = entries.find(key);
+    const int32_t* v = it == entries.end() ? nullptr : std::get_if<int32_t>(&it->second);
+    return v ? *v : 0;
+  };
+  const RestaurantSO* restaurant = game->CitySO()->GetRestaurant(index(Prefs::CITY), index(Prefs::RESTAURANT));
+  return restaurant ? restaurant->Sprite() : nullptr;
 }
 
 void BackupPopup::Refresh() {
@@ -50,6 +67,8 @@ void BackupPopup::Refresh() {
         if (auto* t = o->GetComponent<engine::Text>()) t->SetText(text);
     };
     set("WhenText", Age(now - shown_[i].utcSeconds));
+    if (engine::SceneObject* o = row->FindChild("Thumb"))
+      if (auto* image = o->GetComponent<engine::Image>()) image->SetSprite(PictureOf(shown_[i].entries));
     set("WhatText", SaveSummary::Of(shown_[i].entries).Describe());
   }
   if (engine::SceneObject* empty = emptyText.Get()) empty->SetActive(shown_.empty());

@@ -10,6 +10,7 @@
 ENGINE_REGISTER_COMPONENT(ConfirmSavePopup, BasePopup) {
   t.Field("titleText", &ConfirmSavePopup::titleText)
       .Field("messageText", &ConfirmSavePopup::messageText)
+      .Field("confirmLabel", &ConfirmSavePopup::confirmLabel)
       .Field("cancelLabel", &ConfirmSavePopup::cancelLabel)
       .Field("confirmButton", &ConfirmSavePopup::confirmButton);
 }
@@ -22,11 +23,15 @@ void ConfirmSavePopup::LoadComponents() {
   };
   text(titleText, "TitleText");
   text(messageText, "MessageText");
+  text(confirmLabel, "ConfirmLabel");
   text(cancelLabel, "CancelLabel");
   if (!confirmButton) confirmButton = FindChildByName("ConfirmButton");
 }
 
-ConfirmSavePopup* ConfirmSavePopup::Show(std::string_view title, std::string_view message, bool offering) {
+// An empty `confirm`: only the button that closes the popup, labelled `keep`.
+ConfirmSavePopup* ConfirmSavePopup::Show(std::string_view title, std::string_view message, std::string_view confirm,
+                                         std::string_view keep) {
+  const bool offering = !confirm.empty();
   PopupManager* popups = PopupManager::Instance();
   auto* popup = popups ? dynamic_cast<ConfirmSavePopup*>(popups->ShowPopup(PopupName::SAVE_CONFIRM)) : nullptr;
   if (!popup) return nullptr;
@@ -37,13 +42,15 @@ ConfirmSavePopup* ConfirmSavePopup::Show(std::string_view title, std::string_vie
   }
   if (engine::Text* t = popup->titleText.Get()) t->SetText(title);
   if (engine::Text* t = popup->messageText.Get()) t->SetText(message);
-  if (engine::Text* t = popup->cancelLabel.Get()) t->SetText(offering ? "KEEP MINE" : "OK");
+  if (engine::Text* t = popup->confirmLabel.Get()) t->SetText(confirm);
+  if (engine::Text* t = popup->cancelLabel.Get()) t->SetText(keep);
   if (engine::SceneObject* o = popup->confirmButton.Get()) o->SetActive(offering);
   return popup;
 }
 
 ConfirmSavePopup* ConfirmSavePopup::Offer(std::string_view title, std::string_view question,
-                                          engine::StoreMap entries, std::string what) {
+                                          engine::StoreMap entries, std::string what, std::string_view confirm,
+                                          std::string_view keep) {
   std::string fault;
   for (const auto& [key, value] : entries)
     if (fault = SaveCode::CheckEntry(key, value); !fault.empty()) break;
@@ -52,7 +59,7 @@ ConfirmSavePopup* ConfirmSavePopup::Offer(std::string_view title, std::string_vi
       fault = SaveCode::CheckPlace(entries, *game->CitySO());
   if (!fault.empty()) return Tell(title, "This save cannot be used: " + fault + ".");
   const std::string message = std::string(question) + "\n\n" + SaveSummary::Of(entries).Describe();
-  ConfirmSavePopup* popup = Show(title, message, true);
+  ConfirmSavePopup* popup = Show(title, message, confirm, keep);
   if (popup) {
     popup->entries_ = std::move(entries);
     popup->what_ = std::move(what);
@@ -61,7 +68,7 @@ ConfirmSavePopup* ConfirmSavePopup::Offer(std::string_view title, std::string_vi
 }
 
 ConfirmSavePopup* ConfirmSavePopup::Tell(std::string_view title, std::string_view message) {
-  return Show(title, message, false);
+  return Show(title, message, "", "OK");
 }
 
 void ConfirmSavePopup::Confirm() {

@@ -17,15 +17,17 @@ class ConfirmSavePopup : public BasePopup {
 
  public:
   PopupName GetName() const override { return PopupName::SAVE_CONFIRM; }
-  // The descendants "TitleText", "MessageText", "ConfirmButton" and "CancelLabel" (the cancel button's
-  // label) when the content left them empty.
+  // The descendants "TitleText", "MessageText", "ConfirmButton", "ConfirmLabel" and "CancelLabel" (the
+  // buttons' labels) when the content left them empty.
   void LoadComponents() override;
 
   // Shows the popup (through the popup manager) offering to replace the game by `entries`: the
   // question, then what the save holds (SaveSummary). Entries the game cannot use (SaveCode's rules,
   // the city and restaurant of this content) are not offered: the popup says what is wrong instead.
+  // `confirm` and `keep` label the two buttons.
   static ConfirmSavePopup* Offer(std::string_view title, std::string_view question, engine::StoreMap entries,
-                                 std::string what);
+                                 std::string what, std::string_view confirm = "REPLACE",
+                                 std::string_view keep = "KEEP MINE");
   // Shows the popup with a message and only the button that closes it.
   static ConfirmSavePopup* Tell(std::string_view title, std::string_view message);
 
@@ -35,10 +37,12 @@ class ConfirmSavePopup : public BasePopup {
   engine::Text* MessageText() const { return messageText.Get(); }
 
  private:
-  static ConfirmSavePopup* Show(std::string_view title, std::string_view message, bool offering);
+  static ConfirmSavePopup* Show(std::string_view title, std::string_view message, std::string_view confirm,
+                                std::string_view keep);
 
   engine::Ref<engine::Text> titleText;
   engine::Ref<engine::Text> messageText;
+  engine::Ref<engine::Text> confirmLabel;
   engine::Ref<engine::Text> cancelLabel;
   engine::ObjectRef confirmButton;
   engine::StoreMap entries_;
