@@ -5,6 +5,7 @@
 #include "game/data/Upgrade.h"
 #include "game/economy/GoldCtrl.h"
 #include "game/ui/LeavingRow.h"
+#include "game/ui/PriceLook.h"
 
 ENGINE_REGISTER_COMPONENT(UpgradeItem, BaseBehaviour) {
   t.Field("thumbImage", &UpgradeItem::thumbImage)
@@ -62,5 +63,5 @@ void UpgradeItem::UpdateUI() {
 
 void UpgradeItem::UpdateButton(double gold) {
   if (!upgrade) return;
-  if (engine::Button* b = upgradeButton.Get()) b->SetInteractable(gold >= upgrade->Price());
+  PriceLook::Show(upgradeButton.Get(), gold >= upgrade->Price(), PriceLook::Unaffordable::Refuse);
 }
