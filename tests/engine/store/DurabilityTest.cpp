@@ -130,6 +130,11 @@ TEST(StoreDurability, EverySaveReportedBeforeAKillIsThereAndTheFileIsIntact) {
     SCOPED_TRACE("round " + std::to_string(round));
     const int reported = std::max(committed, RunAndKill(file, std::chrono::microseconds(delayUs(rng))));
 
+    // A writer killed before it made the file (it takes the lock file first) acknowledged nothing.
+    if (!std::filesystem::exists(file)) {
+      ASSERT_EQ(reported, -1) << "saves were reported but no file was made";
+      continue;
+    }
     ASSERT_EQ(IntegrityCheck(file), "ok");
     engine::SqliteStore store(file);
     ASSERT_TRUE(store.MovedAsidePath().empty());
