@@ -1,5 +1,6 @@
 #include "engine/ui/Canvas.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/content/FieldTraits.h"
@@ -22,6 +23,7 @@ ENGINE_REGISTER_COMPONENT(engine::Canvas, void) {
   using engine::Canvas;
   t.Field("referenceResolution", &Canvas::referenceResolution)
       .Field("matchWidthOrHeight", &Canvas::matchWidthOrHeight)
+      .Field("expand", &Canvas::expand)
       .Field("sortingOrder", &Canvas::sortingOrder);
 }
 
@@ -65,6 +67,7 @@ float Canvas::ScaleFactor() const {
   if (referenceResolution.x <= 0.0f || referenceResolution.y <= 0.0f || w <= 0.0f || h <= 0.0f) return 1.0f;
   const float byWidth = w / referenceResolution.x;
   const float byHeight = h / referenceResolution.y;
+  if (expand) return std::min(byWidth, byHeight);
   if (matchWidthOrHeight <= 0.0f) return byWidth;
   if (matchWidthOrHeight >= 1.0f) return byHeight;
   // Blend in log space, so that halving one ratio and doubling the other cancel out.
