@@ -294,8 +294,12 @@ struct FieldTraits<std::unique_ptr<T>> {
     if (auto it = j.find("class"); it != j.end()) {
       if (!it->is_string()) return Expect(ctx, "a class name", *it);
       type = TypeRegistry::Get().Find(it->template get<std::string>());
-      if (!type || !type->IsA(*base) || !type->create)
-        return ctx.Fail("\"" + it->template get<std::string>() + "\" is not a kind of " + base->name);
+      if (!type || !type->IsA(*base) || !type->create) {
+        // Appended: GCC 12 at -O3 falsely warns (-Wrestrict) on "literal" + std::string&&.
+        std::string message = "\"";
+        message.append(it->template get<std::string>()).append("\" is not a kind of ").append(base->name);
+        return ctx.Fail(message);
+      }
     }
     out.reset(static_cast<T*>(type->create()));
     return detail::ReadRecordFields(*type, out.get(), j, ctx);
