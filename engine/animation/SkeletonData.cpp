@@ -7,6 +7,7 @@
 
 #include "engine/content/AssetDatabase.h"
 #include "engine/content/ContentLoader.h"
+#include "engine/content/JsonText.h"
 #include "engine/content/LoadContext.h"
 #include "engine/render/Sprite.h"
 
@@ -32,11 +33,8 @@ const bool kRegistered = [] {
     }
     std::stringstream text;
     text << in.rdbuf();
-    const nlohmann::json doc = nlohmann::json::parse(text.str(), nullptr, false);
-    if (doc.is_discarded()) {
-      error.message = "is not valid JSON";
-      return none;
-    }
+    nlohmann::json doc;
+    if (!JsonText::Parse(text.str(), doc, error)) return none;
     auto data = SkeletonData::Parse(doc, error);
     return std::unique_ptr<Asset>(std::move(data));
   });
@@ -74,7 +72,7 @@ std::unique_ptr<SkeletonData> SkeletonData::Parse(const nlohmann::json& doc, Con
     }
     const std::string name = skins[i].get<std::string>();
     if (data->SkinIndex(name) >= 0) {
-      Fail(error, "/skins/" + std::to_string(i), "skin \"" + name + "\" is listed twice");
+      Fail(error, "/skins/" + std::to_string(i), "skin " + JsonText::Quote(name) + " is listed twice");
       return nullptr;
     }
     data->skins_.push_back(name);
@@ -191,8 +189,8 @@ bool SkeletonData::ResolveSprites(const AssetDatabase& assets, ContentError& err
         if (!sprite && !slot.optional) {
           resolved_ = false;
           return Fail(error, "/skins/" + std::to_string(s),
-                      "skin \"" + skins_[s] + "\" has no sprite \"" + name + "\" for its " + ViewName(view) +
-                          " part \"" + parts_[static_cast<size_t>(slot.part)] + "\"");
+                      "skin " + JsonText::Quote(skins_[s]) + " has no sprite " + JsonText::Quote(name) + " for its " +
+                          ViewName(view) + " part " + JsonText::Quote(parts_[static_cast<size_t>(slot.part)]));
         }
         sprites_[(s * 2 + (view == SkeletonView::Back ? 1 : 0)) * parts + static_cast<size_t>(slot.part)] = sprite;
       }

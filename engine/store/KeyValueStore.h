@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/store/StoreValue.h"
+
 namespace engine {
 
 class KeyValueStore {
@@ -17,6 +19,8 @@ class KeyValueStore {
   virtual float GetFloat(std::string_view key, float defaultValue) const = 0;
   virtual std::string GetString(std::string_view key, std::string_view defaultValue) const = 0;
   virtual bool HasKey(std::string_view key) const = 0;
+  // Every entry as it stands in memory (saved or not): what a backup or an exported save holds.
+  virtual const StoreMap& Entries() const = 0;
 
   virtual void SetInt(std::string_view key, int32_t value) = 0;
   virtual void SetFloat(std::string_view key, float value) = 0;
@@ -25,6 +29,20 @@ class KeyValueStore {
   virtual void DeleteAll() = 0;
 
   virtual void Save() = 0;
+
+  // Holding back: the changes of one step of the game that spans several frames (a renovation) reach
+  // persistent storage together, in one Save(), or not at all. A held key's changes stay in memory
+  // (getters see them) and out of every Save() until ReleaseHeld(); other keys save as usual.
+  // While HoldChanges(true) every key changed is held; HoldKey holds one more key. DeleteAll ends the
+  // hold (a cleared store has nothing to keep apart).
+  virtual void HoldChanges(bool on) = 0;
+  virtual void HoldKey(std::string_view key) = 0;
+  // The held changes go with the next Save().
+  virtual void ReleaseHeld() = 0;
+
+  // Empty while saving works; otherwise one line for the player saying why progress is not being
+  // saved and where (shown once on screen by the game).
+  virtual std::string SavingProblem() const { return {}; }
 
   // The store the game uses; set by the host at start-up (and by tests). Never null after SetCurrent.
   static KeyValueStore& Current();

@@ -87,6 +87,8 @@ INSTANTIATE_TEST_SUITE_P(
                    V(std::string("1766471880.25123")), [] { return Prefs::TimeOffline() == 1766471880.25123; }},
         SetterCase{"CurrentTimeBoost", [] { Prefs::SetCurrentTimeBoost(299.5f); }, "CURRENT_TIME_BOOST", V(299.5f),
                    [] { return Prefs::CurrentTimeBoost() == 299.5f; }},
+        SetterCase{"TimeBoostAway", [] { Prefs::SetTimeBoostAway(1766471880.2512345); }, "TIME_BOOST_AWAY",
+                   V(std::string("1766471880.25123")), [] { return Prefs::TimeBoostAway() == 1766471880.25123; }},
         SetterCase{"StaffSpeed", [] { Prefs::SetStaffSpeed(1.7f); }, "SPEED_STAFF", V(1.7f),
                    [] { return Prefs::StaffSpeed() == 1.7f; }},
         SetterCase{"ChefSpeed", [] { Prefs::SetChefSpeed(2.2f); }, "SPEED_CHEF", V(2.2f),
@@ -154,7 +156,9 @@ INSTANTIATE_TEST_SUITE_P(
                       GoldCase{1234567.891234567, "1234567.89123457", 1234567.89123457},
                       GoldCase{999999999999999.0, "999999999999999", 999999999999999.0},
                       GoldCase{1e15, "1E+15", 1e15}, GoldCase{1234567890123456789.0, "1.23456789012346E+18", 1.23456789012346e18},
-                      GoldCase{2.5e300, "2.5E+300", 2.5e300}, GoldCase{-3.5, "-3.5", -3.5}));
+                      GoldCase{2.5e300, "2.5E+300", 2.5e300},
+                      // A negative amount is written as it is, and refused when read: the default.
+                      GoldCase{-3.5, "-3.5", 6}));
 
 TEST_F(PrefsTest, GoldThatIsNotANumberReadsZeroNotTheDefault) {
   store.SetString("GOLD", "lots");
