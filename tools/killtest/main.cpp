@@ -26,9 +26,9 @@
 #include <cstring>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <random>
 #include <string>
-#include <thread>
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -56,8 +56,8 @@ std::string Encode(const engine::StoreValue& v) {
 
 // What the store holds for `key`, encoded; empty when absent.
 std::string Current(const engine::SqliteStore& store, const std::string& key) {
-  const engine::StoreValue* v = store.Entry(key);
-  return v ? Encode(*v) : std::string();
+  const auto it = store.Entries().find(key);
+  return it == store.Entries().end() ? std::string() : Encode(it->second);
 }
 
 // Records on the pipe, one per line: "W <count> <clearAll>", then <count> lines "<key>\t<value>" (value
@@ -139,11 +139,29 @@ void Apply(Entries& into, const Entries& changes, bool clear) {
   }
 }
 
-// Reads the child's records until the pipe closes.
-void Collect(int fd, Round& round) {
-  std::string buffer;
+// Reads the child's records into `buffer` until `deadline` (or, with none, until the pipe closes), so
+// that the child never waits on a full pipe.
+void Drain(int fd, std::string& buffer, std::optional<std::chrono::steady_clock::time_point> deadline) {
   char chunk[65536];
-  for (ssize_t n; (n = read(fd, chunk, sizeof chunk)) > 0;) buffer.append(chunk, static_cast<size_t>(n));
+  for (;;) {
+    int timeoutMs = -1;
+    if (deadline) {
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(*deadline - std::chrono::steady_clock::now());
+      if (left.count() <= 0) return;
+      timeoutMs = static_cast<int>(left.count());
+    }
+    pollfd p{fd, POLLIN, 0};
+    const int ready = poll(&p, 1, timeoutMs);
+    if (ready == 0) return;
+    if (ready < 0) continue;
+    const ssize_t n = read(fd, chunk, sizeof chunk);
+    if (n <= 0) return;
+    buffer.append(chunk, static_cast<size_t>(n));
+  }
+}
+
+// Turns the child's records into the acknowledged state and the transaction in flight.
+void Collect(const std::string& buffer, Round& round) {
   size_t pos = 0;
   auto nextLine = [&](std::string& line) {
     const size_t end = buffer.find('\n', pos);
@@ -252,15 +270,16 @@ int main(int argc, char** argv) {
       RunChild(plan, fds[1]);
     }
     close(fds[1]);
+    std::string records;
     if (!renovation) {
       const double at = (rng() % 3 == 0) ? early(rng) : late(rng);
-      // The child's records wait in the pipe meanwhile; one with a full pipe waits for the reader.
-      usleep(static_cast<useconds_t>(at * 1e6));
+      Drain(fds[0], records, std::chrono::steady_clock::now() + std::chrono::microseconds(static_cast<int64_t>(at * 1e6)));
       kill(pid, SIGKILL);
     }
+    Drain(fds[0], records, std::nullopt);
     Round round;
     round.acked = acked;
-    Collect(fds[0], round);
+    Collect(records, round);
     close(fds[0]);
     int status = 0;
     waitpid(pid, &status, 0);
