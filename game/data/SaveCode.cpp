@@ -104,6 +104,7 @@ std::optional<Rule> RuleFor(std::string_view key) {
       {Prefs::GOLD, kAmount},
       {Prefs::GEM, kAmount},
       {Prefs::TIME_OFFLINE, kAmount},
+      {Prefs::TIME_BOOST_AWAY, kAmount},
       {Prefs::CURRENT_TIME_BOOST, {Kind::Float, 0, 1e7}},
       {Prefs::SPEED_STAFF, kSpeed},
       {Prefs::SPEED_CUSTOMER, kSpeed},
