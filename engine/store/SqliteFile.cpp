@@ -332,19 +332,14 @@ SqliteFile::Status SqliteFile::ReadEntries(sqlite3* db, StoreMap& out, std::stri
   int rc = sqlite3_prepare_v2(db, "SELECT key, kind, value FROM entries", -1, &stmt, nullptr);
   if (rc != SQLITE_OK) {
     sqlite3_finalize(stmt);
-<<<<<<< HEAD
     if (IsDamageCode(rc) || (rc & 0xff) == SQLITE_ERROR) {
       // A file with no tables at all (made, then never written: a full disk) is an empty store.
-      if (!IsDamageCode(rc) && TableCount() == 0) return Status::Ok;
-      if (reason) *reason = "unexpected layout: " + Describe(db_, rc);
+      if (!IsDamageCode(rc) && TableCount(db) == 0) return Status::Ok;
+      if (reason) *reason = "unexpected layout: " + Describe(db, rc);
       return Status::Damaged;
     }
-    if (reason) *reason = "reading entries: " + Describe(db_, rc);
+    if (reason) *reason = "reading entries: " + Describe(db, rc);
     return Status::CannotOpen;
-=======
-    if (reason) *reason = "unexpected layout: " + Describe(db, rc);
-    return Status::Damaged;
->>>>>>> backup
   }
   while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
     const auto* keyText = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
@@ -381,10 +376,10 @@ SqliteFile::Status SqliteFile::ReadEntries(sqlite3* db, StoreMap& out, std::stri
   return Status::Ok;
 }
 
-int SqliteFile::TableCount() {
+int SqliteFile::TableCount(sqlite3* db) {
   sqlite3_stmt* stmt = nullptr;
   int count = -1;
-  if (sqlite3_prepare_v2(db_, "SELECT count(*) FROM sqlite_master", -1, &stmt, nullptr) == SQLITE_OK &&
+  if (sqlite3_prepare_v2(db, "SELECT count(*) FROM sqlite_master", -1, &stmt, nullptr) == SQLITE_OK &&
       sqlite3_step(stmt) == SQLITE_ROW)
     count = sqlite3_column_int(stmt, 0);
   sqlite3_finalize(stmt);

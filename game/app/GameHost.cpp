@@ -144,17 +144,14 @@ int GameHost::Run(const HostOptions& options, const std::function<bool(engine::S
     // After each frame: count it and let the caller look; false ends the run.
     auto afterFrame = [&]() -> bool {
       ++frame;
-<<<<<<< HEAD
       // A save that found the file locked, or was held back, is tried again every frame until done.
       if (savedGame && savedGame->HasUnsavedChanges()) savedGame->Save();
-=======
       // Between two frames: a restored backup or an imported save starts the game again.
       GameReload::RunPending(scene, sceneTemplate->Roots());
       if (backups) {
         backups->Update(options.dt);
         backups->Poll();
       }
->>>>>>> backup
       if (onFrame && !onFrame(scene)) return false;
       return !(options.frames && frame >= *options.frames);
     };

@@ -50,44 +50,23 @@ int main(int argc, char** argv) {
       ->check(FlagCheck::NotEmpty("a folder"));
   app.add_flag("--check-content", options.checkContent,
                "Load and validate every content file, list the assets, and exit (0 when sound)");
-<<<<<<< HEAD
   uint64_t seed = 0;
   auto* seedOption = app.add_option("--seed", seed, "Seed of the random numbers, for a repeatable run")
                          ->check(FlagCheck::Whole(0, std::numeric_limits<uint64_t>::max()));
+  app.add_option("--export-save", options.exportSave,
+                 "Write the saved game as a save code (one line of text) to FILE, and exit")
+      ->check(FlagCheck::NotEmpty("a file name"));
+  app.add_option("--import-save", options.importSave,
+                 "Replace the saved game by the save code in FILE (the old save is kept as a backup), and exit")
+      ->check(FlagCheck::NotEmpty("a file name"));
   app.add_option("--screenshot", options.screenshot, "With --frames, save the last frame of the window as a PNG here")
       ->check(FlagCheck::NotEmpty("a file name"));
-=======
-  std::string seedText;
-  auto* seedOption = app.add_option("--seed", seedText, "Seed of the random numbers, a whole number of 0 or more, for a repeatable run");
-  auto* exportOption = app.add_option("--export-save", options.exportSave,
-                 "Write the saved game as a save code (one line of text) to FILE, and exit");
-  auto* importOption = app.add_option("--import-save", options.importSave,
-                 "Replace the saved game by the save code in FILE (the old save is kept as a backup), and exit");
-  app.add_option("--screenshot", options.screenshot,
-                 "With --frames, save the last frame of the window as a PNG here");
->>>>>>> backup
   app.add_option("--window-width", options.windowWidth, "Window width in pixels (default 540)")
       ->check(FlagCheck::Whole(90, 8192));
   app.add_option("--window-height", options.windowHeight, "Window height in pixels (default 960)")
       ->check(FlagCheck::Whole(160, 8192));
   CLI11_PARSE(app, argc, argv);
   if (frames >= 0) options.frames = frames;
-<<<<<<< HEAD
   if (*seedOption) options.seed = seed;
-=======
-  if (*dtOption && !(options.dt >= 1e-6 && options.dt <= 10.0))
-    return RefuseOption("--dt", "seconds per frame from 0.000001 to 10", std::to_string(options.dt));
-  if (*exportOption && options.exportSave.empty()) return RefuseOption("--export-save", "a file name", "\"\"");
-  if (*importOption && options.importSave.empty()) return RefuseOption("--import-save", "a file name", "\"\"");
-  if (*seedOption) {
-    uint64_t seed = 0;
-    const char* end = seedText.data() + seedText.size();
-    const auto [stop, error] = std::from_chars(seedText.data(), end, seed);
-    if (seedText.empty() || error != std::errc() || stop != end)
-      return RefuseOption("--seed", "a whole number from 0 to " + std::to_string(std::numeric_limits<uint64_t>::max()),
-                          "\"" + seedText + "\"");
-    options.seed = seed;
-  }
->>>>>>> backup
   return GameHost::Run(options, {}, RunInWindow);
 }
