@@ -18,6 +18,8 @@ class Platform {
   virtual ~Platform() = default;
   // The platform's store page of this application (a desktop build only logs it).
   virtual void OpenStorePage(std::string_view appIdentifier);
+  // Whether this device can vibrate at all (the settings screen says so where it cannot). The plain
+  // platform, the desktop's, cannot; the headless RecordingPlatform can and counts the pulses.
   virtual bool SupportsVibration() const { return false; }
   virtual void Vibrate() {}
   // Manifest metadata; an absent key reads empty / false.

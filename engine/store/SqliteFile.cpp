@@ -376,6 +376,8 @@ SqliteFile::Status SqliteFile::ReadEntries(sqlite3* db, StoreMap& out, std::stri
   return Status::Ok;
 }
 
+int SqliteFile::TableCount() { return TableCount(db_); }
+
 int SqliteFile::TableCount(sqlite3* db) {
   sqlite3_stmt* stmt = nullptr;
   int count = -1;

@@ -73,7 +73,8 @@ class SqliteFile {
   Status BindKey(sqlite3_stmt* stmt, const std::string& key, std::string* reason);
   Status Bind(sqlite3_stmt* stmt, const std::string& key, const StoreValue& value, std::string* reason);
   void Finalize();
-  static int TableCount(sqlite3* db);  // -1 when it cannot be read
+  int TableCount();  // -1 when it cannot be read
+  static int TableCount(sqlite3* db);
 
   sqlite3* db_ = nullptr;
   sqlite3_stmt* begin_ = nullptr;

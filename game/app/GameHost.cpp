@@ -6,6 +6,7 @@
 
 #include "engine/ads/TestAdOverlay.h"
 #include "engine/attribution/OutboxAttribution.h"
+#include "engine/backends/headless/RecordingPlatform.h"
 #include "engine/content/AssetDatabase.h"
 #include "engine/content/ContentLoader.h"
 #include "engine/content/Template.h"
@@ -16,19 +17,23 @@
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/platform/ManifestMetadata.h"
+#include "engine/render/Screen.h"
 #include "engine/store/DataDirectory.h"
 #include "engine/store/SqliteStore.h"
 #include "engine/store/StoreBackup.h"
 #include "game/app/SaveFileCommand.h"
 #include "game/core/GameReload.h"
 #include "game/data/CitySO.h"
+#include "game/data/ContentRules.h"
+#include "game/data/SaveSummary.h"
 #include "game/ui/BackupOfferCtrl.h"
+#include "game/ui/BackupPopup.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 constexpr const char* kAppFolder = "snacktown";
-constexpr const char* kSceneName = "Game";
+constexpr const char* kSceneName = ContentRules::kGameScene;
 
 std::string ExecutableDir() {
   std::error_code ec;
@@ -49,12 +54,18 @@ int GameHost::Run(const HostOptions& options, const std::function<bool(engine::S
                   const WindowRunner& window) {
   engine::Application::SetIdentity("Snack Town", SNACK_VERSION, "com.mivok.snacktown");
   const std::string contentDir = options.contentDir.empty() ? DefaultContentDir() : options.contentDir;
+  // A window is the desktop, which cannot vibrate (the plain Platform); a headless run records the
+  // pulses it is asked for. Set before the manifest metadata is read into it.
+  if (options.headless || !window) engine::Application::SetPlatform(std::make_unique<engine::RecordingPlatform>());
+  else engine::Application::SetPlatform(nullptr);
 
   engine::AssetDatabase assets;
   engine::AssetDatabase::SetCurrent(&assets);
   engine::ContentLoader loader(assets);
-  if (!loader.LoadAll(contentDir)) {
-    std::fprintf(stderr, "Content error: %s\n", loader.Error().ToString().c_str());
+  engine::ContentError playable;
+  if (!loader.LoadAll(contentDir) || !ContentRules::CheckPlayable(assets, playable)) {
+    std::fprintf(stderr, "Content error: %s\n",
+                 (loader.Error().message.empty() ? playable : loader.Error()).ToString().c_str());
     engine::AssetDatabase::SetCurrent(nullptr);
     return 2;
   }
@@ -97,6 +108,16 @@ int GameHost::Run(const HostOptions& options, const std::function<bool(engine::S
       // Starting from zero here would play over the player's progress: refuse, and say what to fix.
       std::fprintf(stderr, "Cannot read the saved game: %s.\nNothing was changed; fix this and start the game again.\n",
                    savedGame->Problem().c_str());
+      // The newest backup is the way back when the file itself is lost.
+      engine::StoreBackup copies(*storePath, storePath->parent_path() / "backups");
+      copies.Start(false);
+      copies.WaitIdle();
+      if (!copies.Copies().empty()) {
+        const engine::StoreBackup::Copy& newest = copies.Copies().front();
+        std::fprintf(stderr, "If the save cannot be mended, the newest backup (%s: %s) is %s; copy it in place of %s.\n",
+                     BackupPopup::Age(engine::Clock::UtcNowSeconds() - newest.utcSeconds).c_str(),
+                     SaveSummary::Of(newest.entries).Describe().c_str(), newest.path.c_str(), storePath->c_str());
+      }
       engine::AssetDatabase::SetCurrent(nullptr);
       return 3;
     }
@@ -135,6 +156,10 @@ int GameHost::Run(const HostOptions& options, const std::function<bool(engine::S
   engine::Random::Seed(options.seed ? *options.seed
                                     : static_cast<uint64_t>(engine::Clock::UtcNowSeconds() * 1000.0));
   engine::Input::Reset();
+  const bool windowed = !options.headless && window;
+  // The shape of the screen the game opens on, before anything is fitted to it; the window host then
+  // sets the size it really got (and every later one), which refits through Screen::OnSizeChanged.
+  if (windowed) engine::Screen::Set(options.windowWidth, options.windowHeight);
   int exitCode = 0;
   {
     engine::Scene scene;
@@ -155,7 +180,7 @@ int GameHost::Run(const HostOptions& options, const std::function<bool(engine::S
       if (onFrame && !onFrame(scene)) return false;
       return !(options.frames && frame >= *options.frames);
     };
-    if (!options.headless && window) {
+    if (windowed) {
       // On the desktop a shown ad is our full-screen test ad, which the player closes.
       engine::TestAdOverlay adOverlay(scene);
       exitCode = window(options, scene, afterFrame);  // the window host steps and sends the launch focus

@@ -36,9 +36,12 @@ const std::vector<ShotState> kStates = {
     {"backups", "09-backups.png", "the list of backups (the one taken at launch)"},
     {"import", "10-import.png", "the question before an imported save code replaces the game"},
     {"import-refused", "11-import-refused.png", "a damaged save code explained"},
-    {"export", "12-export.png", "the save code copied to the clipboard"},
-    {"imported", "14-imported.png", "the game started again on an imported save code (the Diner)"},
-    {"backup-offer", "13-backup-offer.png", "the newest backup offered at launch (with --use-save on a damaged save)"},
+    {"vault-toast", "12-vault-not-enough-gem.png", "the vault with no gems: the unlock pressed, its toast and ripple on top"},
+    {"dish-star", "13-dish-star.png", "the dish panel as a star level is bought: the star effect on top"},
+    {"shop", "14-shop.png", "the shop with gems for one pack: the others in the cannot-afford look"},
+    {"export", "15-export.png", "the save code copied to the clipboard"},
+    {"imported", "17-imported.png", "the game started again on an imported save code (the Diner)"},
+    {"backup-offer", "16-backup-offer.png", "the newest backup offered at launch (with --use-save on a damaged save)"},
 };
 
 // The first restaurant a while into the game: three dishes unlocked (the fourth shows its lock), the
@@ -104,8 +107,19 @@ bool ShotCatalog::Recipe(const std::string& state, const engine::AssetDatabase& 
     recipe = FirstRestaurant();
     return true;
   }
-  if (state == "vault") {
-    // The vault entry shows from the second restaurant on; a few items bought with gems, gems for more.
+  if (state == "dish-star") {
+    // The second restaurant (the first one's dishes end below the first star), its first dish one
+    // level short of that star (shown level 10), gold for it.
+    recipe = SaveRecipe{};
+    recipe.restaurant = 1;
+    recipe.dishLevels = {8, 6, 2};
+    recipe.upgradesBought = 5;
+    recipe.gold = 1e6;
+    return true;
+  }
+  if (state == "vault" || state == "vault-toast" || state == "shop" || state == "settings") {
+    // The vault and shop entries (and the counters' "+") show from the second restaurant on; a few items bought with gems, gems
+    // for more.
     recipe = SaveRecipe{};
     recipe.restaurant = 1;
     recipe.dishLevels = {12, 6, 2};
@@ -115,6 +129,8 @@ bool ShotCatalog::Recipe(const std::string& state, const engine::AssetDatabase& 
     // Items unlock one by one in the vault's own order (VaultCtrl in the game scene), so the unlocked
     // ones are always its first few; skipping one would show a lock between unlocked tiles.
     recipe.vaultLevels = {{"TipJar", 3}, {"BoostMultiplier", 2}, {"InvestorGem", 1}, {"OfflineTime", 1}, {"OrderSpeed", 1}};
+    if (state == "vault-toast") recipe.gems = 0.0;
+    if (state == "shop") recipe.gems = 35.0;  // the first pack only
     return true;
   }
   if (state == "renovation") {
@@ -184,10 +200,13 @@ void ShotCatalog::AddSteps(const std::string& state, const std::string& pngPath,
     d.Add("tap the first dish", kTapWait, S::TapWorld(S::DishSpot(0)));
     d.Add("the dish panel", kPopupWait, S::WaitUntil([](Director& dd) { return S::OpenDishPanel(dd) != nullptr; }));
     d.Add("the panel settles", kPopupWait, S::Hold(kSettle));
-  } else if (state == "vault") {
+  } else if (state == "vault" || state == "vault-toast") {
     d.Add("a lively restaurant", kLivelyWait, S::WaitLively({2, 1, 1}));
     d.Add("tap the vault entry", kTapWait, S::TapUi(S::OnHome("VaultButton")));
     d.Add("the vault", kPopupWait, S::WaitPopup(PopupName::VAULT, kSettle));
+    // The toast lasts 1 s and the ripple 0.5 s from the press: the picture is taken right after it.
+    if (state == "vault-toast")
+      d.Add("tap the unlock without the gems", kTapWait, S::TapUi(S::InPopup(PopupName::VAULT, "UnlockVaultButton")));
   } else if (state == "settings" || state == "backups" || state == "import" || state == "import-refused" ||
              state == "export" || state == "imported") {
     d.Add("tap the settings entry", kTapWait, S::TapUi(S::OnHome("SettingButton")));
@@ -217,6 +236,17 @@ void ShotCatalog::AddSteps(const std::string& state, const std::string& pngPath,
         d.Add("a lively restaurant", kLivelyWait, S::WaitLively({1, 1, 1}));
       }
     }
+  } else if (state == "dish-star") {
+    d.Add("a lively restaurant", kLivelyWait, S::WaitLively({2, 1, 1}));
+    d.Add("tap the first dish", kTapWait, S::TapWorld(S::DishSpot(0)));
+    d.Add("the dish panel", kPopupWait, S::WaitUntil([](Director& dd) { return S::OpenDishPanel(dd) != nullptr; }));
+    d.Add("the panel settles", kPopupWait, S::Hold(kSettle));
+    d.Add("tap the level-up button", kTapWait, S::TapUi(S::Named("UpgradeDishButton")));
+    d.Add("the star shows", kPopupWait, S::Hold(0.2));
+  } else if (state == "shop") {
+    d.Add("a lively restaurant", kLivelyWait, S::WaitLively({2, 1, 1}));
+    d.Add("tap the shop entry", kTapWait, S::TapUi(S::OnHome("ShopButton")));
+    d.Add("the shop", kPopupWait, S::WaitPopup(PopupName::SHOP, kSettle));
   } else if (state == "renovation") {
     d.Add("a lively restaurant", kLivelyWait, S::WaitLively({2, 1, 1}));
     d.Add("tap the renovation entry", kTapWait, S::TapUi(S::OnHome("RenovateButton")));

@@ -136,6 +136,24 @@ bool DesktopHost::Screenshot(Scene& scene, const std::string& pngPath) {
   return renderer_->LastCaptureOk();
 }
 
+void DesktopHost::Redraw(Scene& scene) {
+  if (renderer_) scene.System<RenderSystem>().Render(*renderer_);
+}
+
+void DesktopHost::WaitInBackground(Scene& scene) {
+  // Like a phone's game sent to the background: no step, so nothing earns, walks or counts down; the
+  // time away is what the game measures when it comes back (offline earnings, the boost). The last
+  // picture is drawn again when the window needs it (uncovered, resized).
+  while (!quit_ && !input_->WindowActive()) {
+    SDL_Event event;
+    if (!SDL_WaitEventTimeout(&event, 250)) continue;
+    input_->Handle(event, quit_);
+    if (event.type == SDL_WINDOWEVENT &&
+        (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED))
+      Redraw(scene);
+  }
+}
+
 int DesktopHost::Run(Scene& scene, std::function<void(Scene&)> onFrame) {
   if (!renderer_) {
     LogError("DesktopHost::Run before a successful Init");
@@ -152,6 +170,12 @@ int DesktopHost::Run(Scene& scene, std::function<void(Scene&)> onFrame) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) input_->Handle(event, quit_);
     if (quit_) break;
+    if (!input_->WindowActive()) {
+      WaitInBackground(scene);
+      // Back in front: the schedule starts again from now, with no steps to catch up.
+      next = Now();
+      continue;
+    }
     if (onFrame) onFrame(scene);
     const bool last = scripted && frame + 1 >= options_.frames;
     if (last && !options_.screenshotPath.empty()) renderer_->RequestCapture(options_.screenshotPath);
