@@ -59,7 +59,8 @@ struct BusyScreen {
     cam->AddComponent<engine::Camera>();
     for (int i = 0; i < 20; ++i) {
       auto s = std::make_unique<engine::Sprite>();
-      s->SetName("s" + std::to_string(i));
+      // Appended: GCC 12 at -O3 falsely warns (-Wrestrict) on "literal" + std::string&&.
+      s->SetName(std::string("s").append(std::to_string(i)));
       s->SetPixelSize({60.0f + i, 80.0f + i});
       s->SetPivot({0.5f, 0.1f});
       sprites.push_back(std::move(s));
@@ -94,7 +95,8 @@ struct BusyScreen {
       SceneObject* o = scene.CreateObject("label");
       o->SetLocalPosition({-4.0f + static_cast<float>(i % 10) * 0.9f, -6.5f + static_cast<float>(i / 10) * 3.0f, 0});
       auto* t = o->AddComponent<engine::Text>();
-      t->SetText("$" + std::to_string(i * 37) + ".5K");  // long enough to live on the heap
+      // Long enough to live on the heap.
+      t->SetText(std::string("$").append(std::to_string(i * 37)).append(".5K"));
       t->SetOutlineWidth(0.04f);
     }
   }

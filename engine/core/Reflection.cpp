@@ -1,6 +1,7 @@
 #include "engine/core/Reflection.h"
 
 #include <typeinfo>
+#include <unordered_map>
 
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
@@ -50,18 +51,53 @@ void TypeRegistry::ResolveBases() const {
   }
 }
 
+namespace {
+// Lookups through hash tables: loading content asks for a class by its type for every field it reads.
+// By name: built from the registry's list, the first class under a name winning as a walk of the list
+// would find it. By type: keyed by the address of the type's name, which is one per type_info and cheap
+// to hash (hashing a type_index hashes the whole name); a miss walks the list as before and is kept.
+// Both are rebuilt when classes are added.
+struct TypeIndex {
+  size_t count = static_cast<size_t>(-1);
+  std::unordered_map<std::string_view, const TypeInfo*> byName;
+  std::unordered_map<const char*, const TypeInfo*> byTypeName;
+
+  void Sync(const std::vector<std::unique_ptr<TypeInfo>>& types) {
+    if (count == types.size()) return;
+    byName.clear();
+    byTypeName.clear();
+    for (const auto& t : types) byName.emplace(t->name, t.get());
+    count = types.size();
+  }
+};
+// The index of the one registry there is (TypeRegistry::Get).
+TypeIndex& Index() {
+  static TypeIndex index;
+  return index;
+}
+}  // namespace
+
 const TypeInfo* TypeRegistry::Find(std::string_view name) const {
   ResolveBases();
-  for (const auto& t : types_)
-    if (t->name == name) return t.get();
-  return nullptr;
+  TypeIndex& index = Index();
+  index.Sync(types_);
+  const auto it = index.byName.find(name);
+  return it == index.byName.end() ? nullptr : it->second;
 }
 
 const TypeInfo* TypeRegistry::Find(std::type_index type) const {
   ResolveBases();
+  TypeIndex& index = Index();
+  index.Sync(types_);
+  if (const auto it = index.byTypeName.find(type.name()); it != index.byTypeName.end()) return it->second;
+  const TypeInfo* found = nullptr;
   for (const auto& t : types_)
-    if (t->type == type) return t.get();
-  return nullptr;
+    if (t->type == type) {
+      found = t.get();
+      break;
+    }
+  index.byTypeName.emplace(type.name(), found);
+  return found;
 }
 
 const TypeInfo* TypeRegistry::TypeOf(const Component& component) const {

@@ -122,6 +122,7 @@ void Scene::RunHooks(SceneObject& o) {
     }
     if (o.activeInScene_ && !c->active_) {
       c->active_ = true;
+      if (o.scene_) o.scene_->ActivityChanged();
       c->OnActivated();
       if (!self.Get()) return;
     }
@@ -176,6 +177,7 @@ void Scene::DestroyTree(SceneObject& o) {
   for (auto& c : o.components_) {
     if (c->active_) {
       c->active_ = false;
+      ActivityChanged();
       c->OnDeactivated();
     }
     c->Halt();
@@ -225,6 +227,7 @@ SceneObject* Scene::FindWithTag(std::string_view tag) const {
 // --- components --------------------------------------------------------------------------------------
 
 void Scene::RegisterComponent(Component& c) {
+  ActivityChanged();
   components_.push_back(&c);
   pendingStart_.push_back(&c);
 }
@@ -245,6 +248,19 @@ void Scene::UnregisterComponent(Component& c) {
 
 // --- frame loop ------------------------------------------------------------------------------------------
 
+void Scene::FrameAt(size_t i) {
+  Component* c = components_[i];
+  if (!c || !c->active_ || !c->started_) return;
+  c->OnFrame();
+  // Only the default hook sets the mark, and it leaves the component alive; one destroyed by its own
+  // hook has already been taken off the list, so the slot is checked before the component is read.
+  if (components_[i] == c && c->frameHookUnused_) {
+    components_[i] = nullptr;
+    componentsDirty_ = true;
+    ActivityChanged();
+  }
+}
+
 void Scene::Step(double realDeltaSeconds) {
   ++frame_;
   realDeltaTime_ = realDeltaSeconds;
@@ -253,27 +269,37 @@ void Scene::Step(double realDeltaSeconds) {
 
   phase_ = kFirstUpdate;
   for (size_t i = 0; i < earlyHooks_.size(); ++i) earlyHooks_[i](*this);
-  for (size_t i = 0; i < pendingStart_.size(); ++i) {
-    Component* c = pendingStart_[i];
-    if (!c || !c->active_) continue;
-    pendingStart_[i] = nullptr;
-    c->started_ = true;
-    c->OnFirstUpdate();
+  // Every component left waiting by a pass was inactive when it was looked at; one can only have become
+  // due since if a component was registered or activated, which moves the activity version.
+  if (pendingCheckedVersion_ != activityVersion_) {
+    const uint64_t checked = activityVersion_;
+    for (size_t i = 0; i < pendingStart_.size(); ++i) {
+      Component* c = pendingStart_[i];
+      if (!c || !c->active_) continue;
+      pendingStart_[i] = nullptr;
+      c->started_ = true;
+      ActivityChanged();
+      c->OnFirstUpdate();
+    }
+    std::erase(pendingStart_, nullptr);
+    pendingCheckedVersion_ = checked;
   }
-  std::erase(pendingStart_, nullptr);
 
   phase_ = kFrame;
-  for (size_t i = 0, n = components_.size(); i < n; ++i) {
-    Component* c = components_[i];
-    if (!c || !c->active_ || !c->started_) continue;
-    c->OnFrame();
-    // Only the default hook sets the mark, and it leaves the component alive; one destroyed by its own
-    // hook has already been taken off the list, so the slot is checked before the component is read.
-    if (components_[i] == c && c->frameHookUnused_) {
-      components_[i] = nullptr;
-      componentsDirty_ = true;
-    }
+  const size_t n = components_.size();
+  if (runningVersion_ != activityVersion_ || runningSize_ != n) {
+    running_.clear();
+    for (size_t i = 0; i < n; ++i)
+      if (Component* c = components_[i]; c && c->active_ && c->started_) running_.push_back(static_cast<uint32_t>(i));
+    runningVersion_ = activityVersion_;
+    runningSize_ = n;
   }
+  // Those listed are exactly the ones that can run while nothing is activated, deactivated, started or
+  // registered; once a hook changes that, the rest of the list is walked whole, as it was at the start.
+  size_t k = 0;
+  for (; k < running_.size() && runningVersion_ == activityVersion_; ++k) FrameAt(running_[k]);
+  if (k < running_.size() || runningVersion_ != activityVersion_)
+    for (size_t i = k == 0 ? 0 : running_[k - 1] + 1; i < n; ++i) FrameAt(i);
 
   phase_ = kHooks;
   for (size_t i = 0; i < frameHooks_.size(); ++i) frameHooks_[i](*this);
@@ -311,6 +337,7 @@ void Scene::Step(double realDeltaSeconds) {
   if (componentsDirty_) {
     std::erase(components_, nullptr);
     componentsDirty_ = false;
+    ActivityChanged();
   }
 }
 

@@ -203,6 +203,17 @@ class Scene {
     ++lookupVersion_;
   }
   void LookupChanged() { ++lookupVersion_; }
+  // A component was registered, or became active or inactive: the frame loop's lists are looked at anew.
+  void ActivityChanged() { ++activityVersion_; }
+  uint64_t activityVersion_ = 0;
+  // The first-update pass found nothing due at this activity version (later passes skip until it moves).
+  uint64_t pendingCheckedVersion_ = ~uint64_t{0};
+  // Indices into components_ of those active and started when the list was made, in order; valid while
+  // runningVersion_ is activityVersion_ and components_ keeps runningSize_ entries.
+  std::vector<uint32_t> running_;
+  uint64_t runningVersion_ = ~uint64_t{0};
+  size_t runningSize_ = 0;
+  void FrameAt(size_t i);
   int phase_ = 0;  // which step of the frame is running, for the one-frame-later rule of waits
   int targetFrameRate_ = 60;
 };

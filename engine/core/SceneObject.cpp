@@ -164,9 +164,11 @@ void SceneObject::RefreshActiveInScene(bool parentActive) {
     if (!c->created_) continue;  // still being instantiated: its own walk delivers the hooks
     if (activeInScene_ && !c->active_) {
       c->active_ = true;
+      scene_->ActivityChanged();
       c->OnActivated();
     } else if (!activeInScene_ && c->active_) {
       c->active_ = false;
+      scene_->ActivityChanged();
       c->OnDeactivated();
       // A hook that destroyed its own object has had the component halted by the destroy; one that
       // made it active again keeps what that new activation started.
@@ -250,6 +252,7 @@ Component* SceneObject::AttachComponent(std::unique_ptr<Component> component, bo
   c->OnCreated();
   if (ref && activeInScene_ && !c->active_) {
     c->active_ = true;
+    scene_->ActivityChanged();
     c->OnActivated();
   }
   return ref.Get();

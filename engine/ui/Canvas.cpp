@@ -1,5 +1,6 @@
 #include "engine/ui/Canvas.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/content/FieldTraits.h"
@@ -22,6 +23,7 @@ ENGINE_REGISTER_COMPONENT(engine::Canvas, void) {
   using engine::Canvas;
   t.Field("referenceResolution", &Canvas::referenceResolution)
       .Field("matchWidthOrHeight", &Canvas::matchWidthOrHeight)
+      .Field("expand", &Canvas::expand)
       .Field("sortingOrder", &Canvas::sortingOrder);
 }
 
@@ -33,8 +35,8 @@ Color Multiply(Color p, Color q) { return {p.r * q.r, p.g * q.g, p.b * q.b, p.a 
 bool IsRaycastTarget(const UiParts& parts) {
   if (parts.button) return true;
   if (parts.raycastTarget && parts.raycastTarget->Enabled()) return true;
-  for (Component* g : parts.graphics)
-    if (auto* image = dynamic_cast<Image*>(g); image && image->RaycastTarget()) return true;
+  for (const Image* image : parts.graphicImages)
+    if (image && image->RaycastTarget()) return true;
   return false;
 }
 
@@ -65,6 +67,7 @@ float Canvas::ScaleFactor() const {
   if (referenceResolution.x <= 0.0f || referenceResolution.y <= 0.0f || w <= 0.0f || h <= 0.0f) return 1.0f;
   const float byWidth = w / referenceResolution.x;
   const float byHeight = h / referenceResolution.y;
+  if (expand) return std::min(byWidth, byHeight);
   if (matchWidthOrHeight <= 0.0f) return byWidth;
   if (matchWidthOrHeight >= 1.0f) return byHeight;
   // Blend in log space, so that halving one ratio and doubling the other cancel out.
@@ -235,7 +238,8 @@ void Canvas::BuildDrawList(std::vector<DrawItem>& out) {
 }
 
 void Canvas::EmitGraphics(const CanvasElement& e, std::vector<DrawItem>& out) const {
-  const auto& graphics = e.rect->Parts().graphics;
+  const UiParts& parts = e.rect->Parts();
+  const auto& graphics = parts.graphics;
   if (graphics.empty()) return;
   const float s = ScaleFactor();
   Rect clip;
@@ -248,7 +252,8 @@ void Canvas::EmitGraphics(const CanvasElement& e, std::vector<DrawItem>& out) co
   const bool mirrored = e.matrix.Determinant() < 0.0f;
   const float rotation = mirrored ? std::atan2(-e.matrix.b, -e.matrix.a) * 180.0f / 3.14159265358979f
                                   : e.matrix.RotationDegrees();
-  for (Component* g : graphics) {
+  for (size_t gi = 0; gi < graphics.size(); ++gi) {
+    Component* g = graphics[gi];
     DrawItem item;
     item.clipped = e.clipped;
     item.clipRect = clip;
@@ -256,7 +261,7 @@ void Canvas::EmitGraphics(const CanvasElement& e, std::vector<DrawItem>& out) co
     item.flipX = mirrored;
     item.source = g->Id();
     Rect r = e.localRect;
-    if (auto* image = dynamic_cast<Image*>(g)) {
+    if (Image* image = parts.graphicImages[gi]) {
       item.kind = DrawKind::Sprite;
       item.sprite = image->GetSprite();
       item.color = Multiply(image->GetColor(), e.tint);
@@ -275,7 +280,8 @@ void Canvas::EmitGraphics(const CanvasElement& e, std::vector<DrawItem>& out) co
           h = w / aspect;
         r = {c.x - w / 2, c.y - h / 2, w, h};
       }
-    } else if (auto* text = dynamic_cast<Text*>(g)) {
+    } else {
+      const auto* text = static_cast<const Text*>(g);
       if (text->GetText().empty()) continue;
       item.kind = DrawKind::Text;
       item.text = text->GetText();
@@ -288,8 +294,6 @@ void Canvas::EmitGraphics(const CanvasElement& e, std::vector<DrawItem>& out) co
       item.verticalAlign = text->VerticalAlign();
       item.bold = text->Bold();
       item.wrapWidth = text->WrapWidth() * sx * s;
-    } else {
-      continue;
     }
     if (item.color.a <= 0.0f) continue;
     // Rotation turns about the rectangle's centre, which the matrix has already placed.

@@ -9,6 +9,12 @@
 // Content fields (JSON):
 //   "referenceResolution"  [w, h]   default [1080, 1920]
 //   "matchWidthOrHeight"   number   0..1, default 0
+//   "expand"               bool     default false; when true the factor is the smaller of the width
+//                                   and height ratios (matchWidthOrHeight is then not used), so the
+//                                   whole reference rectangle always fits: a screen narrower than it
+//                                   matches width (1080 units wide, taller), a wider one (a tablet,
+//                                   a squarish window) matches height (1920 units tall, wider), and no
+//                                   panel made for the reference is cut off at the top or bottom
 //   "sortingOrder"         integer  canvases with a higher order are drawn above and hit first;
 //                                   equal orders: the one activated later is on top
 //
@@ -44,6 +50,8 @@ class Canvas : public Component {
   Vec2 ReferenceResolution() const { return referenceResolution; }
   void SetReferenceResolution(Vec2 r) { referenceResolution = r; }
   float MatchWidthOrHeight() const { return matchWidthOrHeight; }
+  bool Expand() const { return expand; }
+  void SetExpand(bool e) { expand = e; }
   void SetMatchWidthOrHeight(float m) { matchWidthOrHeight = m; }
   int SortingOrder() const { return sortingOrder; }
   void SetSortingOrder(int order);
@@ -95,6 +103,7 @@ class Canvas : public Component {
 
   Vec2 referenceResolution{1080.0f, 1920.0f};
   float matchWidthOrHeight = 0.0f;
+  bool expand = false;
   int sortingOrder = 0;
 
   std::vector<CanvasElement> elements_;

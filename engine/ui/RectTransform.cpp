@@ -35,6 +35,12 @@ Affine2D ObjectCanvasMatrix(const SceneObject* o) {
 
 RectTransform* RectTransform::Of(const SceneObject* object) {
   if (!object) return nullptr;
+  // Every layout visit asks: compare type_info addresses first (one per type in this program), and only
+  // when none matches compare them in full (which compares the types' names).
+  for (size_t i = 0; i < object->ComponentCount(); ++i) {
+    Component* c = object->ComponentAt(i);
+    if (&typeid(*c) == &typeid(RectTransform)) return static_cast<RectTransform*>(c);
+  }
   for (size_t i = 0; i < object->ComponentCount(); ++i) {
     Component* c = object->ComponentAt(i);
     if (typeid(*c) == typeid(RectTransform)) return static_cast<RectTransform*>(c);

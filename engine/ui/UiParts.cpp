@@ -28,7 +28,13 @@ void UiParts::Refresh(const SceneObject& object) {
     if (!fitter) fitter = dynamic_cast<ContentSizeFitter*>(c);
     if (!layoutElement) layoutElement = dynamic_cast<LayoutElement*>(c);
     if (!raycastTarget) raycastTarget = dynamic_cast<RaycastTarget*>(c);
-    if (dynamic_cast<Image*>(c) || dynamic_cast<Text*>(c)) graphics.push_back(c);
+    if (auto* image = dynamic_cast<Image*>(c)) {
+      graphics.push_back(c);
+      graphicImages.push_back(image);
+    } else if (dynamic_cast<Text*>(c)) {
+      graphics.push_back(c);
+      graphicImages.push_back(nullptr);
+    }
     if (auto* h = dynamic_cast<PointerHandler*>(c)) handlers.push_back(h);
   }
 }

@@ -35,6 +35,8 @@ struct UiParts {
   RaycastTarget* raycastTarget = nullptr;
   // Images and texts in component order (drawn in that order).
   std::vector<Component*> graphics;
+  // For each of `graphics`, the Image it is, or nullptr for a Text.
+  std::vector<Image*> graphicImages;
   // Every pointer-event receiver on the object, in component order.
   std::vector<PointerHandler*> handlers;
 

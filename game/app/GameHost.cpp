@@ -25,7 +25,9 @@
 #include "game/core/GameReload.h"
 #include "game/data/CitySO.h"
 #include "game/data/ContentRules.h"
+#include "game/data/SaveSummary.h"
 #include "game/ui/BackupOfferCtrl.h"
+#include "game/ui/BackupPopup.h"
 
 namespace fs = std::filesystem;
 
@@ -106,6 +108,16 @@ int GameHost::Run(const HostOptions& options, const std::function<bool(engine::S
       // Starting from zero here would play over the player's progress: refuse, and say what to fix.
       std::fprintf(stderr, "Cannot read the saved game: %s.\nNothing was changed; fix this and start the game again.\n",
                    savedGame->Problem().c_str());
+      // The newest backup is the way back when the file itself is lost.
+      engine::StoreBackup copies(*storePath, storePath->parent_path() / "backups");
+      copies.Start(false);
+      copies.WaitIdle();
+      if (!copies.Copies().empty()) {
+        const engine::StoreBackup::Copy& newest = copies.Copies().front();
+        std::fprintf(stderr, "If the save cannot be mended, the newest backup (%s: %s) is %s; copy it in place of %s.\n",
+                     BackupPopup::Age(engine::Clock::UtcNowSeconds() - newest.utcSeconds).c_str(),
+                     SaveSummary::Of(newest.entries).Describe().c_str(), newest.path.c_str(), storePath->c_str());
+      }
       engine::AssetDatabase::SetCurrent(nullptr);
       return 3;
     }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <limits>
 
 #include <nlohmann/json.hpp>
 
@@ -82,12 +83,14 @@ struct Rule {
   double min;
   double max;
 };
-constexpr double kHuge = 1e300;
+// The same ranges Prefs reads the keys with: a code holds what the game itself would accept.
+constexpr double kMaxInt = std::numeric_limits<int32_t>::max();
 constexpr size_t kMaxText = 200;  // restaurant names and key suffixes are content names
 
 constexpr Rule kBool{Kind::Int, 0, 1};
-constexpr Rule kAmount{Kind::String, 0, kHuge};  // gold, gems, seconds since 1970: finite, not negative
-constexpr Rule kSpeed{Kind::Float, 0.01, 1000};
+// Gold, gems, seconds since 1970: finite, not negative.
+constexpr Rule kAmount{Kind::String, 0, std::numeric_limits<double>::max()};
+constexpr Rule kSpeed{Kind::Float, std::numeric_limits<float>::denorm_min(), 1000};
 
 std::optional<Rule> RuleFor(std::string_view key) {
   struct Fixed {
@@ -104,7 +107,8 @@ std::optional<Rule> RuleFor(std::string_view key) {
       {Prefs::GOLD, kAmount},
       {Prefs::GEM, kAmount},
       {Prefs::TIME_OFFLINE, kAmount},
-      {Prefs::CURRENT_TIME_BOOST, {Kind::Float, 0, 1e7}},
+      {Prefs::TIME_BOOST_AWAY, kAmount},
+      {Prefs::CURRENT_TIME_BOOST, {Kind::Float, 0, std::numeric_limits<float>::max()}},
       {Prefs::SPEED_STAFF, kSpeed},
       {Prefs::SPEED_CUSTOMER, kSpeed},
       {Prefs::SPEED_CHEF, kSpeed},
@@ -123,12 +127,12 @@ std::optional<Rule> RuleFor(std::string_view key) {
   };
   if (auto dish = suffixOf(Prefs::LEVEL_DISH)) {
     if (!engine::ParseEnum<DishType>(*dish)) return std::nullopt;
-    return Rule{Kind::Int, -1, 1000000};
+    return Rule{Kind::Int, -1, kMaxInt};
   }
   for (std::string_view family : {Prefs::LEVEL_VAULT, Prefs::IS_UPGRADE, Prefs::OPEN_RESTAURANT})
     if (auto suffix = suffixOf(family)) {
       if (suffix->size() > kMaxText) return std::nullopt;
-      return family == Prefs::LEVEL_VAULT ? Rule{Kind::Int, 0, 100000} : kBool;
+      return family == Prefs::LEVEL_VAULT ? Rule{Kind::Int, 0, kMaxInt} : kBool;
     }
   return std::nullopt;
 }

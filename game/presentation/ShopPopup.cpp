@@ -8,6 +8,7 @@
 #include "game/data/Prefs.h"
 #include "game/data/TimeUtils.h"
 #include "game/economy/MenuCtrl.h"
+#include "game/ui/LeavingRow.h"
 
 ENGINE_REGISTER_COMPONENT(ShopPopup, BasePopup) {
   t.Field("normalGoldText", &ShopPopup::normalGoldText)
@@ -47,14 +48,21 @@ void ShopPopup::LoadComponents() {
 
 void ShopPopup::OnActivated() {
   BasePopup::OnActivated();
-  CheckFreeGem();
+  ShowFreeGem(false);
   GetProfit();
 }
 
-void ShopPopup::CheckFreeGem() {
+void ShopPopup::CheckFreeGem() { ShowFreeGem(true); }
+
+void ShopPopup::ShowFreeGem(bool onScreen) {
   engine::SceneObject* offer = freeGem.Get();
   if (!offer) return;
-  offer->SetActive(Prefs::DayGetFreeGem() != UtcDayOfMonth(TimeUtils::GetCurrentTimeSecond()));
+  const bool offered = Prefs::DayGetFreeGem() != UtcDayOfMonth(TimeUtils::GetCurrentTimeSecond());
+  // Taken while the shop is open: the packs below must not slide up under the finger that took it.
+  if (!offered && onScreen && offer->ActiveInScene())
+    LeavingRow::Leave(offer);
+  else
+    offer->SetActive(offered);
 }
 
 void ShopPopup::GetProfit() {

@@ -4,7 +4,8 @@
 // rewarded ad.
 //
 // Each time it becomes active: CheckFreeGem() ("FreeGem" shown exactly when the saved
-// "DAY_GET_FREE_GEM" differs from today's UTC day of the month), then GetProfit() (`profit` = the
+// "DAY_GET_FREE_GEM" differs from today's UTC day of the month; an offer on screen that is no longer
+// offered leaves the list as a LeavingRow, so a double tap on it buys no pack), then GetProfit() (`profit` = the
 // menu's gold per minute, 10 when that is exactly 0; the three pack texts show 1×, 2× and 5× it in
 // big-number form). A day of the month, not a date: gems taken on the 5th are not offered again
 // on the 5th of the next month.
@@ -26,6 +27,7 @@ class ShopPopup : public BasePopup {
   void LoadComponents() override;
   void OnActivated() override;
 
+  // The check of an open shop (the gift just taken): an offer no longer offered leaves in place.
   void CheckFreeGem();
   void GetProfit();
   // Normalized scroll position (0, 0): the end of the list.
@@ -43,6 +45,8 @@ class ShopPopup : public BasePopup {
   engine::Text* X5GoldText() const { return x5GoldText.Get(); }
 
  private:
+  void ShowFreeGem(bool onScreen);
+
   engine::Ref<engine::Text> normalGoldText;
   engine::Ref<engine::Text> x2GoldText;
   engine::Ref<engine::Text> x5GoldText;

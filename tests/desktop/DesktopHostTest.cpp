@@ -6,6 +6,7 @@
 #include <cmath>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "engine/core/Application.h"
 #include "engine/core/Event.h"
@@ -97,5 +98,68 @@ INSTANTIATE_TEST_SUITE_P(Window, DesktopBackgroundTest,
                          ::testing::Values(AwayCase{"Unfocused", SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_GAINED},
                                            AwayCase{"Minimised", SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED}),
                          [](const ::testing::TestParamInfo<AwayCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+// Window sizes and the view size they get, as a factor of the authored 9.6 (9:16 keeps it; the view
+// is as wide as the restaurant on every shape).
+struct WindowShape {
+  const char* name;
+  int width, height;
+  float factor;
+};
+
+void PrintTo(const WindowShape& s, std::ostream* os) { *os << s.name; }
+
+const WindowShape kNineBySixteen{"9x16", 540, 960, 1.0f};
+const WindowShape kWindowShapes[] = {kNineBySixteen,
+                                     {"9x19_5", 480, 1040, 1.21875f},
+                                     {"9x21", 450, 1050, 1.3125f},
+                                     {"20x9", 432, 960, 1.25f},
+                                     {"3x4", 768, 1024, 0.75f}};
+
+float ViewSize(engine::Scene& scene) {
+  const TouchCameraCtrl* ctrl = scene.FindObjectOfType<TouchCameraCtrl>();
+  return ctrl && ctrl->Cam() ? ctrl->Cam()->OrthographicSize() : 0.0f;
+}
+
+class DesktopShapeTest : public ::testing::TestWithParam<WindowShape> {};
+
+TEST_P(DesktopShapeTest, TheCameraIsFittedToTheWindowTheGameOpensIn) {
+  DesktopGame game;
+  game.width = GetParam().width;
+  game.height = GetParam().height;
+  float size = 0;
+  int screenWidth = 0, screenHeight = 0;
+  ASSERT_EQ(game.Run([&](engine::Scene& scene, int frame) {
+    if (frame == 1) size = ViewSize(scene);  // the first frame already shows the right view
+    screenWidth = engine::Screen::Width();
+    screenHeight = engine::Screen::Height();
+    return frame < 5;
+  }), 0);
+  EXPECT_EQ(screenWidth * GetParam().height, screenHeight * GetParam().width) << "the screen is the window's shape";
+  EXPECT_NEAR(size, 9.6f * GetParam().factor, 1e-3f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Window, DesktopShapeTest, ::testing::ValuesIn(kWindowShapes),
+                         [](const ::testing::TestParamInfo<WindowShape>& info) { return std::string(info.param.name); });
+
+TEST(DesktopResizeTest, TheCameraFollowsEveryResizeOfTheWindow) {
+  DesktopGame game;
+  const WindowShape steps[] = {kWindowShapes[2], kWindowShapes[4], kWindowShapes[3], kNineBySixteen};
+  std::vector<float> seen;
+  ASSERT_EQ(game.Run([&](engine::Scene& scene, int frame) {
+    // A resize every 20 frames; what the view is 10 frames after each.
+    const int step = frame / 20, phase = frame % 20;
+    if (phase == 0 && step >= 1 && step <= 4) game.Resize(steps[step - 1].width, steps[step - 1].height);
+    if (phase == 10 && step >= 1 && step <= 4) seen.push_back(ViewSize(scene));
+    return frame < 100;
+  }), 0);
+  ASSERT_EQ(seen.size(), 4u);
+  for (size_t i = 0; i < seen.size(); ++i)
+    EXPECT_NEAR(seen[i], 9.6f * steps[i].factor, 1e-3f) << "after the resize to " << steps[i].name;
+}
 
 }  // namespace

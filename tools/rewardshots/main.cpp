@@ -5,6 +5,7 @@
 //   scripts/screenshot.sh -f 700 diner.png build/rewardshots --screen none --restaurant 1 --at-frame 600
 //   scripts/screenshot.sh -f 620 top.png build/rewardshots --screen none --restaurant 3 --at-frame 600 --camera-y 12.4
 //   scripts/screenshot.sh -f 110 toast.png build/rewardshots --screen toast
+//   scripts/screenshot.sh -f 400 tablet.png build/rewardshots --screen none --window-width 768 --window-height 1024
 //
 // The save (in memory) is the restaurant given by --city/--restaurant, opened, with its first dish
 // bought, so customers come as soon as the loading screen is tapped away (at frame 2). The screen goes
@@ -208,6 +209,9 @@ int main(int argc, char** argv) {
   app.add_option("--at-frame", o.atFrame, "Frame at which the screen goes up (default 90)")->check(FlagCheck::Whole(2, 1000000));
   auto* cam = app.add_option("--camera-y", cameraY, "Camera height once the screen is up (world units)")
                   ->check(FlagCheck::Real(-1000.0, 1000.0));
+  int windowWidth = 1080, windowHeight = 1920;
+  app.add_option("--window-width", windowWidth, "Window width in pixels (default 1080)")->check(FlagCheck::Whole(90, 8192));
+  app.add_option("--window-height", windowHeight, "Window height in pixels (default 1920)")->check(FlagCheck::Whole(160, 8192));
   CLI11_PARSE(app, argc, argv);
   if (cam->count() > 0) o.cameraY = cameraY;
   if (o.restaurant < 0) o.restaurant = o.screen.rfind("tutorial-vault", 0) == 0 ? 1 : 0;
@@ -226,8 +230,8 @@ int main(int argc, char** argv) {
   options.seed = 3;
   if (const char* frames = std::getenv("SNACK_FRAMES")) options.frames = std::atoll(frames);
   if (const char* shot = std::getenv("SNACK_SCREENSHOT")) options.screenshot = shot;
-  options.windowWidth = 1080;
-  options.windowHeight = 1920;
+  options.windowWidth = windowWidth;
+  options.windowHeight = windowHeight;
 
   int64_t frame = 0;
   bool shown = false;

@@ -117,8 +117,8 @@ bool ShotCatalog::Recipe(const std::string& state, const engine::AssetDatabase& 
     recipe.gold = 1e6;
     return true;
   }
-  if (state == "vault" || state == "vault-toast" || state == "shop" || state == "settings") {
-    // The vault and shop entries (and the counters' "+") show from the second restaurant on; a few items bought with gems, gems
+  if (state == "vault" || state == "vault-toast" || state == "shop") {
+    // The vault and shop entries show from the second restaurant on; a few items bought with gems, gems
     // for more.
     recipe = SaveRecipe{};
     recipe.restaurant = 1;

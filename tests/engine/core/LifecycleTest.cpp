@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include "engine/content/FieldTraits.h"
 #include "engine/content/Template.h"
@@ -118,6 +119,52 @@ TEST_F(LifecycleTest, ComponentsCreatedDuringFrameWaitForNextFrame) {
   Journal().clear();
   scene.Step(0.1);
   EXPECT_EQ(Journal(), (std::vector<std::string>{"late:first", "late:frame"}));
+}
+
+// The frame loop walks only what runs, but a frame hook that switches others on or off is seen at once:
+// a started component switched on later in the order runs in this frame, one earlier in the order waits
+// for the next, one switched off does not run; a long-idle one starts when switched on between frames.
+TEST_F(LifecycleTest, FrameHooksSeeActivationChangesMadeEarlierInTheSameFrame) {
+  struct Switcher : engine::Component {
+    std::function<void()> onFrame;
+    void OnFrame() override {
+      if (onFrame) std::exchange(onFrame, nullptr)();
+    }
+  };
+  SceneObject* early = scene.CreateObject("Early");
+  AddProbe(early, "early");
+  SceneObject* switcherObject = scene.CreateObject("Switcher");
+  auto* switcher = switcherObject->AddComponent<Switcher>();
+  SceneObject* late = scene.CreateObject("Late");
+  AddProbe(late, "late");
+  SceneObject* idle = scene.CreateObject("Idle");
+  idle->SetActive(false);
+  AddProbe(idle, "idle");
+  for (int i = 0; i < 5; ++i) scene.Step(0.1);  // every list settled; "idle" never started
+
+  const struct {
+    const char* what;
+    std::function<void()> change;
+    std::vector<std::string> expected;
+  } frames[] = {
+      {"both switched off",
+       [&] { early->SetActive(false), late->SetActive(false); },
+       {"early:frame", "early:deactivated", "late:deactivated"}},
+      {"both switched back on",
+       [&] { early->SetActive(true), late->SetActive(true); },
+       {"early:activated", "late:activated", "late:frame"}},
+      {"nothing changes", nullptr, {"early:frame", "late:frame"}},
+  };
+  for (const auto& f : frames) {
+    Journal().clear();
+    switcher->onFrame = f.change;
+    scene.Step(0.1);
+    EXPECT_EQ(Journal(), f.expected) << f.what;
+  }
+  Journal().clear();
+  idle->SetActive(true);
+  scene.Step(0.1);
+  EXPECT_EQ(Journal(), (std::vector<std::string>{"idle:activated", "idle:first", "early:frame", "late:frame", "idle:frame"}));
 }
 
 TEST_F(LifecycleTest, LookupsByNameTagAndType) {

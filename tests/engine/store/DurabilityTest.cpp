@@ -32,7 +32,8 @@ void Step(int j, Set&& set, Delete&& erase) {
   switch (j % 3) {
     case 0: set(Slot(j % kSlots), Value(int32_t{j * 3})); break;
     case 1: set(Slot(j % kSlots), Value(static_cast<float>(j) * 0.5f)); break;
-    default: set(Slot(j % kSlots), Value("v" + std::to_string(j))); break;
+    // Appended: GCC 12 at -O3 falsely warns (-Wrestrict) on "literal" + std::string&&.
+    default: set(Slot(j % kSlots), Value(std::string("v").append(std::to_string(j)))); break;
   }
   if (j % 10 == 9) erase(Slot((j * 7) % kSlots));
   if (j % 50 == 0) set("blob", Value(std::string(static_cast<size_t>(j % 3000), 'b')));
@@ -130,6 +131,11 @@ TEST(StoreDurability, EverySaveReportedBeforeAKillIsThereAndTheFileIsIntact) {
     SCOPED_TRACE("round " + std::to_string(round));
     const int reported = std::max(committed, RunAndKill(file, std::chrono::microseconds(delayUs(rng))));
 
+    // A writer killed before it made the file (it takes the lock file first) acknowledged nothing.
+    if (!std::filesystem::exists(file)) {
+      ASSERT_EQ(reported, -1) << "saves were reported but no file was made";
+      continue;
+    }
     ASSERT_EQ(IntegrityCheck(file), "ok");
     engine::SqliteStore store(file);
     ASSERT_TRUE(store.MovedAsidePath().empty());

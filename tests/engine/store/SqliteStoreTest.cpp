@@ -134,7 +134,8 @@ TEST_F(SqliteStoreTest, BackgroundCheckpointsRunAndLoseNothing) {
   {
     SqliteStore store(file, SqliteStore::Options{.checkpointPages = 4});
     for (int i = 0; i < 300; ++i) {
-      store.SetInt("k" + std::to_string(i % 40), i);
+      // Appended: GCC 12 at -O3 falsely warns (-Wrestrict) on "literal" + std::string&&.
+      store.SetInt(std::string("k").append(std::to_string(i % 40)), i);
       store.SetString("s", std::string(static_cast<size_t>(100 + i), 'x'));
       store.Save();
     }
@@ -150,7 +151,7 @@ TEST_F(SqliteStoreTest, BackgroundCheckpointsRunAndLoseNothing) {
   SqliteStore store(file);
   // The last i below 300 with i % 40 == slot.
   for (int slot = 0; slot < 40; ++slot) {
-    EXPECT_EQ(store.GetInt("k" + std::to_string(slot), -1), slot < 20 ? 280 + slot : 240 + slot);
+    EXPECT_EQ(store.GetInt(std::string("k").append(std::to_string(slot)), -1), slot < 20 ? 280 + slot : 240 + slot);
   }
   EXPECT_EQ(store.GetString("s", "").size(), 399u);
   EXPECT_EQ(store.GetInt("after", 0), 1);

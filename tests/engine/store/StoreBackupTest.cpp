@@ -167,6 +167,9 @@ TEST_F(StoreBackupTest, CopiesOfAStoreBeingWrittenAreEachOneWholeSave) {
   while (saves < 10) std::this_thread::yield();
   double clock = kMidnight;
   for (int i = 0; i < 20; ++i) {
+    // At least one more save since the last copy, however the threads are scheduled.
+    const int before = saves;
+    while (saves == before) std::this_thread::yield();
     engine::Clock::Set(clock += 1);
     ASSERT_TRUE(backups.TakeNow());
   }

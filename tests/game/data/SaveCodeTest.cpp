@@ -3,7 +3,10 @@
 // says what is wrong, giving nothing back.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
+#include <iterator>
+#include <regex>
 #include <string>
 
 #include "engine/core/Enum.h"
@@ -32,6 +35,7 @@ class SaveCodeTest : public ::testing::Test {
     Prefs::SetGold(123456789012.5);
     Prefs::SetGem(1.5e20);
     Prefs::SetTimeOffline(1798027200.25);
+    Prefs::SetTimeBoostAway(1798027100.5);
     Prefs::SetCurrentTimeBoost(187.3f);
     Prefs::SetStaffSpeed(1.7f);
     Prefs::SetChefSpeed(2.2f);
@@ -52,7 +56,7 @@ class SaveCodeTest : public ::testing::Test {
 
 TEST_F(SaveCodeTest, EverySavedKeyRoundTripsWithItsKindAndValue) {
   SaveEveryKey();
-  ASSERT_EQ(store.Entries().size(), 21u + static_cast<size_t>(engine::EnumCount<DishType>()));
+  ASSERT_EQ(store.Entries().size(), 22u + static_cast<size_t>(engine::EnumCount<DishType>()));
   std::string skipped;
   const std::string code = SaveCode::Encode(store.Entries(), &skipped);
   EXPECT_EQ(skipped, "");
@@ -77,6 +81,23 @@ TEST_F(SaveCodeTest, EverySavedKeyRoundTripsWithItsKindAndValue) {
   EXPECT_EQ(Prefs::GetLeveDish(DishType::Hot_Dog), static_cast<int>(DishType::Hot_Dog) * 7 - 1);
   EXPECT_FALSE(Prefs::IsMusicOn());
   EXPECT_TRUE(Prefs::IsOpenRestaurant("SeasideGrill"));
+}
+
+// A key added to Prefs without a rule here would make every code and backup holding it unusable.
+TEST_F(SaveCodeTest, EveryKeyPrefsNamesHasARule) {
+  std::ifstream in(std::string(SNACK_SOURCE_DIR) + "/game/data/Prefs.h");
+  const std::string header((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::regex constant(R"re(static constexpr std::string_view (\w+) = "(\w+)";)re");
+  int keys = 0;
+  for (auto it = std::sregex_iterator(header.begin(), header.end(), constant); it != std::sregex_iterator(); ++it) {
+    std::string key = (*it)[2];
+    if (key == "LEVEL_DISH") key += "_Soda";
+    else if (key == "LEVEL_VAULT" || key == "IS_UPGRADE" || key == "OPEN_RESTAURANT") key += "_Any0";
+    ++keys;
+    const std::string fault = SaveCode::CheckEntry(key, int32_t{0});
+    EXPECT_EQ(fault.find("not a saved value"), std::string::npos) << fault;
+  }
+  EXPECT_GE(keys, 22);
 }
 
 TEST_F(SaveCodeTest, CodeBrokenOverLinesAndIndentedStillReads) {
@@ -143,6 +164,7 @@ TEST_F(SaveCodeTest, DamagedOrUnusableCodesAreRefusedWithWhatIsWrong) {
       {"gold saved as an integer", SaveCode::Wrap(R"({"i": {"GOLD": 5}})"), "\"GOLD\" must be text"},
       {"speed missing its number", SaveCode::Wrap(R"({"f": {"SPEED_STAFF": null}})"), "\"SPEED_STAFF\" is null"},
       {"speed zero", SaveCode::Wrap(R"({"f": {"SPEED_STAFF": 0}})"), "\"SPEED_STAFF\" is 0, outside"},
+      {"speed past any upgrades", SaveCode::Wrap(R"({"f": {"SPEED_CHEF": 1001}})"), "\"SPEED_CHEF\" is 1001"},
       {"integer past 32 bits", SaveCode::Wrap(R"({"i": {"CITY": 18446744073709551615}})"), "\"CITY\" is"},
       {"bool of 2", SaveCode::Wrap(R"({"i": {"IS_RATE": 2}})"), "\"IS_RATE\" is 2, outside 0 to 1"},
       {"day 32", SaveCode::Wrap(R"({"i": {"DAY_GET_FREE_GEM": 32}})"), "\"DAY_GET_FREE_GEM\" is 32"},

@@ -6,6 +6,7 @@
 #include "engine/ads/TestAdOverlay.h"
 #include "engine/core/Application.h"
 #include "game/data/Prefs.h"
+#include "game/presentation/TapToPlayButton.h"
 #include "game/economy/BoostCtrl.h"
 #include "tests/game/e2e/RewardsWorld.h"
 
@@ -76,6 +77,7 @@ TEST_F(RewardsTest, StartAndStackTwoBoosts) {
 TEST_F(RewardsTest, ABoostWatchedOnTheDesktopAdScreenIsKeptAlsoOverARunningBoost) {
   ASSERT_TRUE(r.Start()) << r.Error();
   engine::TestAdOverlay overlay(r.w.Scene());
+  TapToPlayButton::OnLoadingDone.Raise();  // the player is past the loading screen
   r.Seconds(1.2);
   ASSERT_TRUE(r.Tap("DetailBoostButton"));
   for (const float before : {0.0f, 200.0f}) {
@@ -84,9 +86,9 @@ TEST_F(RewardsTest, ABoostWatchedOnTheDesktopAdScreenIsKeptAlsoOverARunningBoost
     ASSERT_TRUE(r.Tap("BoostButton"));
     ASSERT_TRUE(overlay.Root() && overlay.Root()->ActiveInScene()) << "the ad screen is up";
     EXPECT_FALSE(engine::Application::HasFocus());
-    const double gold = r.Gold();
+    const double gameTime = r.w.Scene().Time();
     r.Frames(210);  // 3.5 s, more than the ad's length (on real time: the game's own stands still)
-    EXPECT_EQ(r.Gold(), gold) << "the restaurant earned live under the ad";
+    EXPECT_EQ(r.w.Scene().Time(), gameTime) << "the restaurant ran on under the ad";
     ASSERT_TRUE(r.Tap(overlay.Root()->FindChild("Close")));
     r.Frames(2);
     EXPECT_TRUE(engine::Application::HasFocus());

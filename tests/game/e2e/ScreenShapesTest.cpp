@@ -1,8 +1,9 @@
 // Every restaurant of the real content on every shape of screen the game meets (phones from 9:16 to
 // 9:21, a 3:4 tablet, a squarish desktop window), in the real game scene with the real camera
-// controller: the view is as wide as the restaurant and never wider, the opening view shows the first
-// dish clear of the gold and gem bar and the bottom bar, and every tappable thing (dish spots, level-up
-// arrows, machines, tips, investors) can be scrolled into the free room between the bars.
+// controller and canvas: the view is as wide as the restaurant and never wider, the overlay holds the
+// whole reference screen (no popup is cut off), the opening view shows the first dish clear of the
+// gold and gem bar and the bottom bar, and every tappable thing (dish spots, level-up arrows,
+// machines, staff boxes, investors) can be scrolled into the free room between the bars.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,6 +15,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/TouchCamera.h"
 #include "game/core/GameManager.h"
 #include "game/core/RestaurantCtrl.h"
@@ -39,11 +41,10 @@ struct Restaurant {
   const char* key;
 };
 
-// The home overlay, in world units on every shape (the canvas and the view are both as wide as 1080
-// reference units, 10.8 world units): the gold and gem bar hangs 190 units from the top, the bottom
-// bar stands 40 + 230 units high.
-constexpr float kTopBar = 1.9f;
-constexpr float kBottomBar = 2.7f;
+// The home overlay, in canvas units: the gold and gem bar hangs 190 from the top, the bottom bar
+// stands 40 + 230 high. The view is 10.8 world units wide on every shape.
+constexpr float kTopBarUnits = 190.0f;
+constexpr float kBottomBarUnits = 270.0f;
 constexpr float kHalfWidth = 5.4f;
 
 const Shape kShapes[] = {{"9x16", 1080, 1920},  {"9x19_5", 1080, 2340}, {"9x21", 1080, 2520},
@@ -76,6 +77,15 @@ class ScreenShapesTest : public ::testing::TestWithParam<Param> {
     w.RunSeconds(2.0);  // the zoom-out after opening is over
     ctrl = w.Scene().FindObjectOfType<TouchCameraCtrl>();
     ASSERT_NE(ctrl, nullptr);
+    const engine::Canvas* canvas = w.Scene().FindObjectOfType<engine::Canvas>();
+    ASSERT_NE(canvas, nullptr);
+    // World units per canvas unit: the canvas spans the screen, as does the view.
+    const float k = 2.0f * kHalfWidth / canvas->CanvasSize().x;
+    topBar = kTopBarUnits * k;
+    bottomBar = kBottomBarUnits * k;
+    // Every panel made for the 1080 x 1920 reference fits on the screen.
+    EXPECT_GE(canvas->CanvasSize().x, 1080.0f - 0.5f);
+    EXPECT_GE(canvas->CanvasSize().y, 1920.0f - 0.5f);
   }
   void TearDown() override { engine::Screen::Set(1080, 1920); }
 
@@ -84,18 +94,19 @@ class ScreenShapesTest : public ::testing::TestWithParam<Param> {
   float Low() const { return ctrl->MobileTouchCamera()->BoundaryMin().y; }
   float High() const { return ctrl->MobileTouchCamera()->BoundaryMax().y; }
   // The free room between the bars with the camera at `y`.
-  float FreeTop(float y) const { return y + HalfHeight() - kTopBar; }
-  float FreeBottom(float y) const { return y - HalfHeight() + kBottomBar; }
+  float FreeTop(float y) const { return y + HalfHeight() - topBar; }
+  float FreeBottom(float y) const { return y - HalfHeight() + bottomBar; }
   // Some camera height within the range shows [bottom, top] whole between the bars.
   bool Reachable(float bottom, float top) const {
-    const float from = std::max(Low(), top - HalfHeight() + kTopBar);
-    const float to = std::min(High(), bottom + HalfHeight() - kBottomBar);
+    const float from = std::max(Low(), top - HalfHeight() + topBar);
+    const float to = std::min(High(), bottom + HalfHeight() - bottomBar);
     return from <= to + 1e-4f;
   }
 
   GameTestWorld w;
   const RestaurantSO* so = nullptr;
   TouchCameraCtrl* ctrl = nullptr;
+  float topBar = 0.0f, bottomBar = 0.0f;  // in world units
 };
 
 bool Tappable(const engine::SceneObject& o) {

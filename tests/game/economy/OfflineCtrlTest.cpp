@@ -164,7 +164,8 @@ TEST(OfflineCapRuleTest, ContentWhoseOfflineFactorMakesTheCapZeroIsRefused) {
     std::string names;
     for (int slot = 0; slot < 4; ++slot) {
       const std::string value = slot == 3 ? c.value : "1";
-      ASSERT_TRUE(w.Load("data", "V" + std::to_string(slot),
+      // Appended: GCC 12 at -O3 falsely warns (-Wrestrict) on "literal" + std::string&&.
+      ASSERT_TRUE(w.Load("data", std::string("V").append(std::to_string(slot)),
                          R"({"class": "VaultSO", "vaults": [{"value": 1}, {"value": )" + value + "}]}"));
       names += std::string(slot ? ", " : "") + "\"V" + std::to_string(slot) + "\"";
     }

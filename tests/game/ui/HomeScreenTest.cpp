@@ -125,7 +125,9 @@ TEST_F(HomeScreenTest, BoostCaptionsFollowTheVaultAndTheTimedBoost) {
   EXPECT_EQ(TextOf("BoostText"), "BOOST x" + NumberText::DisplayFloat(2.0f * multi));
 
   BoostCtrl::Instance()->StartBoost();
-  EXPECT_EQ(TextOf("TotalBoostText"), "x" + NumberText::DisplayFloat(BoostCtrl::Instance()->GetBoost()));
+  // Appended: GCC 12 at -O3 falsely warns (-Wrestrict) on "literal" + std::string&&.
+  EXPECT_EQ(TextOf("TotalBoostText"),
+            std::string("x").append(NumberText::DisplayFloat(BoostCtrl::Instance()->GetBoost())));
   EXPECT_NE(TextOf("TotalBoostText"), "x2");
 }
 

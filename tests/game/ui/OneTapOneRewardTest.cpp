@@ -74,4 +74,29 @@ INSTANTIATE_TEST_SUITE_P(
                       DoubleTapCase{"gem investor, ads off", Offer::GemInvestor, "TakeButton", false, 0, 0, 1},
                       DoubleTapCase{"gold investor, ads off", Offer::GoldInvestor, "TakeButton", false, 0, 100, 0}));
 
+// The shop's daily gift pays and leaves the list; a second tap at the same point must not land on
+// the gold pack that would slide up into its place (30 gems for gold the player did not ask for).
+TEST(OneTapDailyGiftTest, ADoubleTapOnTheGiftBuysNoPackThatSlidesUnderIt) {
+  for (const int gapMs : {16, 50, 100, 150}) {
+    SCOPED_TRACE(std::to_string(gapMs) + " ms between the taps");
+    RewardsWorld r;
+    r.adsFields = R"(, "isShowAds": false)";
+    ASSERT_TRUE(r.Start()) << r.Error();
+    GemCtrl::Instance()->SetGemValue(40);
+    r.Seconds(1.2);
+    PopupManager::Instance()->ShowPopup(PopupName::SHOP);
+    r.Seconds(0.5);
+    const double gold0 = r.Gold();
+    const engine::Vec2 at = r.PointOf(r.Find("FreeGemButton"));
+    r.TapAt(at);
+    const int gapFrames = (gapMs * 60 + 500) / 1000;
+    if (gapFrames > 1) r.Frames(gapFrames - 1);
+    r.TapAt(at);
+    r.Seconds(1);
+    EXPECT_DOUBLE_EQ(r.Gem(), 45);
+    EXPECT_DOUBLE_EQ(r.Gold(), gold0);
+    EXPECT_FALSE(r.Shown("FreeGem")) << "the gift is taken for today";
+  }
+}
+
 }  // namespace

@@ -14,6 +14,7 @@
 #include "game/data/Prefs.h"
 #include "game/data/Upgrade.h"
 #include "game/data/UpgradeSO.h"
+#include "game/ui/LeavingRow.h"
 #include "game/ui/OpenUpgradeButton.h"
 #include "game/ui/UpgradeButton.h"
 #include "game/ui/UpgradeGenerateItem.h"
@@ -162,7 +163,7 @@ TEST_F(UpgradeScreenTest, ABoughtRowDisappearsBeforeTheGoldIsTakenAndTheRestKeep
   EXPECT_TRUE(Prefs::IsUpgrade(Id(*upgrades, 0)));
   EXPECT_TRUE(upgrades->Upgrades()[0]->IsUpgrade());
   EXPECT_EQ(Titles(), rest);
-  s.IdleSeconds(UpgradeItem::kSettleSeconds + UpgradeItem::kCloseSeconds + 0.05);
+  s.IdleSeconds(LeavingRow::kSettleSeconds + LeavingRow::kCloseSeconds + 0.05);
   EXPECT_FALSE(row->Object()->ActiveSelf()) << "gone from the list once the finger is off";
 }
 
@@ -245,7 +246,7 @@ TEST_F(UpgradeScreenTest, ADoubleTapBuysOneRowAndTheNextSlidesUpOnlyOnceTheFinge
     s.Tap(at);
     EXPECT_EQ(Bought(), before + 1) << "the second tap buys nothing";
     EXPECT_EQ(engine::RectTransform::Of(next->Object())->ScreenRect().y, nextRect.y) << "the list held still";
-    s.IdleSeconds(UpgradeItem::kSettleSeconds + UpgradeItem::kCloseSeconds + 0.05);
+    s.IdleSeconds(LeavingRow::kSettleSeconds + LeavingRow::kCloseSeconds + 0.05);
     EXPECT_EQ(HitAt(at), next->UpgradeButton()->Object()) << "the next row is under the finger now";
   }
 }
@@ -265,7 +266,7 @@ TEST_F(UpgradeScreenTest, TheListHoldsStillWhileTheFingerStaysDown) {
   EXPECT_EQ(engine::RectTransform::Of(next->Object())->ScreenRect().y, nextY);
   s.Release(at);
   EXPECT_EQ(Bought(), 1);
-  s.IdleSeconds(UpgradeItem::kSettleSeconds + UpgradeItem::kCloseSeconds + 0.05);
+  s.IdleSeconds(LeavingRow::kSettleSeconds + LeavingRow::kCloseSeconds + 0.05);
   EXPECT_GT(engine::RectTransform::Of(next->Object())->ScreenRect().y, nextY) << "moved up into the gap";
   EXPECT_EQ(HitAt(at), next->UpgradeButton()->Object());
 }

@@ -1,0 +1,33 @@
+// Finding registered classes by name and by type.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <typeindex>
+
+#include "engine/core/Reflection.h"
+
+namespace {
+
+struct LateRecord {};
+struct NeverRegistered {};
+
+// Lookups are answered from tables kept beside the list of classes; a class registered after a lookup
+// missed it must be found from then on, and a miss stays a miss.
+TEST(TypeRegistryTest, AClassRegisteredAfterALookupMissedIsFoundThen) {
+  engine::TypeRegistry& registry = engine::TypeRegistry::Get();
+  EXPECT_EQ(registry.Find(std::type_index(typeid(LateRecord))), nullptr);
+  EXPECT_EQ(registry.Find("TypeRegistryTestLateRecord"), nullptr);
+
+  auto info = std::make_unique<engine::TypeInfo>();
+  info->name = "TypeRegistryTestLateRecord";
+  info->type = typeid(LateRecord);
+  const engine::TypeInfo& added = registry.Add(std::move(info));
+
+  EXPECT_EQ(registry.Find(std::type_index(typeid(LateRecord))), &added);
+  EXPECT_EQ(registry.Of<LateRecord>(), &added);
+  EXPECT_EQ(registry.Find("TypeRegistryTestLateRecord"), &added);
+  EXPECT_EQ(registry.Find(std::type_index(typeid(NeverRegistered))), nullptr);
+  EXPECT_EQ(registry.Find(std::type_index(typeid(NeverRegistered))), nullptr);
+}
+
+}  // namespace
