@@ -76,7 +76,8 @@ bool ReadSvgHeader(const std::string& svgText, Vec2& pixelSize, Vec2& pivot, std
     error = "the <svg> element is not closed";
     return false;
   }
-  const std::string tag = " " + svgText.substr(start + 4, end - start - 4);
+  // Appended: GCC 12 at -O3 falsely warns (-Wrestrict) on "literal" + std::string&&.
+  const std::string tag = std::string(" ").append(svgText, start + 4, end - start - 4);
   std::string w, h, viewBox, pivotText;
   float width = 0, height = 0;
   if (Attribute(tag, "width", w) && Attribute(tag, "height", h)) {

@@ -85,7 +85,8 @@ std::string Explain(const std::filesystem::path& path, int rc, const std::string
   for (const char* suffix : {"-wal", "-shm"}) {
     const std::filesystem::path p = Companion(path, suffix);
     if (IsFolderOrOther(p))
-      return "'" + p.string() + "' is a folder (or something else that is not a file) where SQLite keeps the " +
+      // Appended: GCC 12 at -O3 falsely warns (-Wrestrict) on "literal" + std::string&&.
+      return std::string("'").append(p.string()) + "' is a folder (or something else that is not a file) where SQLite keeps the " +
              (std::string(suffix) == "-wal" ? "write-ahead log" : "shared memory") + " of '" + path.string() +
              "'; move it out of the way";
   }
@@ -100,7 +101,7 @@ std::string Explain(const std::filesystem::path& path, int rc, const std::string
     return "the folder '" + folder + "' is read-only (no permission to create files in it)";
   }
   if (std::filesystem::exists(path, ec) && access(path.c_str(), W_OK) != 0)
-    return "'" + path.string() + "' is read-only (no permission to write it)";
+    return std::string("'").append(path.string()) + "' is read-only (no permission to write it)";
   return "cannot open '" + path.string() + "': " + detail;
 }
 
@@ -157,7 +158,7 @@ SqliteFile::Status SqliteFile::Open(const std::filesystem::path& path, int busyT
     const int primary = rc & 0xff;
     const Status status = primary == SQLITE_BUSY || primary == SQLITE_LOCKED ? Status::InUse : Status::CannotOpen;
     if (reason)
-      *reason = status == Status::InUse ? "'" + path.string() + "' is locked by another program: " + Describe(db_, rc)
+      *reason = status == Status::InUse ? std::string("'").append(path.string()) + "' is locked by another program: " + Describe(db_, rc)
                                         : Explain(path, rc, Describe(db_, rc));
     Close();
     return status;

@@ -81,7 +81,7 @@ bool SqliteStore::ReplaceDamagedFile(const std::string& reason) {
   std::filesystem::path aside = DamagedStoreFile::MoveAside(path_, &error);
   if (aside.empty()) {
     entries_.clear();
-    SetProblem(State::Unreadable, "'" + path_.string() + "' is damaged (" + reason + ") and could not be moved aside (" +
+    SetProblem(State::Unreadable, std::string("'").append(path_.string()) + "' is damaged (" + reason + ") and could not be moved aside (" +
                                       error + "); it is left untouched");
     return false;
   }

@@ -176,11 +176,12 @@ std::string ShortKey(std::string_view key) {
 
 std::string SaveCode::CheckEntry(std::string_view key, const engine::StoreValue& value) {
   const std::optional<Rule> rule = RuleFor(key);
-  if (!rule) return "\"" + ShortKey(key) + "\" is not a saved value of this game";
+  // Appended: GCC 12 at -O3 falsely warns (-Wrestrict) on "literal" + std::string&&.
+  if (!rule) return std::string("\"").append(ShortKey(key)) + "\" is not a saved value of this game";
   const Kind kind = std::holds_alternative<int32_t>(value) ? Kind::Int
                     : std::holds_alternative<float>(value) ? Kind::Float
                                                             : Kind::String;
-  const std::string name = "\"" + std::string(key) + "\"";
+  const std::string name = std::string("\"").append(key) + "\"";
   if (kind != rule->kind) return name + " must be " + KindName(rule->kind);
   if (key == Prefs::RESTAURANT_NAME) {
     const size_t size = std::get<std::string>(value).size();

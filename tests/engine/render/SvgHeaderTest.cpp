@@ -67,7 +67,8 @@ TEST(SvgHeaderTest, FindsWhatTheAttributePatternFinds) {
   for (const char* tag : tags) {
     std::smatch m;
     const std::string text = std::string("<svg") + tag + " height=\"5\">";
-    const std::string attributes = " " + text.substr(4, text.size() - 5);
+    // Appended: GCC 12 at -O3 falsely warns (-Wrestrict) on "literal" + std::string&&.
+    const std::string attributes = std::string(" ").append(text, 4, text.size() - 5);
     const bool expected = std::regex_search(attributes, m, pattern);
     Vec2 size, pivot;
     std::string error;

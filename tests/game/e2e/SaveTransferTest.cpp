@@ -51,7 +51,8 @@ engine::SceneObject* ActiveNamed(engine::Scene& scene, std::string_view name) {
 std::string TextOf(engine::Scene& scene, std::string_view name) {
   engine::SceneObject* o = ActiveNamed(scene, name);
   const engine::Text* t = o ? o->GetComponent<engine::Text>() : nullptr;
-  return t ? std::string(t->GetText()) : "<" + std::string(name) + " not on screen>";
+  // Appended: GCC 12 at -O3 falsely warns (-Wrestrict) on "literal" + std::string&&.
+  return t ? std::string(t->GetText()) : std::string("<").append(name) + " not on screen>";
 }
 
 // What a player does, one step after another, run from the host's per-frame callback: each step
