@@ -124,26 +124,36 @@ bool DesktopHost::Screenshot(Scene& scene, const std::string& pngPath) {
   return renderer_->LastCaptureOk();
 }
 
-int DesktopHost::Run(Scene& scene, std::function<void(Scene&)> onFrame) {
+bool DesktopHost::Start(Scene& scene) {
   if (!renderer_) {
-    LogError("DesktopHost::Run before a successful Init");
-    return 1;
+    LogError("DesktopHost::Start before a successful Init");
+    return false;
   }
   RenderSystem::Install(scene, *renderer_);
   Application::SetFocus(true, true);
+  quit_ = false;
+  return true;
+}
+
+bool DesktopHost::Frame(Scene& scene, const std::function<void(Scene&)>& onFrame) {
+  Input::BeginFrame();
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) input_->Handle(event, quit_);
+  if (quit_) return false;
+  if (onFrame) onFrame(scene);
+  scene.Step(kStep);
+  return true;
+}
+
+int DesktopHost::Run(Scene& scene, std::function<void(Scene&)> onFrame) {
+  if (!Start(scene)) return 1;
   const bool scripted = options_.frames > 0;
   int frame = 0;
   double next = Now();
-  quit_ = false;
   while (!quit_) {
-    Input::BeginFrame();
-    SDL_Event event;
-    while (SDL_PollEvent(&event)) input_->Handle(event, quit_);
-    if (quit_) break;
-    if (onFrame) onFrame(scene);
     const bool last = scripted && frame + 1 >= options_.frames;
     if (last && !options_.screenshotPath.empty()) renderer_->RequestCapture(options_.screenshotPath);
-    scene.Step(kStep);
+    if (!Frame(scene, onFrame)) break;
     ++frame;
     if (last) {
       if (!options_.screenshotPath.empty() && !renderer_->LastCaptureOk()) return 1;

@@ -56,6 +56,12 @@ class DesktopHost {
   bool Init(std::string& error);
   // Runs until the window closes (or `frames` frames). Returns the process exit code.
   int Run(Scene& scene, std::function<void(Scene&)> onFrame = {});
+  // The loop in two parts, for a host whose frames are driven from outside (the browser's animation
+  // frames): Start once (installs the renderer, raises the launch focus), then Frame once per game
+  // step: the input of the frame, onFrame, one scene.Step(1/60). Frame returns false, having stepped
+  // nothing, when the window was closed. Run is Start, then Frame paced to 60 a second.
+  bool Start(Scene& scene);
+  bool Frame(Scene& scene, const std::function<void(Scene&)>& onFrame);
   // Ends Run after the current frame.
   void Quit() { quit_ = true; }
   // Draws the scene as it is now into the back buffer and saves it as PNG (call between frames, e.g.
