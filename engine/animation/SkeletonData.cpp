@@ -7,6 +7,7 @@
 
 #include "engine/content/AssetDatabase.h"
 #include "engine/content/ContentLoader.h"
+#include "engine/content/JsonText.h"
 #include "engine/content/LoadContext.h"
 #include "engine/render/Sprite.h"
 
@@ -32,11 +33,8 @@ const bool kRegistered = [] {
     }
     std::stringstream text;
     text << in.rdbuf();
-    const nlohmann::json doc = nlohmann::json::parse(text.str(), nullptr, false);
-    if (doc.is_discarded()) {
-      error.message = "is not valid JSON";
-      return none;
-    }
+    nlohmann::json doc;
+    if (!JsonText::Parse(text.str(), doc, error)) return none;
     auto data = SkeletonData::Parse(doc, error);
     return std::unique_ptr<Asset>(std::move(data));
   });

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/content/FieldTraits.h"
+#include "engine/content/JsonText.h"
 #include "engine/content/Template.h"
 #include "engine/core/Component.h"
 #include "engine/core/ObjectFactory.h"
@@ -67,7 +68,8 @@ bool ContentLoader::LoadAll(const fs::path& contentDir) {
   std::sort(files.begin(), files.end());
 
   for (const fs::path& file : files) {
-    const fs::path rel = fs::relative(file, contentDir, ec);
+    // Lexically: a file that is a symbolic link into another folder still belongs where it is listed.
+    const fs::path rel = file.lexically_relative(contentDir);
     const std::string top = rel.begin() != rel.end() ? rel.begin()->string() : "";
     const std::string ext = file.extension().string();
     const std::string display = (contentDir.filename() / rel).string();
@@ -90,7 +92,7 @@ bool ContentLoader::LoadAll(const fs::path& contentDir) {
     asset->SetName(name);
     asset->SetSourceFile(display);
     if (assets_.FindAny(name))
-      return Fail({display, "", "a second asset named \"" + name + "\" (asset names must be unique)"});
+      return Fail({display, "", "a second asset named " + JsonText::Quote(name) + " (asset names must be unique)"});
     assets_.Add(std::move(asset));
   }
   return Finish();
@@ -102,22 +104,24 @@ bool ContentLoader::ParseFile(const fs::path& file, const std::string& kind, std
   if (!in) return Fail({displayPath, "", "cannot be read"});
   std::stringstream buffer;
   buffer << in.rdbuf();
-  auto parsed = std::make_shared<json>(json::parse(buffer.str(), nullptr, false));
-  if (parsed->is_discarded()) return Fail({displayPath, "", "is not valid JSON"});
+  auto parsed = std::make_shared<json>();
+  ContentError error{displayPath, "", ""};
+  if (!JsonText::Parse(buffer.str(), *parsed, error)) return Fail(std::move(error));
   Pending p{std::move(name), displayPath, kind, std::move(parsed), nullptr};
   return AddPending(std::move(p));
 }
 
 bool ContentLoader::LoadText(std::string_view kind, std::string_view name, std::string_view jsonText) {
-  auto parsed = std::make_shared<json>(json::parse(jsonText, nullptr, false));
+  auto parsed = std::make_shared<json>();
   const std::string file = std::string(kind) + " " + std::string(name);
-  if (parsed->is_discarded()) return Fail({file, "", "is not valid JSON"});
+  ContentError error{file, "", ""};
+  if (!JsonText::Parse(jsonText, *parsed, error)) return Fail(std::move(error));
   return AddPending({std::string(name), file, std::string(kind), std::move(parsed), nullptr});
 }
 
 bool ContentLoader::AddPending(Pending p) {
   if (assets_.FindAny(p.name) || FindPending(p.name, ""))
-    return Fail({p.file, "", "a second asset named \"" + p.name + "\" (asset names must be unique)"});
+    return Fail({p.file, "", "a second asset named " + JsonText::Quote(p.name) + " (asset names must be unique)"});
   if (p.kind == "data") {
     if (!CreateDataShell(p)) return false;
   } else {
@@ -144,7 +148,7 @@ bool ContentLoader::CreateDataShell(Pending& p) {
     return Fail({p.file, "/class", "expected the name of a data-asset class"});
   const TypeInfo* type = TypeRegistry::Get().Find(cls->get<std::string>());
   if (!type || type->category != TypeCategory::Asset || !type->create)
-    return Fail({p.file, "/class", "\"" + cls->get<std::string>() + "\" is not a data-asset class"});
+    return Fail({p.file, "/class", JsonText::Quote(cls->get<std::string>()) + " is not a data-asset class"});
   std::unique_ptr<Asset> asset(static_cast<Asset*>(type->create()));
   asset->SetName(p.name);
   asset->SetSourceFile(p.file);
@@ -168,8 +172,9 @@ bool ContentLoader::Finish() {
   for (size_t i = 0; i < pending_.size(); ++i)
     if (pending_[i].kind == "data" && pending_[i].json && !ReadData(pending_[i])) return false;
   for (size_t i = 0; i < pending_.size(); ++i) {
+    if (pending_[i].kind == "data") continue;  // only templates and scenes are Templates
     auto* t = static_cast<Template*>(pending_[i].asset);
-    if (pending_[i].kind != "data" && !t->IsBuilt() && !BuildTemplate(pending_[i], nullptr)) return false;
+    if (!t->IsBuilt() && !BuildTemplate(pending_[i], nullptr)) return false;
   }
   for (auto& [name, validator] : Validators()) {
     ContentError e;
@@ -185,17 +190,17 @@ Template* ContentLoader::RequireTemplate(std::string_view name, LoadContext& fro
   Pending* p = FindPending(name, "template");
   if (!p) {
     auto* t = assets_.Find<Template>(name);
-    if (!t) from.Fail("no template named \"" + std::string(name) + "\"");
+    if (!t) from.Fail("no template named " + JsonText::Quote(name));
     return t;
   }
   auto* t = static_cast<Template*>(p->asset);
   if (t->IsBuilt()) return t;
   if (t->IsBuilding()) {
-    from.Fail("template \"" + std::string(name) + "\" includes itself");
+    from.Fail("template " + JsonText::Quote(name) + " includes itself");
     return nullptr;
   }
   if (!BuildTemplate(*p, &from)) {
-    from.Fail("template \"" + std::string(name) + "\" could not be built: " + error_.ToString());
+    from.Fail("template " + JsonText::Quote(name) + " could not be built: " + error_.ToString());
     return nullptr;
   }
   return t;
@@ -274,7 +279,8 @@ bool ContentLoader::ApplyObjectProperties(const json& node, SceneObject& object,
   }
   if (node.contains("scale")) {
     if (node["scale"].is_number()) {
-      const float s = node["scale"].get<float>();
+      float s = 1.0f;
+      if (!field("scale", s)) return false;
       object.SetLocalScale({s, s, s});
     } else {
       Vec3 s;
@@ -304,7 +310,7 @@ bool ContentLoader::AddComponents(const json& list, SceneObject& object, LoadCon
     const TypeInfo* type = TypeRegistry::Get().Find(cls->get<std::string>());
     if (!type || type->category != TypeCategory::Component) {
       ctx.Push("class");
-      ctx.Fail("\"" + cls->get<std::string>() + "\" is not a component class");
+      ctx.Fail(JsonText::Quote(cls->get<std::string>()) + " is not a component class");
       return false;
     }
     if (!type->createComponent) {
@@ -328,7 +334,7 @@ SceneObject* ContentLoader::BuildNode(const json& node, SceneObject* parent, Tem
   for (auto it = node.begin(); it != node.end(); ++it) {
     if (!IsNodeKey(it.key())) {
       ctx.Push(it.key());
-      ctx.Fail("unknown key \"" + it.key() + "\" (an object node has name, tag, active, position, rotation, "
+      ctx.Fail("unknown key " + JsonText::Quote(it.key()) + " (an object node has name, tag, active, position, rotation, "
                "scale, components, children, template)");
       return nullptr;
     }

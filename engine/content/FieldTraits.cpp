@@ -2,14 +2,14 @@
 
 #include <cstdio>
 
+#include "engine/content/JsonText.h"
 #include "engine/content/Template.h"
 
 namespace engine {
 namespace detail {
 
 std::string DescribeJson(const nlohmann::json& value) {
-  std::string text = value.dump();
-  if (text.size() > 60) text = text.substr(0, 57) + "...";
+  const std::string text = JsonText::Cut(value.dump());
   switch (value.type()) {
     case nlohmann::json::value_t::null: return "null";
     case nlohmann::json::value_t::string: return "the string " + text;
@@ -27,7 +27,7 @@ bool ReadRecordFields(const TypeInfo& type, void* object, const nlohmann::json& 
     const FieldInfo* f = type.FindField(it.key());
     ctx.Push(it.key());
     if (!f) {
-      ctx.Fail("unknown field \"" + it.key() + "\" of " + type.name);
+      ctx.Fail("unknown field " + JsonText::Quote(it.key()) + " of " + type.name);
       ctx.Pop();
       return false;
     }
@@ -69,7 +69,7 @@ bool ReadTemplateReference(const nlohmann::json& j, Template*& out, LoadContext&
   const std::string name = j.get<std::string>();
   Template* t = ctx.RequireTemplate(name);
   if (!t) {
-    if (!ctx.Failed()) ctx.Fail("no template named \"" + name + "\"");
+    if (!ctx.Failed()) ctx.Fail("no template named " + JsonText::Quote(name));
     return false;
   }
   out = t;

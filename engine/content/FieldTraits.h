@@ -27,6 +27,7 @@
 
 #include "engine/content/Asset.h"
 #include "engine/content/AssetDatabase.h"
+#include "engine/content/JsonText.h"
 #include "engine/content/LoadContext.h"
 #include "engine/core/Component.h"
 #include "engine/core/Enum.h"
@@ -48,6 +49,18 @@ inline bool Expect(LoadContext& ctx, const char* expected, const nlohmann::json&
   return ctx.Fail(std::string("expected ") + expected + ", got " + detail::DescribeJson(got));
 }
 
+// The first `count` entries of the list `j` into `out`: numbers within a float's range.
+inline bool ReadFloats(const nlohmann::json& j, float* out, size_t count, const char* expected, LoadContext& ctx) {
+  for (size_t i = 0; i < count; ++i) {
+    if (!j[i].is_number()) return Expect(ctx, expected, j);
+    const double d = j[i].get<double>();
+    if (!std::isfinite(d) || std::fabs(d) > static_cast<double>(std::numeric_limits<float>::max()))
+      return Expect(ctx, "numbers within the range of a 32-bit float (3.4e38)", j);
+    out[i] = static_cast<float>(d);
+  }
+  return true;
+}
+
 template <class T>
 struct FieldTraits {
   static_assert(sizeof(T) == 0, "no FieldTraits for this field type");
@@ -66,7 +79,13 @@ struct FieldTraits<T> {
         return Expect(ctx, "a whole number in range", j);
       out = static_cast<T>(j.get<int64_t>());
     } else {
-      out = static_cast<T>(j.get<double>());
+      // A number past the field's range would read as an infinity (1e39 in a 32-bit float, 1e400 anywhere).
+      const double d = j.get<double>();
+      if (!std::isfinite(d) || std::fabs(d) > static_cast<double>(std::numeric_limits<T>::max()))
+        return Expect(ctx, std::is_same_v<T, float> ? "a number within the range of a 32-bit float (3.4e38)"
+                                                    : "a finite number",
+                      j);
+      out = static_cast<T>(d);
     }
     return true;
   }
@@ -122,9 +141,10 @@ template <>
 struct FieldTraits<Vec2> {
   static constexpr const char* kExpected = "[x, y]";
   static bool Read(const nlohmann::json& j, Vec2& out, LoadContext& ctx) {
-    if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number())
-      return Expect(ctx, kExpected, j);
-    out = {j[0].get<float>(), j[1].get<float>()};
+    float v[2];
+    if (!j.is_array() || j.size() != 2) return Expect(ctx, kExpected, j);
+    if (!ReadFloats(j, v, 2, kExpected, ctx)) return false;
+    out = {v[0], v[1]};
     return true;
   }
   static void Copy(const Vec2& src, Vec2& dst, CloneContext&) { dst = src; }
@@ -134,10 +154,10 @@ template <>
 struct FieldTraits<Vec3> {
   static constexpr const char* kExpected = "[x, y] or [x, y, z]";
   static bool Read(const nlohmann::json& j, Vec3& out, LoadContext& ctx) {
+    float v[3] = {0.0f, 0.0f, 0.0f};
     if (!j.is_array() || j.size() < 2 || j.size() > 3) return Expect(ctx, kExpected, j);
-    for (const auto& e : j)
-      if (!e.is_number()) return Expect(ctx, kExpected, j);
-    out = {j[0].get<float>(), j[1].get<float>(), j.size() == 3 ? j[2].get<float>() : 0.0f};
+    if (!ReadFloats(j, v, j.size(), kExpected, ctx)) return false;
+    out = {v[0], v[1], v[2]};
     return true;
   }
   static void Copy(const Vec3& src, Vec3& dst, CloneContext&) { dst = src; }
@@ -151,10 +171,10 @@ struct FieldTraits<Color> {
       if (detail::ParseHexColor(j.get<std::string>(), out)) return true;
       return Expect(ctx, kExpected, j);
     }
+    float v[4] = {0.0f, 0.0f, 0.0f, 1.0f};
     if (!j.is_array() || j.size() < 3 || j.size() > 4) return Expect(ctx, kExpected, j);
-    for (const auto& e : j)
-      if (!e.is_number()) return Expect(ctx, kExpected, j);
-    out = {j[0].get<float>(), j[1].get<float>(), j[2].get<float>(), j.size() == 4 ? j[3].get<float>() : 1.0f};
+    if (!ReadFloats(j, v, j.size(), kExpected, ctx)) return false;
+    out = {v[0], v[1], v[2], v[3]};
     return true;
   }
   static void Copy(const Color& src, Color& dst, CloneContext&) { dst = src; }
@@ -171,7 +191,7 @@ struct FieldTraits<ObjectRef> {
     if (!j.is_string()) return Expect(ctx, kExpected, j);
     ctx.Defer([&out, path = j.get<std::string>()](LoadContext& c) {
       SceneObject* o = c.ResolvePath(path);
-      if (!o) return c.Fail("no object at path \"" + path + "\" in this template");
+      if (!o) return c.Fail("no object at path " + JsonText::Quote(path) + " in this template");
       out = o;
       return true;
     });
@@ -192,11 +212,11 @@ struct FieldTraits<Ref<T>> {
     if (!j.is_string()) return Expect(ctx, kExpected, j);
     ctx.Defer([&out, path = j.get<std::string>()](LoadContext& c) {
       SceneObject* o = c.ResolvePath(path);
-      if (!o) return c.Fail("no object at path \"" + path + "\" in this template");
+      if (!o) return c.Fail("no object at path " + JsonText::Quote(path) + " in this template");
       T* t = o->GetComponent<T>();
       if (!t) {
         const TypeInfo* ti = TypeRegistry::Get().Of<T>();
-        return c.Fail("the object at \"" + path + "\" has no " + (ti ? ti->name : std::string("such")) +
+        return c.Fail("the object at " + JsonText::Quote(path) + " has no " + (ti ? ti->name : std::string("such")) +
                       " component");
       }
       out = t;
@@ -237,7 +257,7 @@ bool FieldTraits<T*>::Read(const nlohmann::json& j, T*& out, LoadContext& ctx) {
     T* a = ctx.Assets().template Find<std::remove_const_t<T>>(name);
     if (!a) {
       const TypeInfo* ti = TypeRegistry::Get().Of<std::remove_const_t<T>>();
-      return ctx.Fail("no " + (ti ? ti->name : std::string("asset")) + " named \"" + name + "\"");
+      return ctx.Fail("no " + (ti ? ti->name : std::string("asset")) + " named " + JsonText::Quote(name));
     }
     out = a;
     return true;
@@ -295,7 +315,7 @@ struct FieldTraits<std::unique_ptr<T>> {
       if (!it->is_string()) return Expect(ctx, "a class name", *it);
       type = TypeRegistry::Get().Find(it->template get<std::string>());
       if (!type || !type->IsA(*base) || !type->create)
-        return ctx.Fail("\"" + it->template get<std::string>() + "\" is not a kind of " + base->name);
+        return ctx.Fail(JsonText::Quote(it->template get<std::string>()) + " is not a kind of " + base->name);
     }
     out.reset(static_cast<T*>(type->create()));
     return detail::ReadRecordFields(*type, out.get(), j, ctx);

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "engine/content/ContentLoader.h"
+#include "engine/content/JsonText.h"
 #include "engine/core/SceneObject.h"
 
 namespace engine {
@@ -14,7 +15,8 @@ std::string ContentError::ToString() const {
   return s;
 }
 
-void LoadContext::Push(std::string_view key) { place_.emplace_back(key); }
+// A key as long as a book still locates the error when cut.
+void LoadContext::Push(std::string_view key) { place_.push_back(JsonText::Cut(key)); }
 void LoadContext::Push(size_t index) { place_.push_back(std::to_string(index)); }
 void LoadContext::Pop() {
   if (!place_.empty()) place_.pop_back();

@@ -26,6 +26,20 @@ class KeyValueStore {
 
   virtual void Save() = 0;
 
+  // Holding back: the changes of one step of the game that spans several frames (a renovation) reach
+  // persistent storage together, in one Save(), or not at all. A held key's changes stay in memory
+  // (getters see them) and out of every Save() until ReleaseHeld(); other keys save as usual.
+  // While HoldChanges(true) every key changed is held; HoldKey holds one more key. DeleteAll ends the
+  // hold (a cleared store has nothing to keep apart).
+  virtual void HoldChanges(bool on) = 0;
+  virtual void HoldKey(std::string_view key) = 0;
+  // The held changes go with the next Save().
+  virtual void ReleaseHeld() = 0;
+
+  // Empty while saving works; otherwise one line for the player saying why progress is not being
+  // saved and where (shown once on screen by the game).
+  virtual std::string SavingProblem() const { return {}; }
+
   // The store the game uses; set by the host at start-up (and by tests). Never null after SetCurrent.
   static KeyValueStore& Current();
   static void SetCurrent(KeyValueStore* store);

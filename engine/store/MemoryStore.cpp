@@ -12,21 +12,42 @@ void Put(StoreMap& map, std::string_view key, StoreValue value) {
 }
 }  // namespace
 
-void MemoryStore::SetInt(std::string_view key, int32_t value) { Put(entries_, key, value); }
-void MemoryStore::SetFloat(std::string_view key, float value) { Put(entries_, key, value); }
+void MemoryStore::SetInt(std::string_view key, int32_t value) {
+  Put(entries_, key, value);
+  Changed(key);
+}
+void MemoryStore::SetFloat(std::string_view key, float value) {
+  Put(entries_, key, value);
+  Changed(key);
+}
 void MemoryStore::SetString(std::string_view key, std::string_view value) {
   Put(entries_, key, std::string(value));
+  Changed(key);
 }
 
 void MemoryStore::DeleteKey(std::string_view key) {
   const auto it = entries_.find(key);
-  if (it != entries_.end()) entries_.erase(it);
+  if (it == entries_.end()) return;
+  entries_.erase(it);
+  Changed(key);
 }
 
-void MemoryStore::DeleteAll() { entries_.clear(); }
+void MemoryStore::DeleteAll() {
+  entries_.clear();
+  ReleaseHeld();
+}
 
 void MemoryStore::Save() {
-  saved_ = entries_;
+  StoreMap next = entries_;
+  // A held key keeps what was saved before the hold.
+  for (const std::string& key : held_) {
+    const auto before = saved_.find(key);
+    if (before == saved_.end())
+      next.erase(key);
+    else
+      next.insert_or_assign(key, before->second);
+  }
+  saved_ = std::move(next);
   ++saveCount_;
 }
 

@@ -4,6 +4,10 @@
 
 #include <sqlite3.h>
 
+#include <unistd.h>
+
+#include <cctype>
+#include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <fstream>
@@ -22,13 +26,6 @@ bool IsDamageCode(int rc) {
   return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
 }
 
-// Why opening stopped: in use by another process, damaged, or otherwise unopenable.
-SqliteFile::Status OpenFailure(int rc) {
-  const int primary = rc & 0xff;
-  if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) return SqliteFile::Status::InUse;
-  return IsDamageCode(rc) ? SqliteFile::Status::Damaged : SqliteFile::Status::CannotOpen;
-}
-
 std::string Describe(sqlite3* db, int rc) {
   std::string text = sqlite3_errstr(rc);
   if (db) {
@@ -38,7 +35,8 @@ std::string Describe(sqlite3* db, int rc) {
   return text;
 }
 
-// An absent or empty file is a new database; anything else must start with SQLite's magic string.
+// An absent or empty file is a new database; anything else must start with SQLite's magic string. A
+// file we cannot read is not judged here: SQLite reports why it cannot be opened.
 bool HasDatabaseHeader(const std::filesystem::path& path) {
   std::error_code ec;
   if (!std::filesystem::is_regular_file(path, ec)) return true;  // absent, or SQLite reports the problem
@@ -46,8 +44,79 @@ bool HasDatabaseHeader(const std::filesystem::path& path) {
   static constexpr char kMagic[16] = {'S', 'Q', 'L', 'i', 't', 'e', ' ', 'f', 'o', 'r', 'm', 'a', 't', ' ', '3', '\0'};
   char header[16] = {};
   std::ifstream in(path, std::ios::binary);
+  if (!in.is_open()) return true;
   if (!in.read(header, sizeof header)) return false;
   return std::memcmp(header, kMagic, sizeof header) == 0;
+}
+
+std::filesystem::path Companion(const std::filesystem::path& path, const char* suffix) {
+  std::filesystem::path p = path;
+  p += suffix;
+  return p;
+}
+
+// A log that does not start like one holds nothing SQLite can use, and SQLite drops it without a word
+// when it opens the file; the player's log should say so.
+void ReportForeignLog(const std::filesystem::path& path) {
+  const std::filesystem::path wal = Companion(path, "-wal");
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(wal, ec)) return;
+  const uintmax_t size = std::filesystem::file_size(wal, ec);
+  if (ec || size == 0) return;
+  unsigned char header[8] = {};
+  std::ifstream in(wal, std::ios::binary);
+  if (!in.is_open()) return;
+  const bool read = static_cast<bool>(in.read(reinterpret_cast<char*>(header), sizeof header));
+  const uint32_t magic = (uint32_t{header[0]} << 24) | (uint32_t{header[1]} << 16) | (uint32_t{header[2]} << 8) | header[3];
+  if (read && size >= 32 && (magic == 0x377f0682 || magic == 0x377f0683)) return;
+  LogWarning("store: '" + wal.string() + "' (" + std::to_string(size) +
+             " bytes) is not a write-ahead log; SQLite discards it when it opens '" + path.string() +
+             "' (none of the saved entries can be in it)");
+}
+
+bool IsFolderOrOther(const std::filesystem::path& p) {
+  std::error_code ec;
+  const auto type = std::filesystem::symlink_status(p, ec).type();
+  return !ec && type != std::filesystem::file_type::not_found && type != std::filesystem::file_type::regular;
+}
+
+// Why a file that may well be healthy could not be opened, as one plain sentence naming the place.
+std::string Explain(const std::filesystem::path& path, int rc, const std::string& detail) {
+  for (const char* suffix : {"-wal", "-shm"}) {
+    const std::filesystem::path p = Companion(path, suffix);
+    if (IsFolderOrOther(p))
+      return "'" + p.string() + "' is a folder (or something else that is not a file) where SQLite keeps the " +
+             (std::string(suffix) == "-wal" ? "write-ahead log" : "shared memory") + " of '" + path.string() +
+             "'; move it out of the way";
+  }
+  const std::string folder = path.parent_path().string();
+  if ((rc & 0xff) == SQLITE_FULL || rc == SQLITE_IOERR_SHMSIZE || rc == SQLITE_IOERR_WRITE)
+    return "the disk holding '" + folder + "' is full (or failed a write): " + detail;
+  std::error_code ec;
+  if (std::filesystem::exists(path, ec) && access(path.c_str(), R_OK) != 0)
+    return "no permission to read '" + path.string() + "' (" + std::strerror(errno) + ")";
+  if (access(folder.c_str(), W_OK) != 0) {
+    if (errno == EROFS) return "'" + folder + "' is on read-only media";
+    return "the folder '" + folder + "' is read-only (no permission to create files in it)";
+  }
+  if (std::filesystem::exists(path, ec) && access(path.c_str(), W_OK) != 0)
+    return "'" + path.string() + "' is read-only (no permission to write it)";
+  return "cannot open '" + path.string() + "': " + detail;
+}
+
+std::string ImmutableUri(const std::filesystem::path& path) {
+  std::string uri = "file:";
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  for (const unsigned char c : path.string()) {
+    if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+      uri += static_cast<char>(c);
+    } else {
+      uri += '%';
+      uri += kHex[c >> 4];
+      uri += kHex[c & 15];
+    }
+  }
+  return uri + "?immutable=1";
 }
 
 int WalHook(void* self, sqlite3*, const char*, int pages) {
@@ -72,7 +141,8 @@ SqliteFile::Status SqliteFile::Fail(int rc, std::string* reason, const char* wha
   return IsDamageCode(rc) ? Status::Damaged : Status::Failed;
 }
 
-SqliteFile::Status SqliteFile::Open(const std::filesystem::path& path, int busyTimeoutMs, std::string* reason) {
+SqliteFile::Status SqliteFile::Open(const std::filesystem::path& path, int busyTimeoutMs, std::string* reason,
+                                    Access access) {
   SqliteMemory::Install();
   Close();
   // Noise is recognised before SQLite touches the file: SQLite would take a log lying next to it for its
@@ -81,12 +151,33 @@ SqliteFile::Status SqliteFile::Open(const std::filesystem::path& path, int busyT
     if (reason) *reason = "not a database (no SQLite header)";
     return Status::Damaged;
   }
-  const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
-  int rc = sqlite3_open_v2(path.c_str(), &db_, flags, nullptr);
-  if (rc != SQLITE_OK) {
-    if (reason) *reason = "cannot open: " + Describe(db_, rc);
+  if (access == Access::ReadWrite) ReportForeignLog(path);
+  // Why this open failed, for a file that may be perfectly sound: in use, or a problem around it.
+  auto cannot = [&](int rc) {
+    const int primary = rc & 0xff;
+    const Status status = primary == SQLITE_BUSY || primary == SQLITE_LOCKED ? Status::InUse : Status::CannotOpen;
+    if (reason)
+      *reason = status == Status::InUse ? "'" + path.string() + "' is locked by another program: " + Describe(db_, rc)
+                                        : Explain(path, rc, Describe(db_, rc));
     Close();
-    return Status::CannotOpen;
+    return status;
+  };
+  int rc = SQLITE_OK;
+  if (access == Access::Immutable) {
+    rc = sqlite3_open_v2(ImmutableUri(path).c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX,
+                         nullptr);
+  } else {
+    const int flags = access == Access::ReadOnly ? SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX
+                                                 : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+    rc = sqlite3_open_v2(path.c_str(), &db_, flags, nullptr);
+  }
+  if (rc != SQLITE_OK) {
+    if (IsDamageCode(rc)) {
+      if (reason) *reason = "cannot open: " + Describe(db_, rc);
+      Close();
+      return Status::Damaged;
+    }
+    return cannot(rc);
   }
   sqlite3_extended_result_codes(db_, 1);
   sqlite3_busy_timeout(db_, busyTimeoutMs);
@@ -111,20 +202,21 @@ SqliteFile::Status SqliteFile::Open(const std::filesystem::path& path, int busyT
   }
   sqlite3_finalize(stmt);
   if (rc != SQLITE_OK) {
-    // Only a file that is plainly not a sound database counts as damaged; a lock held by another
-    // process is nobody's fault and must not cost the player the file.
-    const Status status = OpenFailure(rc);
+    // Only what SQLite itself calls corrupt or not a database counts as damage; a full disk, a lock,
+    // a permission or a folder in the way is nobody's fault and must not cost the player the file.
+    if (!IsDamageCode(rc)) return cannot(rc);
     if (reason) *reason = "integrity check could not run: " + Describe(db_, rc);
     Close();
-    return status;
+    return Status::Damaged;
   }
   if (!firstProblem.empty()) {
     if (reason) *reason = "integrity check failed: " + firstProblem;
     Close();
     return Status::Damaged;
   }
+  if (access != Access::ReadWrite) return Status::Ok;  // for LoadAll only
   if (sqlite3_db_readonly(db_, "main") == 1) {
-    if (reason) *reason = "the file is read-only";
+    if (reason) *reason = Explain(path, SQLITE_READONLY, "the file is read-only");
     return Status::ReadOnly;
   }
 
@@ -140,9 +232,10 @@ SqliteFile::Status SqliteFile::Open(const std::filesystem::path& path, int busyT
   }
   sqlite3_finalize(stmt);
   if (rc != SQLITE_OK) {
+    if (!IsDamageCode(rc)) return cannot(rc);
     Fail(rc, reason, "switching to write-ahead logging");
     Close();
-    return OpenFailure(rc);
+    return Status::Damaged;
   }
   const bool wal = mode == "wal";
   if (!wal) LogWarning("store: write-ahead logging unavailable for '" + path.string() + "'; every save syncs");
@@ -154,9 +247,10 @@ SqliteFile::Status SqliteFile::Open(const std::filesystem::path& path, int busyT
       !Exec("CREATE TABLE IF NOT EXISTS entries("
             "key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT ROWID",
             &why, &rc)) {
+    if (!IsDamageCode(rc)) return cannot(rc);
     if (reason) *reason = why;
     Close();
-    return OpenFailure(rc);
+    return Status::Damaged;
   }
 
   struct Prepared {
@@ -174,6 +268,7 @@ SqliteFile::Status SqliteFile::Open(const std::filesystem::path& path, int busyT
   for (const Prepared& p : statements) {
     rc = sqlite3_prepare_v3(db_, p.sql, -1, SQLITE_PREPARE_PERSISTENT, p.target, nullptr);
     if (rc != SQLITE_OK) {
+      if ((rc & 0xff) != SQLITE_ERROR && !IsDamageCode(rc)) return cannot(rc);
       // A table named like ours but shaped differently is not a store we can read.
       if (reason) *reason = std::string("unexpected layout (") + p.sql + "): " + Describe(db_, rc);
       Close();
@@ -186,9 +281,10 @@ SqliteFile::Status SqliteFile::Open(const std::filesystem::path& path, int busyT
     // database and its checkpoints do nothing, so the log would grow for the whole session.
     rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
     if (rc != SQLITE_OK && (rc & 0xff) != SQLITE_BUSY) {
+      if (!IsDamageCode(rc)) return cannot(rc);
       Fail(rc, reason, "first checkpoint");
       Close();
-      return OpenFailure(rc);
+      return Status::Damaged;
     }
   }
   sqlite3_wal_hook(db_, &WalHook, &observer_);
@@ -213,6 +309,10 @@ void SqliteFile::Close() {
 
 void SqliteFile::SetCommitObserver(std::function<void(int)> observer) { observer_ = std::move(observer); }
 
+void SqliteFile::SetBusyTimeout(int milliseconds) {
+  if (db_) sqlite3_busy_timeout(db_, milliseconds);
+}
+
 void SqliteFile::CheckpointNow() {
   if (db_) sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
 }
@@ -227,8 +327,14 @@ SqliteFile::Status SqliteFile::LoadAll(StoreMap& out, std::string* reason) {
   int rc = sqlite3_prepare_v2(db_, "SELECT key, kind, value FROM entries", -1, &stmt, nullptr);
   if (rc != SQLITE_OK) {
     sqlite3_finalize(stmt);
-    if (reason) *reason = "unexpected layout: " + Describe(db_, rc);
-    return Status::Damaged;
+    if (IsDamageCode(rc) || (rc & 0xff) == SQLITE_ERROR) {
+      // A file with no tables at all (made, then never written: a full disk) is an empty store.
+      if (!IsDamageCode(rc) && TableCount() == 0) return Status::Ok;
+      if (reason) *reason = "unexpected layout: " + Describe(db_, rc);
+      return Status::Damaged;
+    }
+    if (reason) *reason = "reading entries: " + Describe(db_, rc);
+    return Status::CannotOpen;
   }
   while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
     const auto* keyText = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
@@ -262,6 +368,16 @@ SqliteFile::Status SqliteFile::LoadAll(StoreMap& out, std::string* reason) {
     return Fail(rc, reason, "reading entries");
   }
   return Status::Ok;
+}
+
+int SqliteFile::TableCount() {
+  sqlite3_stmt* stmt = nullptr;
+  int count = -1;
+  if (sqlite3_prepare_v2(db_, "SELECT count(*) FROM sqlite_master", -1, &stmt, nullptr) == SQLITE_OK &&
+      sqlite3_step(stmt) == SQLITE_ROW)
+    count = sqlite3_column_int(stmt, 0);
+  sqlite3_finalize(stmt);
+  return count;
 }
 
 SqliteFile::Status SqliteFile::BindKey(sqlite3_stmt* stmt, const std::string& key, std::string* reason) {

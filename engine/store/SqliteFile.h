@@ -20,21 +20,31 @@ class SqliteFile {
  public:
   enum class Status {
     Ok,
-    Damaged,     // not a database, failed integrity check, or a layout we cannot read
-    ReadOnly,    // readable, but it cannot be written (permissions)
-    CannotOpen,  // cannot be opened at all (a folder in its place, no such folder, …)
-    InUse,       // another process holds it locked past the busy timeout (a second copy of the game)
+    Damaged,     // SQLite says it is not a database or corrupt, it fails its integrity check, or its
+                 // layout is not ours
+    ReadOnly,    // opened, but only for reading (permissions)
+    CannotOpen,  // cannot be opened for this access: full disk, I/O error, permissions, a read-only
+                 // folder, a folder in the way of the log or shared memory, no such folder
+    InUse,       // another process holds it locked past the busy timeout
     Failed,      // a write failed for a passing reason (disk full, busy); nothing was changed
   };
+
+  // How Open reaches the file. ReadOnly never creates or writes anything; Immutable reads the file
+  // alone, without locks, log or shared memory (only sound when no log with content lies beside it).
+  enum class Access { ReadWrite, ReadOnly, Immutable };
 
   SqliteFile() = default;
   ~SqliteFile();
   SqliteFile(const SqliteFile&) = delete;
   SqliteFile& operator=(const SqliteFile&) = delete;
 
-  // Opens or creates the file, checks it and prepares the statements. On anything but Ok, `reason`
-  // says what is wrong; a ReadOnly file stays open so that LoadAll can still read it.
-  Status Open(const std::filesystem::path& path, int busyTimeoutMs, std::string* reason);
+  // Opens (ReadWrite: or creates) the file, checks it and, for writing, prepares the statements. On
+  // anything but Ok, `reason` says what is wrong in words a player can act on, naming the place; a
+  // ReadOnly status (a file SQLite could only open for reading) stays open so that LoadAll can read it.
+  // Damaged means SQLite itself found the file is not a sound database of ours; every other failure is
+  // CannotOpen or InUse, and the file may well be healthy.
+  Status Open(const std::filesystem::path& path, int busyTimeoutMs, std::string* reason,
+              Access access = Access::ReadWrite);
   void Close();
   bool IsOpen() const { return db_ != nullptr; }
 
@@ -49,6 +59,8 @@ class SqliteFile {
   // Called after each commit with the number of pages now in the write-ahead log. The observer may
   // call CheckpointNow.
   void SetCommitObserver(std::function<void(int walPages)> observer);
+  // How long a write waits for a lock held by another connection; 0: not at all (the caller retries).
+  void SetBusyTimeout(int milliseconds);
   // A passive checkpoint on this connection, on the calling thread (it syncs: use rarely).
   void CheckpointNow();
 
@@ -59,6 +71,7 @@ class SqliteFile {
   Status BindKey(sqlite3_stmt* stmt, const std::string& key, std::string* reason);
   Status Bind(sqlite3_stmt* stmt, const std::string& key, const StoreValue& value, std::string* reason);
   void Finalize();
+  int TableCount();  // -1 when it cannot be read
 
   sqlite3* db_ = nullptr;
   sqlite3_stmt* begin_ = nullptr;

@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <utility>
+
 #include "engine/core/Log.h"
 #include "engine/store/DamagedStoreFile.h"
 #include "engine/store/SqliteFile.h"
@@ -21,7 +23,7 @@ SqliteStore::SqliteStore(std::filesystem::path path, Options options)
 }
 
 SqliteStore::~SqliteStore() {
-  if (HasUnsavedChanges()) LogWarning("store: closing '" + path_.string() + "' with changes that were never saved");
+  if (HasUnsavedChanges() && state_ == State::Saving) LogWarning("store: closing '" + path_.string() + "' with changes that were never saved");
   // The worker's connection goes first so that closing the main one can fold the log into the file.
   checkpointer_.reset();
   file_.reset();
@@ -36,9 +38,9 @@ bool SqliteStore::StartFresh() {
   auto file = std::make_unique<SqliteFile>();
   std::string reason;
   if (file->Open(path_, options_.busyTimeoutMs, &reason) != Status::Ok) {
-    LogError("store: cannot create a fresh store at '" + path_.string() + "' (" + reason +
-             "); the game runs without saving");
     file_.reset();
+    SetProblem(State::MemoryOnly, "cannot create a fresh save at '" + path_.string() + "' (" + reason +
+                                      "); playing without saving");
     return false;
   }
   Attach(std::move(file));
@@ -47,6 +49,8 @@ bool SqliteStore::StartFresh() {
 
 void SqliteStore::Attach(std::unique_ptr<SqliteFile> file) {
   file_ = std::move(file);
+  // Saves never wait for a lock: the frame goes on and the next save tries again.
+  file_->SetBusyTimeout(0);
   checkpointer_ = std::make_unique<WalCheckpointer>(path_);
   const int threshold = options_.checkpointPages;
   WalCheckpointer* checkpointer = checkpointer_.get();
@@ -64,14 +68,21 @@ void SqliteStore::Attach(std::unique_ptr<SqliteFile> file) {
   });
 }
 
+void SqliteStore::SetProblem(State state, std::string problem) {
+  state_ = state;
+  problem_ = std::move(problem);
+  if (!problem_.empty()) LogError("store: " + problem_);
+}
+
 bool SqliteStore::ReplaceDamagedFile(const std::string& reason) {
   checkpointer_.reset();
   file_.reset();
   std::string error;
   std::filesystem::path aside = DamagedStoreFile::MoveAside(path_, &error);
   if (aside.empty()) {
-    LogError("store: '" + path_.string() + "' is unusable (" + reason + ") and could not be moved aside (" +
-             error + "); it is left untouched and the game runs without saving");
+    entries_.clear();
+    SetProblem(State::Unreadable, "'" + path_.string() + "' is damaged (" + reason + ") and could not be moved aside (" +
+                                      error + "); it is left untouched");
     return false;
   }
   movedAside_ = aside;
@@ -81,6 +92,17 @@ bool SqliteStore::ReplaceDamagedFile(const std::string& reason) {
 }
 
 void SqliteStore::OpenFile() {
+  std::error_code ec;
+  if (std::filesystem::is_directory(path_, ec)) {
+    // A folder where the file belongs holds no save; it is renamed aside with what is in it.
+    ReplaceDamagedFile("a folder, not a save file");
+    return;
+  }
+  std::string lockReason;
+  if (lock_.Acquire(path_, &lockReason) == StoreLock::Result::HeldElsewhere) {
+    ReadWithoutSaving(State::InUse, "another copy of the game is using '" + path_.string() + "' (" + lockReason + ")");
+    return;
+  }
   auto file = std::make_unique<SqliteFile>();
   std::string reason;
   Status status = file->Open(path_, options_.busyTimeoutMs, &reason);
@@ -89,35 +111,51 @@ void SqliteStore::OpenFile() {
     Attach(std::move(file));
     return;
   }
-
   if (status == Status::ReadOnly) {
-    // Whatever it holds is carried into the fresh file, so setting it aside loses nothing.
-    std::string ignored;
-    file->LoadAll(entries_, &ignored);
-    file.reset();
-    if (ReplaceDamagedFile(reason)) {
-      MarkEverythingUnsaved();
-      Save();
-      LogInfo("store: carried " + std::to_string(entries_.size()) + " entries of the read-only file into '" +
-              path_.string() + "'" + (HasUnsavedChanges() ? " (not yet saved)" : ""));
+    std::string readReason;
+    if (file->LoadAll(entries_, &readReason) == Status::Ok) {
+      SetProblem(State::ReadOnly, reason + "; playing from it without saving");
+      return;
     }
-    return;
   }
   file.reset();
   entries_.clear();
-
-  if (status == Status::InUse) {
-    LogError("store: '" + path_.string() + "' is in use by another program (" + reason +
-             "), perhaps a second copy of the game; it is left untouched and this one runs without saving");
+  if (status == Status::Damaged) {
+    ReplaceDamagedFile(reason);
     return;
   }
-  std::error_code ec;
   const bool present = std::filesystem::symlink_status(path_, ec).type() != std::filesystem::file_type::not_found;
-  if (status == Status::CannotOpen && !present) {
-    LogError("store: cannot create '" + path_.string() + "' (" + reason + "); the game runs without saving");
+  if (!present) {
+    SetProblem(State::MemoryOnly, "cannot create '" + path_.string() + "' (" + reason + "); playing without saving");
     return;
   }
-  ReplaceDamagedFile(reason);
+  ReadWithoutSaving(status == Status::InUse ? State::InUse : State::ReadOnly, reason);
+}
+
+void SqliteStore::ReadWithoutSaving(State state, const std::string& why) {
+  lock_.Release();
+  std::error_code ec;
+  if (std::filesystem::symlink_status(path_, ec).type() == std::filesystem::file_type::not_found) {
+    SetProblem(state, why + "; playing without saving");  // nothing saved yet: nothing to read
+    return;
+  }
+  // Without a log that holds something, the file alone is the whole save, and it can be read even
+  // where SQLite could not set up its log or shared memory beside it.
+  std::filesystem::path wal = path_;
+  wal += "-wal";
+  const bool logHoldsSomething = std::filesystem::is_regular_file(wal, ec) && std::filesystem::file_size(wal, ec) > 0;
+  std::string readReason;
+  for (const auto access : {SqliteFile::Access::ReadOnly, SqliteFile::Access::Immutable}) {
+    if (access == SqliteFile::Access::Immutable && logHoldsSomething) break;
+    SqliteFile reader;
+    if (reader.Open(path_, options_.busyTimeoutMs, &readReason, access) == Status::Ok &&
+        reader.LoadAll(entries_, &readReason) == Status::Ok) {
+      SetProblem(state, why + "; playing from it without saving");
+      return;
+    }
+    entries_.clear();
+  }
+  SetProblem(State::Unreadable, why + "; it cannot be read either, and it is left untouched");
 }
 
 void SqliteStore::MarkEverythingUnsaved() {
@@ -143,18 +181,40 @@ void SqliteStore::Save() {
   }
   if (!HasUnsavedChanges() || !file_) return;
 
+  // Held keys wait for their release; the others go now.
+  const StoreKeySet* keys = &dirty_;
+  if (!held_.empty() && !clearAll_) {
+    writable_.clear();
+    for (const std::string& key : dirty_)
+      if (!held_.contains(key)) writable_.insert(key);
+    if (writable_.empty()) return;
+    keys = &writable_;
+  }
+  if (listener_) listener_(CommitStage::Writing, *keys, clearAll_);
   std::string reason;
-  Status status = file_->Write(clearAll_, entries_, dirty_, &reason);
+  Status status = file_->Write(clearAll_, entries_, *keys, &reason);
   if (status == Status::Damaged && ReplaceDamagedFile(reason)) {
     MarkEverythingUnsaved();
-    status = file_->Write(clearAll_, entries_, dirty_, &reason);
+    keys = &dirty_;
+    if (listener_) listener_(CommitStage::Writing, *keys, clearAll_);
+    status = file_->Write(clearAll_, entries_, *keys, &reason);
   }
   if (status != Status::Ok) {
+    if (listener_) listener_(CommitStage::Failed, *keys, clearAll_);
     ReportFailure(reason);
     return;
   }
+  if (listener_) listener_(CommitStage::Committed, *keys, clearAll_);
   clearAll_ = false;
-  dirty_.clear();
+  if (keys == &dirty_) {
+    dirty_.clear();
+  } else {
+    // What stays unsaved is exactly the held part of the changes.
+    writable_.clear();
+    for (const std::string& key : dirty_)
+      if (held_.contains(key)) writable_.insert(key);
+    std::swap(dirty_, writable_);
+  }
   if (failing_) {
     failing_ = false;
     LogInfo("store: saving to '" + path_.string() + "' works again; every kept change is saved");
@@ -171,6 +231,7 @@ void SqliteStore::Put(std::string_view key, StoreValue value) {
     it->second = std::move(value);
   }
   dirty_.insert(it->first);
+  Changed(it->first);
 }
 
 void SqliteStore::SetInt(std::string_view key, int32_t value) { Put(key, value); }
@@ -182,6 +243,7 @@ void SqliteStore::SetString(std::string_view key, std::string_view value) {
       if (*text == value) return;
       text->assign(value.data(), value.size());
       dirty_.insert(it->first);
+      Changed(it->first);
       return;
     }
   }
@@ -192,6 +254,7 @@ void SqliteStore::DeleteKey(std::string_view key) {
   const auto it = entries_.find(key);
   if (it == entries_.end()) return;
   dirty_.insert(it->first);
+  Changed(it->first);
   entries_.erase(it);
 }
 
@@ -199,6 +262,7 @@ void SqliteStore::DeleteAll() {
   entries_.clear();
   dirty_.clear();
   clearAll_ = true;
+  ReleaseHeld();
 }
 
 }  // namespace engine

@@ -3,7 +3,7 @@
 // a UI element counts only where a press would really land on it (the topmost UI target at that
 // point, inside every clip, on the screen), a world object only where a tap would pick it (on screen,
 // not under the UI, its collider the front-most one there). Objects are found by their names, their
-// tags and the design's class names (read from the type registry, so nothing here depends on the
+// tags and the game's class names (read from the type registry, so nothing here depends on the
 // screens' headers).
 //
 // Every lookup reads the scene as it is now; nothing is cached.
@@ -26,7 +26,7 @@ class AutoplayerEyes {
   // the scene, or nullptr.
   static engine::SceneObject* FindActive(engine::SceneObject* root, std::string_view name);
   static engine::SceneObject* FindActive(const engine::Scene& scene, std::string_view name);
-  // A control by the name the design gives it: the first active object of that name, else the object
+  // A control by the name the content gives it: the first active object of that name, else the object
   // of the first component of the class of that name (content names some buttons after their class,
   // others by their own names).
   static engine::SceneObject* FindControl(engine::SceneObject* root, std::string_view name);

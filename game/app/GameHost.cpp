@@ -87,6 +87,13 @@ int GameHost::Run(const HostOptions& options, const std::function<bool(engine::S
       return 3;
     }
     savedGame = std::make_unique<engine::SqliteStore>(*storePath);
+    if (savedGame->CurrentState() == engine::SqliteStore::State::Unreadable) {
+      // Starting from zero here would play over the player's progress: refuse, and say what to fix.
+      std::fprintf(stderr, "Cannot read the saved game: %s.\nNothing was changed; fix this and start the game again.\n",
+                   savedGame->Problem().c_str());
+      engine::AssetDatabase::SetCurrent(nullptr);
+      return 3;
+    }
     store = savedGame.get();
     engine::LogInfo("mivok - saved game: " + storePath->string());
   // Attribution records stay on this machine: an outbox file in the data folder, beside the save.
@@ -106,6 +113,8 @@ int GameHost::Run(const HostOptions& options, const std::function<bool(engine::S
     // After each frame: count it and let the caller look; false ends the run.
     auto afterFrame = [&]() -> bool {
       ++frame;
+      // A save that found the file locked, or was held back, is tried again every frame until done.
+      if (savedGame && savedGame->HasUnsavedChanges()) savedGame->Save();
       if (onFrame && !onFrame(scene)) return false;
       return !(options.frames && frame >= *options.frames);
     };

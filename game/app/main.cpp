@@ -1,20 +1,14 @@
 // Snack Town: the command line, and the desktop window around the game host.
 #include <CLI/CLI.hpp>
-#include <charconv>
 #include <cstdio>
 #include <limits>
 #include <string>
 
 #include "engine/backends/sdl/DesktopHost.h"
+#include "game/app/FlagCheck.h"
 #include "game/app/GameHost.h"
 
 namespace {
-// The same exit code and look as the parser's own refusals.
-int RefuseOption(const char* flag, const std::string& expected, const std::string& got) {
-  std::fprintf(stderr, "%s: expected %s, got %s\nRun with --help for more information.\n", flag, expected.c_str(),
-               got.c_str());
-  return static_cast<int>(CLI::ExitCodes::ValidationError);
-}
 
 int RunInWindow(const HostOptions& options, engine::Scene& scene, const std::function<bool()>& afterFrame) {
   engine::sdl::DesktopHostOptions desktop;
@@ -42,42 +36,31 @@ int main(int argc, char** argv) {
   CLI::App app{"Snack Town — an idle restaurant game.\n"
                "Without options it opens the game window on your saved progress."};
   app.add_flag("--headless", options.headless, "Run the real game scene with no window (tests, servers)");
+  // The window counts its frames in an int.
   int64_t frames = -1;
-  // Checked after parsing: CLI11's number validators run before the conversion and answer a word with
-  // a range up to 1.8e308.
-  auto* framesOption =
-      app.add_option("--frames", frames, "Stop after N frames (default: run until the window is closed)");
-  auto* dtOption = app.add_option("--dt", options.dt, "Game time per frame in seconds, headless (default 1/60)");
+  app.add_option("--frames", frames, "Stop after N frames (default: run until the window is closed)")
+      ->check(FlagCheck::Whole(0, std::numeric_limits<int>::max()));
+  app.add_option("--dt", options.dt, "Game time per frame in seconds, headless (default 1/60)")
+      ->check(FlagCheck::Real(1e-6, 10.0));
   app.add_option("--data-dir", options.dataDir,
-                 "Folder of the saved game (default: $XDG_DATA_HOME/snacktown or ~/.local/share/snacktown)");
+                 "Folder of the saved game (default: $XDG_DATA_HOME/snacktown or ~/.local/share/snacktown)")
+      ->check(FlagCheck::NotEmpty("a folder"));
   app.add_option("--content-dir", options.contentDir,
-                 "Folder of the game content (default: " + GameHost::DefaultContentDir() + ")");
+                 "Folder of the game content (default: " + GameHost::DefaultContentDir() + ")")
+      ->check(FlagCheck::NotEmpty("a folder"));
   app.add_flag("--check-content", options.checkContent,
                "Load and validate every content file, list the assets, and exit (0 when sound)");
-  std::string seedText;
-  auto* seedOption = app.add_option("--seed", seedText, "Seed of the random numbers, a whole number of 0 or more, for a repeatable run");
-  app.add_option("--screenshot", options.screenshot,
-                 "With --frames, save the last frame of the window as a PNG here");
+  uint64_t seed = 0;
+  auto* seedOption = app.add_option("--seed", seed, "Seed of the random numbers, for a repeatable run")
+                         ->check(FlagCheck::Whole(0, std::numeric_limits<uint64_t>::max()));
+  app.add_option("--screenshot", options.screenshot, "With --frames, save the last frame of the window as a PNG here")
+      ->check(FlagCheck::NotEmpty("a file name"));
   app.add_option("--window-width", options.windowWidth, "Window width in pixels (default 540)")
-      ->check(CLI::Range(90, 8192));
+      ->check(FlagCheck::Whole(90, 8192));
   app.add_option("--window-height", options.windowHeight, "Window height in pixels (default 960)")
-      ->check(CLI::Range(160, 8192));
+      ->check(FlagCheck::Whole(160, 8192));
   CLI11_PARSE(app, argc, argv);
-  // The window counts its frames in an int.
-  if (*framesOption && (frames < 0 || frames > std::numeric_limits<int>::max()))
-    return RefuseOption("--frames", "a whole number from 0 to " + std::to_string(std::numeric_limits<int>::max()),
-                        std::to_string(frames));
   if (frames >= 0) options.frames = frames;
-  if (*dtOption && !(options.dt >= 1e-6 && options.dt <= 10.0))
-    return RefuseOption("--dt", "seconds per frame from 0.000001 to 10", std::to_string(options.dt));
-  if (*seedOption) {
-    uint64_t seed = 0;
-    const char* end = seedText.data() + seedText.size();
-    const auto [stop, error] = std::from_chars(seedText.data(), end, seed);
-    if (seedText.empty() || error != std::errc() || stop != end)
-      return RefuseOption("--seed", "a whole number from 0 to " + std::to_string(std::numeric_limits<uint64_t>::max()),
-                          "\"" + seedText + "\"");
-    options.seed = seed;
-  }
+  if (*seedOption) options.seed = seed;
   return GameHost::Run(options, {}, RunInWindow);
 }

@@ -20,7 +20,7 @@ void CircleProgressCtrl::StartProgress(float time, std::function<void()> OnDone)
 }
 
 engine::Sequence CircleProgressCtrl::Run(float time) {
-  // Frame times are summed in 32-bit floats, as the ring's designers did: a 2 s ring at 60 fps may
+  // Frame times are summed in 32-bit floats, as every ring of the game always has: a 2 s ring at 60 fps may
   // leave a tiny remainder and finish one frame later.
   float remaining = time;
   while (remaining > 0.0f) {

@@ -6,6 +6,7 @@
 #include "engine/content/Template.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/store/KeyValueStore.h"
 #include "game/core/BoxStaffSpawner.h"
 #include "game/core/CharSpawner.h"
 #include "game/core/CircleProgressSpawner.h"
@@ -71,6 +72,18 @@ void GameManager::OnActivated() {
 }
 
 void GameManager::CreateRestaurant(bool atStartup) {
+  // A renovation's changes were held back from saving (see Renovate); once the new restaurant is built,
+  // or could not be, the step is over and they are saved together, in one transaction.
+  struct SaveRenovation {
+    bool held;
+    ~SaveRenovation() {
+      if (!held) return;
+      engine::KeyValueStore& store = engine::KeyValueStore::Current();
+      store.ReleaseHeld();
+      store.Save();
+    }
+  } saveRenovation{!atStartup && renovationHeld};
+  renovationHeld = false;
   if (!citySO) {
     engine::LogError("mivok - CreateRestaurant: the game manager has no city list");
     return;
@@ -145,6 +158,15 @@ void GameManager::Renovate() {
     return;
   }
 
+  // Everything the renovation changes in saved state (here, and the name and start gold written when
+  // the new restaurant is built a second later) is held back from saving until then and saved as one
+  // step: a game closed or killed in between starts again before the renovation, never halfway.
+  engine::KeyValueStore& store = engine::KeyValueStore::Current();
+  store.HoldChanges(true);
+  store.HoldKey(Prefs::RESTAURANT_NAME);
+  store.HoldKey(Prefs::GOLD);
+  renovationHeld = true;
+
   if (PopupManager* popups = PopupManager::Instance()) popups->ShowPopup(PopupName::LOADING_RENOVATE);
   if (engine::SceneObject* panel = uiGoldGem.Get()) panel->SetActive(false);
   if (::UIDishInfo* info = uiDishInfo.Get()) info->Object()->SetActive(false);
@@ -172,6 +194,7 @@ void GameManager::Renovate() {
     Prefs::SetCity(city + 1);
     Prefs::SetRestaurant(0);
   }
+  store.HoldChanges(false);
   Schedule(0.5, [this] { DestroyRestaurant(); });
   Schedule(1.0, [this] { CreateNewRestaurant(); });
 }

@@ -35,6 +35,7 @@ class GameManager : public BaseBehaviour {
   // Holds the camera 1.2 units closer and shows the opening popup for the current restaurant.
   void ShowOpenPopup();
   // Moves the player on to the next restaurant (called by the renovation screen's confirm button).
+  // Its saved changes are held back until the next restaurant is built, then saved in one step.
   void Renovate();
 
   void CreateRestaurant(bool atStartup);
@@ -53,6 +54,7 @@ class GameManager : public BaseBehaviour {
   engine::ObjectRef uiGoldGem;
   engine::Ref<::TouchCameraCtrl> touchCameraCtrl;
   bool isLoadingDone = false;
+  bool renovationHeld = false;  // a renovation's saved changes wait for CreateRestaurant
   ::RestaurantSO* restaurantSO = nullptr;
   ::RestaurantSO* restaurantSOAfter = nullptr;
   engine::ObjectRef restaurant;

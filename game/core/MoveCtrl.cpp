@@ -97,7 +97,7 @@ engine::Sequence MoveCtrl::Move() {
     const engine::Vec3 pos = root->Position();
     const engine::Vec3 wp = path[currentWP];
     const engine::Vec2 dir = engine::Vec2(wp.x - pos.x, wp.y - pos.y).Normalized();
-    // Direction times speed, then times the frame time, in 32-bit floats: the designed step's own
+    // Direction times speed, then times the frame time, in 32-bit floats: the walk's own step
     // rounding, so a walk lands on the same spots to the last bit.
     const float dt = static_cast<float>(GetScene()->DeltaTime());
     root->SetPosition({pos.x + dir.x * moveSpeed * dt, pos.y + dir.y * moveSpeed * dt, pos.z});

@@ -52,7 +52,7 @@ void ChildrenOf(engine::SceneObject* parent, std::vector<engine::ObjectRef>& out
 }
 
 // Passes walk a snapshot of their queue. The buffers are reused; a pass started from inside another
-// pass (never in the service as designed) falls back to a buffer of its own.
+// pass (the service never starts one, but nothing forbids it) falls back to a buffer of its own.
 template <class T>
 struct Snapshot {
   Snapshot(std::vector<T>& shared, int& depth, const std::vector<T>& live) : depth_(depth) {

@@ -1,5 +1,6 @@
 #include "game/data/BasePrefs.h"
 
+#include <cmath>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -92,6 +93,11 @@ int64_t BasePrefs::ParseLong(std::string_view key, int64_t defaultValue) {
 }
 
 void BasePrefs::SetDouble(std::string_view key, double value) {
+  if (!std::isfinite(value)) {
+    engine::LogWarning("mivok - " + std::string(key) + " not saved: " + NumberText::Double(value, '.') +
+                       " is not a finite number; the saved value stays");
+    return;
+  }
   Store().SetString(key, NumberText::Double(value, NumberText::kSavedSeparator));
 }
 

@@ -10,6 +10,7 @@
 //   long     string of decimal digits; double: string of the default double text
 //            reading: the entry, or the default's own text when absent, parsed; unparsable text
 //            gives 0 (not the default)
+// SetDouble refuses a value that is not finite (nothing is written; a warning names the key).
 // Float and double texts are NumberText's, always with '.' (see NumberText.h).
 #include <cstdint>
 #include <string>

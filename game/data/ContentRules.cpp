@@ -1,13 +1,18 @@
 #include "game/data/ContentRules.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <utility>
 #include <string>
 #include <vector>
 
 #include "engine/content/ContentLoader.h"
+#include "engine/content/JsonText.h"
 #include "engine/content/Template.h"
 #include "engine/core/Enum.h"
 #include "engine/core/SceneObject.h"
+#include "engine/render/Sprite.h"
 #include "game/core/FoodPositionCtrl.h"
 #include "game/core/ListFoodPositionCtrl.h"
 #include "game/core/ListSeatPositionCtrl.h"
@@ -20,7 +25,10 @@
 #include "game/data/StarSO.h"
 #include "game/data/UpgradeSO.h"
 #include "game/data/VaultSO.h"
+#include "game/data/Constant.h"
 #include "game/economy/DishCtrl.h"
+#include "game/economy/VaultCtrl.h"
+#include "game/presentation/TutorialCtrl.h"
 #include "game/presentation/TutorialManager.h"
 
 namespace {
@@ -32,6 +40,11 @@ const bool kRegistered = [] {
   engine::ContentLoader::RegisterValidator("restaurant templates", ContentRules::CheckRestaurantTemplates);
   engine::ContentLoader::RegisterValidator("speech lines", ContentRules::CheckConversations);
   engine::ContentLoader::RegisterValidator("vault tutorial", ContentRules::CheckVaultTutorial);
+  engine::ContentLoader::RegisterValidator("upgrade lists", ContentRules::CheckUpgradeLists);
+  engine::ContentLoader::RegisterValidator("vault tables", ContentRules::CheckVaultTables);
+  engine::ContentLoader::RegisterValidator("tutorial overlays", ContentRules::CheckTutorialOverlays);
+  engine::ContentLoader::RegisterValidator("sprite sizes", ContentRules::CheckSpriteSizes);
+  engine::ContentLoader::RegisterValidator("first dish affordable", ContentRules::CheckFirstDishAffordable);
   return true;
 }();
 
@@ -42,14 +55,25 @@ bool Fail(engine::ContentError& error, const engine::Asset& asset, std::string p
   return false;
 }
 
-std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
+// Names and texts from content, cut when they are long.
+std::string Quoted(const std::string& s) { return engine::JsonText::Quote(s); }
 
-int SumOf(const RestaurantSO& r, UpgradeEnum kind) {
-  int sum = 0;
+// Counted in 64 bits: the values are checked to be small only after the places are counted.
+int64_t SumOf(const RestaurantSO& r, UpgradeEnum kind) {
+  int64_t sum = 0;
   if (const UpgradeSO* list = r.Upgrade())
     for (const auto& u : list->Upgrades())
       if (u && u->UpgradeEnum() == kind) sum += std::max(0, u->Value());
   return sum;
+}
+
+// Written so that NaN fails too.
+bool NotNegative(double v) { return v >= 0.0 && std::isfinite(v); }
+
+// "<who>: <field> is <value>; expected 0 or more (<why>)" for a price or a value below 0.
+std::string NegativeMessage(const std::string& who, const char* field, double value, const char* why) {
+  return who + ": " + field + " is " + NumberText::Float(static_cast<float>(value)) + "; expected 0 or more (" +
+         why + ")";
 }
 
 std::string UpgradesName(const RestaurantSO& r) { return r.Upgrade() ? r.Upgrade()->Name() : "no upgrade list"; }
@@ -106,7 +130,7 @@ int ChildrenOf(const engine::SceneObject* o) { return o ? static_cast<int>(o->Ch
 bool CheckRestPlaces(engine::ContentError& error, const RestaurantSO& r, const std::string& tplName,
                      const engine::SceneObject* parent, const char* parentName, UpgradeEnum kind,
                      const char* who) {
-  const int hires = SumOf(r, kind);
+  const int64_t hires = SumOf(r, kind);
   const int have = ChildrenOf(parent);
   if (have >= 1 + hires) return true;
   return Fail(error, r, "/template",
@@ -146,7 +170,20 @@ bool ContentRules::CheckRestaurantMenus(const engine::AssetDatabase& assets, eng
                   who + " has dishMaxLevel " + std::to_string(r->DishMaxLevel()) +
                       "; expected at least 1 (a dish is at its maximum at level dishMaxLevel - 1)");
     const std::vector<Dish>& dishes = r->Dishes();
+    if (dishes.empty())
+      return Fail(error, *r, "/dishes", who + " has no dish; expected at least one (nothing else earns gold)");
+    if (!NotNegative(r->RenovatePrice()))
+      return Fail(error, *r, "/renovatePrice",
+                  NegativeMessage(who, "renovatePrice", r->RenovatePrice(), "the gold needed to renovate into it"));
     for (size_t i = 0; i < dishes.size(); ++i) {
+      const std::string dish = who + ": dish " + std::to_string(i) + " (" +
+                               std::string(engine::EnumName(dishes[i].DishType())) + ")";
+      const std::string place = "/dishes/" + std::to_string(i);
+      const std::pair<const char*, double> prices[] = {
+          {"unlockPrice", dishes[i].UnlockPrice()}, {"price", dishes[i].Price()}, {"upgradePrice", dishes[i].UpgradePrice()}};
+      for (const auto& [field, value] : prices)
+        if (!NotNegative(value))
+          return Fail(error, *r, place + "/" + field, NegativeMessage(dish, field, value, "an amount of gold"));
       // Written so that NaN fails too.
       if (!(dishes[i].CookingTime() > 0.0f))
         return Fail(error, *r, "/dishes/" + std::to_string(i) + "/cookingTime",
@@ -218,7 +255,7 @@ bool ContentRules::CheckRestaurantTemplates(const engine::AssetDatabase& assets,
                       "; expected " + Quoted(r->Name()));
 
     const Places p = PlacesOf(root, *rc);
-    const int customers = SumOf(*r, UpgradeEnum::CUSTOMER);
+    const int64_t customers = SumOf(*r, UpgradeEnum::CUSTOMER);
     if (p.seats < 1 + customers)
       return Fail(error, *r, "/template",
                   who + ": template " + Quoted(tpl->Name()) + " has " + std::to_string(p.seats) +
@@ -283,6 +320,143 @@ bool ContentRules::CheckVaultTutorial(const engine::AssetDatabase& assets, engin
                         NumberText::Float(levels[i].PriceUpgrade()) +
                         " gems; expected 0, as a player in the tutorial may hold no gem and every other control "
                         "is covered");
+  }
+  return true;
+}
+
+bool ContentRules::CheckUpgradeLists(const engine::AssetDatabase& assets, engine::ContentError& error) {
+  // A restaurant without upgrades, or with an empty list, is allowed: the upgrade controller plays it
+  // as a list with nothing left to buy, so it can still be renovated.
+  for (const UpgradeSO* list : assets.All<UpgradeSO>()) {
+    const auto& upgrades = list->Upgrades();
+    for (size_t i = 0; i < upgrades.size(); ++i) {
+      const std::string place = "/upgrades/" + std::to_string(i);
+      const std::string who = "upgrade " + std::to_string(i) + " of " + Quoted(list->Name());
+      if (!upgrades[i]) continue;
+      const Upgrade& u = *upgrades[i];
+      if (!NotNegative(u.Price()))
+        return Fail(error, *list, place + "/price", NegativeMessage(who, "price", u.Price(), "an amount of gold"));
+      const UpgradeEnum kind = u.UpgradeEnum();
+      const std::string kindName(engine::EnumName(kind));
+      if ((kind == UpgradeEnum::CHEF || kind == UpgradeEnum::STAFF || kind == UpgradeEnum::CUSTOMER) && u.Value() < 0)
+        return Fail(error, *list, place + "/value",
+                    who + " (" + kindName + ") adds " + std::to_string(u.Value()) +
+                        "; expected 0 or more (the number of people it adds)");
+      if ((kind == UpgradeEnum::MULTI_PROFIT || kind == UpgradeEnum::MULTI_ALL_PROFIT) && u.Value() < 1)
+        return Fail(error, *list, place + "/value",
+                    who + " (" + kindName + ") multiplies the profit by " + std::to_string(u.Value()) +
+                        "; expected a factor of 1 or more (0 would stop the gold)");
+    }
+  }
+  return true;
+}
+
+bool ContentRules::CheckVaultTables(const engine::AssetDatabase& assets, engine::ContentError& error) {
+  for (const VaultSO* item : assets.All<VaultSO>()) {
+    const std::string who = "vault item " + Quoted(item->Name());
+    const auto& levels = item->Vaults();
+    for (size_t i = 0; i < levels.size(); ++i) {
+      const std::string place = "/vaults/" + std::to_string(i);
+      const std::string entry = who + ": level entry " + std::to_string(i);
+      if (!NotNegative(levels[i].PriceUpgrade()))
+        return Fail(error, *item, place + "/priceUpgrade",
+                    NegativeMessage(entry, "priceUpgrade", levels[i].PriceUpgrade(), "an amount of gems"));
+      if (!NotNegative(levels[i].Value()))
+        return Fail(error, *item, place + "/value",
+                    NegativeMessage(entry, "value", levels[i].Value(), "a chance, a factor or an amount"));
+    }
+  }
+  return true;
+}
+
+bool ContentRules::CheckTutorialOverlays(const engine::AssetDatabase& assets, engine::ContentError& error) {
+  for (const engine::Template* tpl : assets.All<engine::Template>()) {
+    const TutorialManager* manager = tpl->Root() ? tpl->Root()->GetComponent<TutorialManager>() : nullptr;
+    if (!manager) continue;
+    size_t slot = 0;
+    while (tpl->Root()->ComponentAt(slot) != manager) ++slot;
+    const std::string at = "/components/" + std::to_string(slot) + "/";
+    const std::pair<const char*, const engine::Template*> overlays[] = {{"tutorialUpgrade", manager->TutorialUpgrade()},
+                                                                        {"tutorialVault", manager->TutorialVault()}};
+    for (const auto& [field, overlay] : overlays) {
+      // No overlay: that tutorial never starts, which the game allows.
+      if (!overlay) continue;
+      const std::string who = "the " + std::string(field) + " overlay " + Quoted(overlay->Name()) + " of " +
+                              Quoted(tpl->Name());
+      const engine::SceneObject* root = overlay->Root();
+      const TutorialCtrl* ctrl = root ? root->GetComponent<TutorialCtrl>() : nullptr;
+      if (!ctrl)
+        return Fail(error, *tpl, at + field,
+                    who + " has no TutorialCtrl on its root; expected one (without it the tutorial could not "
+                          "advance or end)");
+      const size_t steps = ctrl->Tutorials().empty() ? root->ChildCount() : ctrl->Tutorials().size();
+      if (steps == 0)
+        return Fail(error, *tpl, at + field,
+                    who + " has no step; expected at least one step object (its children, or its tutorials list)");
+      if (overlay == manager->TutorialVault() && root->Name() != TutorialManager::kVaultTutorialName)
+        return Fail(error, *tpl, at + field,
+                    who + " is named " + Quoted(root->Name()) + "; expected \"" +
+                        std::string(TutorialManager::kVaultTutorialName) +
+                        "\" (the name that makes its second step open the tip jar's detail)");
+    }
+    if (manager->TutorialVault() && !manager->TipJar())
+      return Fail(error, *tpl, at + "tipJar",
+                  "the vault tutorial of " + Quoted(tpl->Name()) +
+                      " has no tip jar; expected the VaultSO its second step shows");
+  }
+  return true;
+}
+
+bool ContentRules::CheckSpriteSizes(const engine::AssetDatabase& assets, engine::ContentError& error) {
+  for (const engine::Sprite* sprite : assets.All<engine::Sprite>()) {
+    const engine::Vec2 size = sprite->PixelSize();
+    const engine::Vec2 pivot = sprite->Pivot();
+    const bool sized = std::isfinite(size.x) && std::isfinite(size.y) && size.x > 0.0f && size.y > 0.0f &&
+                       size.x <= kLargestSprite && size.y <= kLargestSprite;
+    if (!sized)
+      return Fail(error, *sprite, "<svg>",
+                  "sprite " + Quoted(sprite->Name()) + " is " + NumberText::Float(size.x) + " x " +
+                      NumberText::Float(size.y) + " px; expected a width and a height that are numbers above 0 and "
+                      "at most " + std::to_string(static_cast<int>(kLargestSprite)) + " px");
+    if (!std::isfinite(pivot.x) || !std::isfinite(pivot.y))
+      return Fail(error, *sprite, "<svg>/data-pivot",
+                  "sprite " + Quoted(sprite->Name()) + " has a pivot that is not a number; expected two numbers");
+  }
+  return true;
+}
+
+bool ContentRules::CheckFirstDishAffordable(const engine::AssetDatabase& assets, engine::ContentError& error) {
+  // A renovated restaurant starts with the start-gold vault item's value (slot 10 of the vault
+  // controller), at least its locked entry's; without one, with the gold of a fresh game.
+  double renovatedGold = Constant::GOLD_DEFAULT;
+  for (const engine::Template* tpl : assets.All<engine::Template>()) {
+    if (!tpl->Root()) continue;
+    std::vector<VaultCtrl*> found;
+    tpl->Root()->GetComponentsInChildren<VaultCtrl>(found, true);
+    for (const VaultCtrl* v : found)
+      if (v->Vaults().size() > 10 && v->Vaults()[10] && !v->Vaults()[10]->Vaults().empty())
+        renovatedGold = v->Vaults()[10]->Vaults()[0].Value();
+  }
+  for (const CitySO* list : assets.All<CitySO>()) {
+    for (size_t c = 0; c < list->Cities().size(); ++c) {
+      const auto& restaurants = list->Cities()[c].Restaurants();
+      for (size_t i = 0; i < restaurants.size(); ++i) {
+        const RestaurantSO* r = restaurants[i];
+        if (!r || r->Dishes().empty()) continue;
+        const bool first = c == 0 && i == 0;
+        const double gold = first ? static_cast<double>(Constant::GOLD_DEFAULT) : renovatedGold;
+        double cheapest = r->Dishes()[0].UnlockPrice();
+        for (const Dish& d : r->Dishes()) cheapest = std::min(cheapest, d.UnlockPrice());
+        if (cheapest <= gold) continue;
+        // Every dish starts locked, and only dishes earn gold: nothing could ever be bought.
+        return Fail(error, *r, "/dishes",
+                    "restaurant " + Quoted(r->Name()) + ": its cheapest dish unlocks for " + NumberText::Float(static_cast<float>(cheapest)) +
+                        " gold; expected at most the " + NumberText::Float(static_cast<float>(gold)) +
+                        " gold a player arrives with (" +
+                        (first ? "a fresh game" : "the start gold after a renovation") +
+                        "), as only an unlocked dish earns gold");
+      }
+    }
   }
   return true;
 }

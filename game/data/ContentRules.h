@@ -19,6 +19,16 @@
 // - Speech lines (ConversationSO): every entry has a line.
 // - The vault tutorial (a template whose root has a TutorialManager): its tip jar has at least three
 //   level entries, and unlocking it and its first upgrade cost 0 gems.
+// - Every amount is 0 or more: dish prices (unlock, sale, first level-up), renovation prices, upgrade
+//   prices, and the gem prices and values of vault levels. A restaurant has at least one dish; upgrades
+//   that hire or add people add 0 or more, and profit factors are at least 1 (0 would stop the gold).
+// - Tutorial overlays named by a TutorialManager carry a TutorialCtrl on their root and at least one
+//   step; the vault tutorial's root is named "VaultTutorial" and a tip jar is given.
+// - Every dish starts locked and only dishes earn gold, so each restaurant of a city list has a dish
+//   that unlocks for the gold a player arrives with: GOLD_DEFAULT in the very first restaurant, the
+//   start-gold vault item's locked value (slot 10 of the VaultCtrl) in the others.
+// - Sprites have a width and a height above 0 and at most kLargestSprite pixels, and a pivot of numbers
+//   (an SVG size of "nan" or "1e999" reads as a number that is not one).
 //
 // The places are counted the way the restaurant controller finds them when it is built: references
 // set in the template first, else the lookups by name; inactive branches are skipped as they would be
@@ -34,4 +44,12 @@ class ContentRules {
   static bool CheckCities(const engine::AssetDatabase& assets, engine::ContentError& error);
   static bool CheckConversations(const engine::AssetDatabase& assets, engine::ContentError& error);
   static bool CheckVaultTutorial(const engine::AssetDatabase& assets, engine::ContentError& error);
+  static bool CheckUpgradeLists(const engine::AssetDatabase& assets, engine::ContentError& error);
+  static bool CheckVaultTables(const engine::AssetDatabase& assets, engine::ContentError& error);
+  static bool CheckTutorialOverlays(const engine::AssetDatabase& assets, engine::ContentError& error);
+  static bool CheckSpriteSizes(const engine::AssetDatabase& assets, engine::ContentError& error);
+  static bool CheckFirstDishAffordable(const engine::AssetDatabase& assets, engine::ContentError& error);
+
+  // The longest side a sprite may have, in pixels (the largest of the game's is 1920).
+  static constexpr float kLargestSprite = 16384.0f;
 };

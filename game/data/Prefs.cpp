@@ -1,9 +1,13 @@
 #include "game/data/Prefs.h"
 
+#include <cmath>
+#include <limits>
+
 #include "engine/core/Log.h"
 #include "engine/store/KeyValueStore.h"
 #include "game/data/BasePrefs.h"
 #include "game/data/Constant.h"
+#include "game/data/NumberText.h"
 #include "game/data/TextFormat.h"
 
 namespace {
@@ -18,6 +22,11 @@ void SaveDouble(std::string_view key, double value) {
   Store().Save();
 }
 void SaveFloat(std::string_view key, float value) {
+  if (!std::isfinite(value)) {
+    engine::LogWarning("mivok - " + std::string(key) + " not saved: " + NumberText::Float(value) +
+                       " is not a finite number; the saved value stays");
+    return;
+  }
   Store().SetFloat(key, value);
   Store().Save();
 }
@@ -25,6 +34,32 @@ void SaveInt(std::string_view key, int value) {
   Store().SetInt(key, value);
   Store().Save();
 }
+// A saved number outside its key's range (hand-edited, or written by a faulty build) is refused as it
+// is read: the key's default is used, with a warning naming the key.
+template <class T>
+T InRange(std::string_view key, T value, T low, T high, T fallback, const char* range) {
+  if (value >= low && value <= high) return value;  // false for NaN
+  engine::LogWarning("mivok - saved " + std::string(key) + " is " + NumberText::Double(static_cast<double>(value), '.') +
+                     ", not " + range + "; using " + NumberText::Double(static_cast<double>(fallback), '.'));
+  return fallback;
+}
+constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr double kMaxDouble = std::numeric_limits<double>::max();
+constexpr float kMaxFloat = std::numeric_limits<float>::max();
+// Walking speeds grow by 0.5 per upgrade bought; far past any restaurant's list.
+constexpr float kMaxSpeed = 1000.0f;
+
+double Amount(std::string_view key, double fallback) {
+  return InRange(key, BasePrefs::ParseDouble(key, fallback), 0.0, kMaxDouble, fallback, "a finite amount of 0 or more");
+}
+float Seconds(std::string_view key, float fallback) {
+  return InRange(key, Store().GetFloat(key, fallback), 0.0f, kMaxFloat, fallback, "a finite number of seconds of 0 or more");
+}
+float Speed(std::string_view key) {
+  return InRange(key, Store().GetFloat(key, Constant::DEFAULT_SPEED), std::nextafter(0.0f, 1.0f), kMaxSpeed,
+                 Constant::DEFAULT_SPEED, "a speed above 0 and at most 1000");
+}
+
 std::string WithPrefix(std::string_view family, std::string_view suffix) {
   std::string key(family);
   key += '_';
@@ -46,23 +81,25 @@ void Prefs::SetIsTutorialVault(bool value) { SaveBool(TUTORIAL_VAULT, value); }
 bool Prefs::IsRate() { return BasePrefs::GetBool(IS_RATE, false); }
 void Prefs::SetIsRate(bool value) { SaveBool(IS_RATE, value); }
 
-double Prefs::Gold() { return BasePrefs::ParseDouble(GOLD, Constant::GOLD_DEFAULT); }
+double Prefs::Gold() { return Amount(GOLD, Constant::GOLD_DEFAULT); }
 void Prefs::SetGold(double value) { SaveDouble(GOLD, value); }
-double Prefs::Gem() { return BasePrefs::ParseDouble(GEM, 0); }
+double Prefs::Gem() { return Amount(GEM, 0); }
 void Prefs::SetGem(double value) { SaveDouble(GEM, value); }
-double Prefs::TimeOffline() { return BasePrefs::ParseDouble(TIME_OFFLINE, 0); }
+double Prefs::TimeOffline() { return Amount(TIME_OFFLINE, 0); }
 void Prefs::SetTimeOffline(double value) { SaveDouble(TIME_OFFLINE, value); }
 
-float Prefs::CurrentTimeBoost() { return Store().GetFloat(CURRENT_TIME_BOOST, 0.0f); }
+float Prefs::CurrentTimeBoost() { return Seconds(CURRENT_TIME_BOOST, 0.0f); }
 void Prefs::SetCurrentTimeBoost(float value) { SaveFloat(CURRENT_TIME_BOOST, value); }
-float Prefs::StaffSpeed() { return Store().GetFloat(SPEED_STAFF, Constant::DEFAULT_SPEED); }
+float Prefs::StaffSpeed() { return Speed(SPEED_STAFF); }
 void Prefs::SetStaffSpeed(float value) { SaveFloat(SPEED_STAFF, value); }
-float Prefs::ChefSpeed() { return Store().GetFloat(SPEED_CHEF, Constant::DEFAULT_SPEED); }
+float Prefs::ChefSpeed() { return Speed(SPEED_CHEF); }
 void Prefs::SetChefSpeed(float value) { SaveFloat(SPEED_CHEF, value); }
-float Prefs::CustomerSpeed() { return Store().GetFloat(SPEED_CUSTOMER, Constant::DEFAULT_SPEED); }
+float Prefs::CustomerSpeed() { return Speed(SPEED_CUSTOMER); }
 void Prefs::SetCustomerSpeed(float value) { SaveFloat(SPEED_CUSTOMER, value); }
 
-int Prefs::DayGetFreeGem() { return Store().GetInt(DAY_GET_FREE_GEM, 0); }
+int Prefs::DayGetFreeGem() {
+  return InRange(DAY_GET_FREE_GEM, Store().GetInt(DAY_GET_FREE_GEM, 0), 0, 31, 0, "a day of the month from 1 to 31 (0: never)");
+}
 void Prefs::SetDayGetFreeGem(int value) { SaveInt(DAY_GET_FREE_GEM, value); }
 int Prefs::City() { return Store().GetInt(CITY, 0); }
 void Prefs::SetCity(int value) { SaveInt(CITY, value); }
@@ -83,7 +120,9 @@ std::string Prefs::OpenRestaurantKey(std::string_view name) { return WithPrefix(
 
 int Prefs::GetLeveDish(DishType dishType) {
   if (engine::EnumName(dishType).empty()) return -1;
-  return Store().GetInt(LevelDishKey(dishType), -1);
+  const std::string key = LevelDishKey(dishType);
+  return InRange<int32_t>(key, Store().GetInt(key, -1), -1, std::numeric_limits<int32_t>::max(), -1,
+                          "a dish level of -1 (locked) or more");
 }
 
 void Prefs::SetLevelDish(DishType dishType, int level) {
@@ -95,7 +134,11 @@ void Prefs::SetLevelDish(DishType dishType, int level) {
   SaveInt(LevelDishKey(dishType), level);
 }
 
-int Prefs::GetLevelVault(std::string_view name) { return Store().GetInt(LevelVaultKey(name), 0); }
+int Prefs::GetLevelVault(std::string_view name) {
+  const std::string key = LevelVaultKey(name);
+  return InRange<int32_t>(key, Store().GetInt(key, 0), 0, std::numeric_limits<int32_t>::max(), 0,
+                          "a vault level of 0 (locked) or more");
+}
 void Prefs::SetLevelVault(std::string_view name, int value) { SaveInt(LevelVaultKey(name), value); }
 bool Prefs::IsUpgrade(std::string_view id) { return BasePrefs::GetBool(UpgradeKey(id), false); }
 void Prefs::SetUpgrade(std::string_view id, bool upgrade) { SaveBool(UpgradeKey(id), upgrade); }

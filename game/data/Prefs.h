@@ -7,6 +7,12 @@
 // the default double text, always with '.' (BasePrefs::ParseDouble reads them: absent -> the default,
 // unparsable -> 0). Everything else uses the store's own kind.
 //
+// Checks: a saved number outside its key's range is refused as it is read, with a warning naming the
+// key, and the key's default is used: gold, gems and the offline moment must be finite and 0 or more,
+// the boost seconds too, the walking speeds above 0 (at most 1000), the free-gem day 0 to 31, a dish
+// level -1 or more, a vault level 0 or more. A float or double that is not finite is never written
+// (the saved value stays, with a warning naming the key).
+//
 // Key families: "LEVEL_DISH_<DishType name>", "LEVEL_VAULT_<vault asset name>",
 // "IS_UPGRADE_<upgrade title><position>", "OPEN_RESTAURANT_<restaurant asset name>". The suffixes are
 // content names: renaming an asset orphans its saved value.

@@ -65,6 +65,8 @@ class TutorialManager : public BaseBehaviour {
   TutorialCtrl* Tutorial() const { return tutorial.Get(); }
   engine::SceneObject* Canvas() const { return canvas.Get(); }
   VaultSO* TipJar() const { return tipJar; }
+  engine::Template* TutorialUpgrade() const { return tutorialUpgrade; }
+  engine::Template* TutorialVault() const { return tutorialVault; }
 
  private:
   static engine::Ref<TutorialManager> instance;

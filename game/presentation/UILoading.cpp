@@ -5,11 +5,14 @@
 #include "engine/content/FieldTraits.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/NotificationService.h"
+#include "engine/render/Text.h"
+#include "engine/store/KeyValueStore.h"
 
 ENGINE_REGISTER_COMPONENT(UILoading, BaseBehaviour) {
   t.Field("button", &UILoading::button)
       .Field("slider", &UILoading::slider)
       .Field("fill", &UILoading::fill)
+      .Field("saveNotice", &UILoading::saveNotice)
       .Field("timeLoading", &UILoading::timeLoading);
 }
 
@@ -21,6 +24,7 @@ void UILoading::LoadComponents() {
   BaseBehaviour::LoadComponents();
   if (!button) button = FindChildByName("TapToPlayButton");
   if (!slider) slider = FindChildByName("Slider");
+  if (!saveNotice) saveNotice = FindChildByName("SaveNotice");
   if (!fill)
     if (engine::SceneObject* f = FindChildByName("Fill")) fill = f->GetComponent<engine::Image>();
 }
@@ -28,6 +32,16 @@ void UILoading::LoadComponents() {
 void UILoading::OnCreated() {
   BaseBehaviour::OnCreated();
   if (engine::SceneObject* b = button.Get()) b->SetActive(false);
+  ShowSaveNotice();
+}
+
+void UILoading::ShowSaveNotice() {
+  engine::SceneObject* notice = saveNotice.Get();
+  if (!notice) return;
+  const std::string problem = engine::KeyValueStore::Current().SavingProblem();
+  notice->SetActive(!problem.empty());
+  if (problem.empty()) return;
+  if (auto* text = notice->GetComponent<engine::Text>()) text->SetText("Progress is not being saved: " + problem);
 }
 
 void UILoading::OnFirstUpdate() {

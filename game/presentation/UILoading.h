@@ -9,6 +9,10 @@
 // last step; a timeLoading of 0 or less shows the button on the first frame with the fill as authored.
 // Permission sequence: wait 1 s, create a permission request, wait while it is pending; the answer is
 // not acted on. Both stop if the screen is deactivated.
+//
+// When the saved game is not being saved (read-only, another copy of the game running, a full disk:
+// KeyValueStore::SavingProblem), the text `saveNotice` says so while the screen is up; otherwise it
+// is hidden.
 #include "engine/core/Handle.h"
 #include "engine/core/Sequence.h"
 #include "engine/render/Image.h"
@@ -18,7 +22,8 @@ class UILoading : public BaseBehaviour {
   ENGINE_REFLECT(UILoading)
 
  public:
-  // Fills what the content left empty: the descendants "TapToPlayButton", "Slider" and "Fill".
+  // Fills what the content left empty: the descendants "TapToPlayButton", "Slider", "Fill" and
+  // "SaveNotice".
   void LoadComponents() override;
   // The tap-to-play button starts hidden.
   void OnCreated() override;
@@ -29,16 +34,19 @@ class UILoading : public BaseBehaviour {
 
   engine::SceneObject* Button() const { return button.Get(); }
   engine::SceneObject* Slider() const { return slider.Get(); }
+  engine::SceneObject* SaveNotice() const { return saveNotice.Get(); }
   engine::Image* Fill() const { return fill.Get(); }
   float TimeLoading() const { return timeLoading; }
   void SetTimeLoading(float v) { timeLoading = v; }
 
  private:
+  void ShowSaveNotice();
   engine::Sequence Loading();
   engine::Sequence Permission();
 
   engine::ObjectRef button;
   engine::ObjectRef slider;
+  engine::ObjectRef saveNotice;
   engine::Ref<engine::Image> fill;
   float timeLoading = 3.0f;
 };

@@ -10,9 +10,9 @@
 //
 // Writes <out>_y<camera>.png per camera height (default: the restaurant's camBot, the middle, camTop).
 #include <CLI/CLI.hpp>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -27,6 +27,7 @@
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/store/MemoryStore.h"
+#include "game/app/FlagCheck.h"
 #include "game/data/CitySO.h"
 #include "game/data/Prefs.h"
 #include "game/data/RestaurantSO.h"
@@ -57,10 +58,10 @@ bool ParseList(const std::string& text, std::vector<float>& out) {
   std::string item;
   while (std::getline(ss, item, ',')) {
     if (item.empty()) continue;
-    float v = 0.0f;
-    const auto [end, ec] = std::from_chars(item.data(), item.data() + item.size(), v);
-    if (ec != std::errc() || end != item.data() + item.size()) return false;
-    out.push_back(v);
+    std::string error;
+    const auto v = FlagCheck::ReadReal(item, -1000.0, 1000.0, false, error);
+    if (!v) return false;
+    out.push_back(static_cast<float>(*v));
   }
   return true;
 }
@@ -166,20 +167,21 @@ int Run(const Options& o) {
 int main(int argc, char** argv) {
   Options o;
   CLI::App app{"Runs one restaurant for a while and saves what the camera sees at a few heights."};
-  app.add_option("--content-dir", o.contentDir, "Content folder (default: content)");
-  app.add_option("--city", o.city, "City index, from 0")->check(CLI::NonNegativeNumber);
-  app.add_option("--restaurant", o.restaurant, "Restaurant index in the city, from 0")->check(CLI::NonNegativeNumber);
-  app.add_option("--seconds", o.seconds, "Game time to run before looking (default 45)")->check(CLI::Range(0.0, 3600.0));
+  app.add_option("--content-dir", o.contentDir, "Content folder (default: content)")->check(FlagCheck::NotEmpty("a folder"));
+  app.add_option("--city", o.city, "City index, from 0")->check(FlagCheck::Whole(0, 1000));
+  app.add_option("--restaurant", o.restaurant, "Restaurant index in the city, from 0")->check(FlagCheck::Whole(0, 1000));
+  app.add_option("--seconds", o.seconds, "Game time to run before looking (default 45)")->check(FlagCheck::Real(0.0, 3600.0));
   app.add_option("--level", o.level, "Saved level of every dish of the menu (-1 locked; default 0)")
-      ->check(CLI::Range(-1, 10000));
+      ->check(FlagCheck::Whole(-1, 10000));
   app.add_option("--upgrades", o.upgrades, "Number of upgrades already bought, from the top of the list")
-      ->check(CLI::NonNegativeNumber);
-  app.add_option("--gold", o.gold, "Gold held at the start")->check(CLI::NonNegativeNumber);
+      ->check(FlagCheck::Whole(0, 1000));
+  app.add_option("--gold", o.gold, "Gold held at the start")->check(FlagCheck::Real(0, 1e300));
   app.add_option("--camera-y", o.cameraYs, "Camera heights, comma separated (default: camBot, middle, camTop)");
-  app.add_option("--out", o.out, "Path prefix of the PNG files");
-  app.add_option("--seed", o.seed, "Random seed (default 1)");
-  app.add_option("--window-width", o.width, "Window width (default 540)")->check(CLI::Range(90, 4096));
-  app.add_option("--window-height", o.height, "Window height (default 960)")->check(CLI::Range(160, 4096));
+  app.add_option("--out", o.out, "Path prefix of the PNG files")->check(FlagCheck::NotEmpty("a path prefix"));
+  app.add_option("--seed", o.seed, "Random seed (default 1)")
+      ->check(FlagCheck::Whole(0, std::numeric_limits<uint64_t>::max()));
+  app.add_option("--window-width", o.width, "Window width (default 540)")->check(FlagCheck::Whole(90, 4096));
+  app.add_option("--window-height", o.height, "Window height (default 960)")->check(FlagCheck::Whole(160, 4096));
   CLI11_PARSE(app, argc, argv);
   return Run(o);
 }

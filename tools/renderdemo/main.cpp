@@ -6,16 +6,15 @@
 //              [--view X,Y,SIZE]   (camera centre and orthographic size, to look closer)
 //   renderdemo --check              (draws known items and checks the pixels; exit code = failures)
 //   SDL_VIDEODRIVER=offscreen runs either without a display.
-#include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -33,6 +32,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Text.h"
+#include "game/app/FlagCheck.h"
 #include "tools/renderdemo/PixelCheck.h"
 
 namespace fs = std::filesystem;
@@ -51,10 +51,26 @@ struct Args {
   bool check = false;
 };
 
-bool ParseInt(const char* text, int& out) {
-  const char* end = text + std::strlen(text);
-  auto [p, ec] = std::from_chars(text, end, out);
-  return ec == std::errc() && p == end;
+// The shared strict readers of command-line numbers: no hexadecimal, no "nan", nothing out of range.
+bool ParseInt(std::string_view text, int min, int max, int& out) {
+  std::string error;
+  const auto v = FlagCheck::ReadWhole(text, min, static_cast<uint64_t>(max), error);
+  if (v) out = std::stoi(*v);
+  return v.has_value();
+}
+
+// "A<sep>B<sep>C" as `count` numbers.
+bool ParseReals(std::string_view text, char sep, size_t count, double min, double max, float* out) {
+  for (size_t i = 0; i < count; ++i) {
+    const size_t end = i + 1 < count ? text.find(sep) : text.size();
+    if (end == std::string_view::npos) return false;
+    std::string error;
+    const auto v = FlagCheck::ReadReal(text.substr(0, end), min, max, false, error);
+    if (!v) return false;
+    out[i] = static_cast<float>(*v);
+    text = end < text.size() ? text.substr(end + 1) : std::string_view{};
+  }
+  return true;
 }
 
 bool ParseArgs(int argc, char** argv, Args& a) {
@@ -73,26 +89,30 @@ bool ParseArgs(int argc, char** argv, Args& a) {
       if (!need("a PNG path")) return false;
       a.host.screenshotPath = value, ++i;
     } else if (flag == "--frames") {
-      if (!need("a number of frames") || !ParseInt(value, a.host.frames) || a.host.frames <= 0) {
-        std::fprintf(stderr, "renderdemo: --frames: expected a whole number above 0\n");
+      if (!need("a number of frames") || !ParseInt(value, 1, 1000000, a.host.frames)) {
+        std::fprintf(stderr, "renderdemo: --frames: expected a whole number from 1 to 1000000\n");
         return false;
       }
       ++i;
     } else if (flag == "--window") {
       int w = 0, h = 0;
-      if (!need("WIDTHxHEIGHT") || std::sscanf(value, "%dx%d", &w, &h) != 2 || w <= 0 || h <= 0) {
-        std::fprintf(stderr, "renderdemo: --window: expected WIDTHxHEIGHT, for example 540x960\n");
+      const std::string_view size = value ? value : "";
+      const size_t x = size.find('x');
+      if (!need("WIDTHxHEIGHT") || x == std::string_view::npos || !ParseInt(size.substr(0, x), 16, 8192, w) ||
+          !ParseInt(size.substr(x + 1), 16, 8192, h)) {
+        std::fprintf(stderr, "renderdemo: --window: expected WIDTHxHEIGHT from 16 to 8192 each, for example 540x960\n");
         return false;
       }
       a.host.width = w, a.host.height = h, ++i;
     } else if (flag == "--check") {
       a.check = true;
     } else if (flag == "--view") {
-      if (!need("X,Y,SIZE") || std::sscanf(value, "%f,%f,%f", &a.viewX, &a.viewY, &a.viewSize) != 3 ||
-          !(a.viewSize > 0.0f)) {
+      float view[3] = {};
+      if (!need("X,Y,SIZE") || !ParseReals(value, ',', 3, -1000.0, 1000.0, view) || !(view[2] > 0.0f)) {
         std::fprintf(stderr, "renderdemo: --view: expected X,Y,SIZE with SIZE above 0, for example 0,-6,3\n");
         return false;
       }
+      a.viewX = view[0], a.viewY = view[1], a.viewSize = view[2];
       ++i;
     } else {
       std::fprintf(stderr, "renderdemo: unknown option %s (try --content-dir, --frames, --screenshot, --window, --view, --check)\n",

@@ -28,6 +28,7 @@
 #include "engine/core/Scene.h"
 #include "engine/store/MemoryStore.h"
 #include "engine/ui/TouchCamera.h"
+#include "game/app/FlagCheck.h"
 #include "game/app/GameHost.h"
 #include "game/core/GameManager.h"
 #include "game/core/RestaurantCtrl.h"
@@ -200,12 +201,13 @@ int main(int argc, char** argv) {
   Options o;
   float cameraY = 0.0f;
   app.add_option("--screen", o.screen, "The screen to put up")->check(CLI::IsMember(kScreens));
-  app.add_option("--content-dir", o.contentDir, "Folder of the game content");
-  app.add_option("--city", o.city, "City of the restaurant, from 0 (default 0)")->check(CLI::NonNegativeNumber);
+  app.add_option("--content-dir", o.contentDir, "Folder of the game content")->check(FlagCheck::NotEmpty("a folder"));
+  app.add_option("--city", o.city, "City of the restaurant, from 0 (default 0)")->check(FlagCheck::Whole(0, 1000));
   app.add_option("--restaurant", o.restaurant, "Restaurant in the city, from 0 (default: 1 for the vault tutorial, else 0)")
-      ->check(CLI::NonNegativeNumber);
-  app.add_option("--at-frame", o.atFrame, "Frame at which the screen goes up (default 90)")->check(CLI::Range(2, 1000000));
-  auto* cam = app.add_option("--camera-y", cameraY, "Camera height once the screen is up (world units)");
+      ->check(FlagCheck::Whole(0, 1000));
+  app.add_option("--at-frame", o.atFrame, "Frame at which the screen goes up (default 90)")->check(FlagCheck::Whole(2, 1000000));
+  auto* cam = app.add_option("--camera-y", cameraY, "Camera height once the screen is up (world units)")
+                  ->check(FlagCheck::Real(-1000.0, 1000.0));
   CLI11_PARSE(app, argc, argv);
   if (cam->count() > 0) o.cameraY = cameraY;
   if (o.restaurant < 0) o.restaurant = o.screen.rfind("tutorial-vault", 0) == 0 ? 1 : 0;

@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -32,6 +33,7 @@
 #include "engine/store/DataDirectory.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/store/SqliteStore.h"
+#include "game/app/FlagCheck.h"
 #include "game/app/GameHost.h"
 #include "tools/screenshots/Director.h"
 #include "tools/screenshots/MemoryTour.h"
@@ -278,17 +280,21 @@ int main(int argc, char** argv) {
   CLI::App app{"screenshots: the real game driven by touches to one state, saved as PNG (or the memory tour)"};
   app.add_flag("--list", o.list, "List the states and their file names");
   app.add_option("--state", o.state, "The state to show (see --list)");
-  app.add_option("--out", o.out, "The PNG to write");
+  app.add_option("--out", o.out, "The PNG to write")->check(FlagCheck::NotEmpty("a file name"));
   app.add_flag("--tour", o.tour, "The memory tour: the busiest restaurant and every screen once; prints the peak");
-  app.add_option("--content-dir", o.contentDir, "Folder of the game content (default: " + GameHost::DefaultContentDir() + ")");
-  app.add_option("--data-dir", o.dataDir, "Folder of the save to write (and keep); default: a temporary one");
+  app.add_option("--content-dir", o.contentDir, "Folder of the game content (default: " + GameHost::DefaultContentDir() + ")")
+      ->check(FlagCheck::NotEmpty("a folder"));
+  app.add_option("--data-dir", o.dataDir, "Folder of the save to write (and keep); default: a temporary one")
+      ->check(FlagCheck::NotEmpty("a folder"));
   app.add_flag("--use-save", o.useSave, "Play the save already in --data-dir instead of writing one");
   app.add_flag("--prepare-only", o.prepareOnly, "Write the save and stop");
-  app.add_option("--city", o.city, "City of the restaurant, from 0 (default: the state's own)")->check(CLI::NonNegativeNumber);
-  app.add_option("--restaurant", o.restaurant, "Restaurant in the city, from 0")->check(CLI::NonNegativeNumber);
-  app.add_option("--seed", o.seed, "Seed of the random numbers (default 7)");
+  app.add_option("--city", o.city, "City of the restaurant, from 0 (default: the state's own)")
+      ->check(FlagCheck::Whole(0, 1000));
+  app.add_option("--restaurant", o.restaurant, "Restaurant in the city, from 0")->check(FlagCheck::Whole(0, 1000));
+  app.add_option("--seed", o.seed, "Seed of the random numbers (default 7)")
+      ->check(FlagCheck::Whole(0, std::numeric_limits<uint64_t>::max()));
   app.add_option("--max-seconds", o.maxSeconds, "Longest run in game seconds (default 300, tour 900)")
-      ->check(CLI::Range(1.0, 36000.0));
+      ->check(FlagCheck::Real(1.0, 36000.0));
   CLI11_PARSE(app, argc, argv);
   return Run(o);
 }

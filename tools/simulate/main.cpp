@@ -7,7 +7,9 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <fstream>
+#include <limits>
 
+#include "game/app/FlagCheck.h"
 #include "tools/simulate/CurveFiles.h"
 #include "tools/simulate/Simulation.h"
 #include "tools/simulate/SimulationReport.h"
@@ -22,31 +24,35 @@ int main(int argc, char** argv) {
   bool noAds = false;
 
   CLI::App app{"Plays Snack Town fast-forward with a keen autoplayer and reports the balance of the content."};
-  app.add_option("--seed", options.seed, "Random seed; the same seed gives the same report (default 1)");
-  app.add_option("--content-dir", options.contentDir, "Folder of the game content (default: the game's own)");
+  app.add_option("--seed", options.seed, "Random seed; the same seed gives the same report (default 1)")
+      ->check(FlagCheck::Whole(0, std::numeric_limits<uint64_t>::max()));
+  app.add_option("--content-dir", options.contentDir, "Folder of the game content (default: the game's own)")
+      ->check(FlagCheck::NotEmpty("a folder"));
   app.add_option("--renovations", options.renovations,
                  "Stop once this many renovations are done and the next restaurant is open "
                  "(default: play until the last restaurant of the first city is finished)")
-      ->check(CLI::NonNegativeNumber);
+      ->check(FlagCheck::Whole(0, 1000));
   app.add_option("--max-hours", options.maxGameHours, "Give up after this many hours of game time (default 96)")
-      ->check(CLI::PositiveNumber);
+      ->check(FlagCheck::RealAbove(0, 100000));
   app.add_option("--stall-minutes", options.stallMinutes,
                  "A run with nothing bought for this many minutes of game time has stalled (default 60)")
-      ->check(CLI::PositiveNumber);
+      ->check(FlagCheck::RealAbove(0, 1e6));
   app.add_option("--session-minutes", options.sessionMinutes, "Game minutes played between absences (default 45)")
-      ->check(CLI::PositiveNumber);
+      ->check(FlagCheck::RealAbove(0, 1e6));
   app.add_option("--absence-minutes", options.absenceMinutes, "Length of one absence in minutes (default 180)")
-      ->check(CLI::NonNegativeNumber);
+      ->check(FlagCheck::Real(0, 1e6));
   app.add_flag("--no-absences", noAbsences, "Play without ever leaving the game");
   app.add_flag("--no-ads", noAds, "The player refuses every rewarded offer");
   app.add_option("--think", options.player.thinkSeconds, "Seconds the player takes between two touches (default 0.35)")
-      ->check(CLI::Range(0.02, 10.0));
+      ->check(FlagCheck::Real(0.02, 10.0));
   app.add_option("--sample-seconds", options.sampleSeconds, "Period of the curves in game seconds (default 10)")
-      ->check(CLI::Range(1.0, 3600.0));
+      ->check(FlagCheck::Real(1.0, 3600.0));
   app.add_option("--csv", csvPath, "Write the curves here as CSV (empty: not written; default simulation.csv)");
   app.add_option("--svg", svgPath, "Write the gold-per-minute chart here as SVG (empty: not written; default simulation.svg)");
-  app.add_option("--milestones", milestonesPath, "Write the milestones of each restaurant here as CSV");
-  app.add_option("--report", reportPath, "Also write the game part of the report (the same for the same seed) here");
+  app.add_option("--milestones", milestonesPath, "Write the milestones of each restaurant here as CSV")
+      ->check(FlagCheck::NotEmpty("a file name"));
+  app.add_option("--report", reportPath, "Also write the game part of the report (the same for the same seed) here")
+      ->check(FlagCheck::NotEmpty("a file name"));
   app.add_flag("--verbose", options.verbose, "Print the game's own log");
   app.add_flag("--trace-touches", options.traceTouches, "Print every touch of the player with its game time");
   CLI11_PARSE(app, argc, argv);

@@ -1,6 +1,7 @@
 // svgsheet: renders every SVG sprite of a folder with the game's SVG loader onto contact-sheet PNGs,
 // assembles the character skins, and renders screen mock-ups. With --check it only validates, so
 // scripts/art-check.sh can fail a change whose art the game could not load.
+#include "game/app/FlagCheck.h"
 #include "tools/svgsheet/CharacterAssembly.h"
 #include "tools/svgsheet/CharacterSheet.h"
 #include "tools/svgsheet/ContactSheet.h"
@@ -52,7 +53,7 @@ int main(int argc, char** argv) {
   app.add_flag("--check", checkOnly, "only load and check every sprite; write nothing");
   app.add_flag("--pivots", pivots, "mark each sprite's pivot on the sheets");
   app.add_flag("--edges", edges, "list sprites whose drawing reaches the edge of their box (a cut outline)");
-  app.add_option("--max-cell", maxCell, "largest grid cell in px")->check(CLI::Range(96, 2048));
+  app.add_option("--max-cell", maxCell, "largest grid cell in px")->check(FlagCheck::Whole(96, 2048));
   app.add_option("--scene", scenes, "screen mock-up layout (JSON) to render; repeatable");
   CLI11_PARSE(app, argc, argv);
 

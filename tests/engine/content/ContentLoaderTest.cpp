@@ -122,6 +122,94 @@ TEST_F(ContentLoaderTest, EveryErrorNamesTheFileThePlaceAndWhatWasExpected) {
   }
 }
 
+TEST_F(ContentLoaderTest, SyntaxErrorsNameTheLineAndColumn) {
+  struct Case {
+    const char* json;
+    const char* place;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"{\n  \"class\": \"Sample\",\n  \"count\": tru\n}", "line 3, column 15", "invalid literal"},
+      {"{\"class\": \"Sample\",\n\"count\": 1,\n}", "line 3, column 1", "expected string literal"},
+      {"[1, 2", "line 1, column 6", "unexpected end of input"},
+  };
+  for (const Case& c : cases) {
+    engine::AssetDatabase fresh;
+    engine::ContentLoader l(fresh);
+    EXPECT_FALSE(l.LoadText("data", "Thing", c.json));
+    EXPECT_EQ(l.Error().file, "data Thing");
+    EXPECT_EQ(l.Error().place, c.place) << l.Error().ToString();
+    EXPECT_NE(l.Error().message.find("is not valid JSON: "), std::string::npos) << l.Error().ToString();
+    EXPECT_NE(l.Error().message.find(c.message), std::string::npos) << l.Error().ToString();
+  }
+}
+
+// 100,000 levels of lists overflowed the stack of every reader after the parser; the text is refused
+// first, in a message of a few lines.
+TEST_F(ContentLoaderTest, ValuesNestedTooDeepAreRefusedWithAShortMessage) {
+  const int deep = 100000;
+  const std::string values = "{\"class\": \"Sample\", \"values\": " + std::string(deep, '[') + std::string(deep, ']') + "}";
+  const std::string children = [&] {
+    std::string t;
+    for (int i = 0; i < deep; ++i) t += "{\"name\": \"A\", \"children\": [";
+    t += "{}";
+    for (int i = 0; i < deep; ++i) t += "]}";
+    return t;
+  }();
+  for (const auto& [kind, text] : {std::pair{"data", values}, std::pair{"template", children}}) {
+    engine::AssetDatabase fresh;
+    engine::ContentLoader l(fresh);
+    EXPECT_FALSE(l.LoadText(kind, "Deep", text) && l.Finish());
+    const std::string msg = l.Error().ToString();
+    EXPECT_NE(msg.find("is nested more than 100 levels deep"), std::string::npos) << msg.substr(0, 400);
+    EXPECT_LT(msg.size(), 400u) << msg.substr(0, 400);
+  }
+  // The content's own depth (about 20) is far from the limit; 100 levels still load.
+  EXPECT_TRUE(loader.LoadText("data", "Fine", "{\"class\": \"Sample\", \"label\": " + std::string(99, '[') + "1" +
+                                                  std::string(99, ']') + "}"))
+      << loader.Error().ToString();
+}
+
+TEST_F(ContentLoaderTest, LongNamesAreCutInMessages) {
+  const std::string name(1 << 20, 'x');
+  const std::string cases[] = {
+      "{\"class\": \"" + name + "\"}",                              // not a class
+      "{\"class\": \"Sample\", \"next\": \"" + name + "\"}",      // no such asset
+      "{\"class\": \"Sample\", \"" + name + "\": 1}",             // unknown field (also in the place)
+      "{\"class\": \"Sample\", \"label\": [\"" + name + "\"]}",   // the value shown as what was got
+  };
+  for (const std::string& text : cases) {
+    engine::AssetDatabase fresh;
+    engine::ContentLoader l(fresh);
+    EXPECT_FALSE(l.LoadText("data", "Thing", text) && l.Finish());
+    const std::string msg = l.Error().ToString();
+    EXPECT_LT(msg.size(), 400u) << msg.substr(0, 400);
+    EXPECT_NE(msg.find("xxxxxxxxxx"), std::string::npos) << msg;
+  }
+}
+
+TEST_F(ContentLoaderTest, NumbersPastTheirFieldsRangeAreRefused) {
+  struct Case {
+    const char* json;
+    const char* place;
+  };
+  const Case cases[] = {
+      {R"({"class": "Sample", "count": 2147483648})", "/count"},
+      {R"({"class": "Sample", "count": -2147483649})", "/count"},
+      {R"({"class": "Sample", "values": [1, 3.5e38]})", "/values/1"},
+      {R"({"class": "Sample", "amount": 1e400})", "line 1, column 35"},  // the parser refuses it
+  };
+  for (const Case& c : cases) {
+    engine::AssetDatabase fresh;
+    engine::ContentLoader l(fresh);
+    EXPECT_FALSE(l.LoadText("data", "Thing", c.json) && l.Finish()) << c.json;
+    EXPECT_EQ(l.Error().place, c.place) << l.Error().ToString();
+  }
+  ASSERT_TRUE(loader.LoadText("template", "Big", R"({"name": "Big", "scale": 1e39})"));
+  EXPECT_FALSE(loader.Finish());
+  EXPECT_EQ(loader.Error().place, "/scale") << loader.Error().ToString();
+}
+
 TEST_F(ContentLoaderTest, TemplateThatIncludesItselfIsRefused) {
   ASSERT_TRUE(loader.LoadText("template", "Loop", R"({"name": "A", "children": [{"template": "Loop"}]})"));
   EXPECT_FALSE(loader.Finish());

@@ -57,8 +57,10 @@ TEST(RasterSizeTest, HugeDrawsAreCappedAtTheLargestTexture) {
 
 class RasterCacheTest : public ::testing::Test {
  protected:
-  engine::RasterCache<std::string, int> cache{100, [this](int& v) { released.push_back(v); }};
+  // Declared before the cache: the cache's destructor releases what it still holds into this list,
+  // so the list must outlive it.
   std::vector<int> released;
+  engine::RasterCache<std::string, int> cache{100, [this](int& v) { released.push_back(v); }};
 };
 
 TEST_F(RasterCacheTest, LeastRecentlyUsedEntriesFromEarlierFramesGoFirst) {

@@ -210,7 +210,9 @@ TEST(StoreInUse, FileLockedByAnotherProcessIsLeftInPlaceAndThisStoreRunsInMemory
     SqliteStore store(file, options);
     EXPECT_FALSE(store.IsPersistent());
     EXPECT_TRUE(store.MovedAsidePath().empty());
-    EXPECT_TRUE(log.Contains("in use by another program"));
+    EXPECT_EQ(store.CurrentState(), SqliteStore::State::InUse) << store.Problem();
+    EXPECT_EQ(store.GetInt("GEM", 0), 42) << "read from the file it may not write";
+    EXPECT_TRUE(log.Contains("locked by another program"));
     store.SetInt("GEM", 1);  // kept in memory only
     store.Save();
   }

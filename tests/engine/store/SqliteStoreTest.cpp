@@ -205,40 +205,71 @@ TEST_F(SqliteStoreTest, RowsThatAreNotOurEntriesAreSkippedNotFatal) {
   EXPECT_TRUE(log.Contains("skipping entry 'int as text'"));
 }
 
-TEST_F(SqliteStoreTest, AReadOnlyFileIsCarriedIntoAFreshOne) {
+}  // namespace
+
+namespace {
+
+// The changes of a step that spans several frames go to the file together: held keys stay out of
+// every save until released, while other keys save as usual; a kill before the release (a reopen
+// without the store's destructor saving anything) finds none of them.
+TEST(SqliteStoreHold, HeldChangesReachTheFileTogetherOrNotAtAll) {
+  store_test::TempDir dir;
+  const auto file = dir / "save.db";
+  std::vector<std::string> committed;
   {
     SqliteStore store(file);
-    store.SetInt("gold", 99);
+    store.SetInt("RESTAURANT", 0);
+    store.SetString("GOLD", "90000");
+    store.Save();
+    store.SetCommitListener([&](SqliteStore::CommitStage stage, const engine::StoreKeySet& keys, bool) {
+      if (stage != SqliteStore::CommitStage::Committed) return;
+      std::string line;
+      for (const std::string& k : keys) line += k + " ";
+      committed.push_back(line);
+    });
+
+    store.HoldChanges(true);
+    store.SetInt("RESTAURANT", 1);
+    store.HoldChanges(false);
+    store.HoldKey("GOLD");
+    store.Save();
+    store.SetString("TIME_OFFLINE", "123");  // not part of the step
+    store.Save();
+    store.SetString("GOLD", "10");
+    store.Save();
+    EXPECT_EQ(store.GetInt("RESTAURANT", -1), 1) << "held changes are served at once";
+    {
+      SqliteStore::Options options;
+      SqliteStore reader(file, options);  // what a kill now would leave (read as a second copy)
+      EXPECT_EQ(reader.GetInt("RESTAURANT", -1), 0);
+      EXPECT_EQ(reader.GetString("GOLD", ""), "90000");
+      EXPECT_EQ(reader.GetString("TIME_OFFLINE", ""), "123");
+    }
+    store.ReleaseHeld();
+    store.Save();
+    EXPECT_FALSE(store.HasUnsavedChanges());
+  }
+  ASSERT_EQ(committed.size(), 2u);
+  EXPECT_EQ(committed[0], "TIME_OFFLINE ");
+  EXPECT_EQ(committed[1], "RESTAURANT GOLD ") << "one transaction";
+  SqliteStore reopened(file);
+  EXPECT_EQ(reopened.GetInt("RESTAURANT", -1), 1);
+  EXPECT_EQ(reopened.GetString("GOLD", ""), "10");
+}
+
+TEST(SqliteStoreLog, AForeignLogBesideTheFileIsReportedBeforeSqliteDropsIt) {
+  store_test::TempDir dir;
+  const auto file = dir / "save.db";
+  {
+    SqliteStore store(file);
+    store.SetInt("GEM", 3);
     store.Save();
   }
-  using std::filesystem::perms;
-  std::filesystem::permissions(file, perms::owner_read | perms::group_read | perms::others_read);
-  auto openAndCheck = [&]() -> int {
-    SqliteStore store(file);
-    if (!store.IsPersistent()) return 1;
-    if (store.MovedAsidePath().empty()) return 2;
-    if (store.GetInt("gold", 0) != 99) return 3;
-    if (store.HasUnsavedChanges()) return 4;
-    return 0;
-  };
-  int result = 0;
-  if (geteuid() != 0) {
-    result = openAndCheck();
-  } else {
-    // File modes do not bind root: the opening runs in a child that has become an ordinary user.
-    std::filesystem::permissions(dir.Path(), perms::all);
-    const pid_t pid = fork();
-    if (pid == 0) {
-      if (setgid(65534) != 0 || setuid(65534) != 0) _exit(10);
-      _exit(openAndCheck());
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    result = WIFEXITED(status) ? WEXITSTATUS(status) : 20;
-  }
-  ASSERT_EQ(result, 0) << "1 not persistent, 2 not set aside, 3 entry lost, 4 not saved, 10 setuid";
-  SqliteStore reopened(file);
-  EXPECT_EQ(reopened.GetInt("gold", 0), 99) << "the fresh file holds what the read-only one had";
+  store_test::WriteFile(dir / "save.db-wal", std::string(5000, 'x'));
+  engine::LogCapture log;
+  SqliteStore store(file);
+  EXPECT_EQ(store.GetInt("GEM", 0), 3);
+  EXPECT_TRUE(log.Contains("save.db-wal' (5000 bytes) is not a write-ahead log")) << (log.Lines().empty() ? "" : log.Lines()[0]);
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include <sstream>
 #include <string>
 
+#include <unistd.h>
+
 #include "tests/game/GameTestWorld.h"
 
 namespace {
@@ -105,7 +107,67 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"speechless", "RuleLines", "/conversations/1/conversations", "entry 1 (STAFF) has no line"},
         BrokenCase{"tutorial_tip_jar_costs_gems", "RuleTipJar", "/vaults/2/priceUpgrade",
                    "the first upgrade costs 5 gems; expected 0"},
-        BrokenCase{"tutorial_tip_jar_one_level", "RuleTipJar", "/vaults", "has 2 level entries; expected at least 3"}),
+        BrokenCase{"tutorial_tip_jar_one_level", "RuleTipJar", "/vaults", "has 2 level entries; expected at least 3"},
+        BrokenCase{"no_dish", "RuleDiner", "/dishes", "has no dish; expected at least one"},
+        BrokenCase{"negative_dish_price", "RuleDiner", "/dishes/1/upgradePrice",
+                   "dish 1 (Burger): upgradePrice is -5; expected 0 or more"},
+        BrokenCase{"negative_renovate_price", "RuleBistro", "/renovatePrice", "renovatePrice is -100; expected 0 or more"},
+        BrokenCase{"float_past_range", "RuleDiner", "/dishes/0/cookingTime",
+                   "expected a number within the range of a 32-bit float (3.4e38), got the number 1e+39"},
+        BrokenCase{"negative_upgrade_price", "RuleDinerUpgrades", "/upgrades/1/price",
+                   "upgrade 1 of \"RuleDinerUpgrades\": price is -20; expected 0 or more"},
+        BrokenCase{"negative_hires", "RuleBistroUpgrades", "/upgrades/0/value", "(CUSTOMER) adds -2; expected 0 or more"},
+        BrokenCase{"profit_factor_zero", "RuleBistroUpgrades", "/upgrades/3/value",
+                   "(MULTI_ALL_PROFIT) multiplies the profit by 0; expected a factor of 1 or more"},
+        BrokenCase{"negative_vault_value", "RuleTipJar", "/vaults/3/value", "level entry 3: value is -35; expected 0 or more"},
+        BrokenCase{"negative_vault_price", "RuleTipJar", "/vaults/3/priceUpgrade",
+                   "level entry 3: priceUpgrade is -10; expected 0 or more"},
+        BrokenCase{"tutorial_without_controller", "RuleTutorials", "/components/0/tutorialUpgrade",
+                   "overlay \"RuleUpgradeTutorial\" of \"RuleTutorials\" has no TutorialCtrl on its root"},
+        BrokenCase{"tutorial_without_steps", "RuleTutorials", "/components/0/tutorialVault",
+                   "has no step; expected at least one step object"},
+        BrokenCase{"tutorial_vault_misnamed", "RuleTutorials", "/components/0/tutorialVault",
+                   "is named \"Vault\"; expected \"VaultTutorial\""},
+        BrokenCase{"tutorial_vault_without_tip_jar", "RuleTutorials", "/components/0/tipJar", "has no tip jar"},
+        BrokenCase{"first_dish_unaffordable", "RuleDiner", "/dishes",
+                   "its cheapest dish unlocks for 7 gold; expected at most the 6 gold a player arrives with (a fresh game)"}),
     [](const ::testing::TestParamInfo<BrokenCase>& info) { return std::string(info.param.folder); });
+
+// Sprites come from SVG files: the valid game in a folder with one sprite whose size is missing or is
+// not a number, loaded the way the game loads its content.
+TEST(ContentRulesTest, SpritesWithoutASizeThatIsANumberAreRefused) {
+  struct Case {
+    const char* svg;
+    const char* message;
+  };
+  const Case cases[] = {
+      {R"(<svg xmlns="http://www.w3.org/2000/svg" width="nan" height="40"></svg>)", "expected a width and a height"},
+      {R"(<svg xmlns="http://www.w3.org/2000/svg" width="1e999" height="40"></svg>)", "expected a width and a height"},
+      {R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="inf"></svg>)", "expected a width and a height"},
+      {R"(<svg xmlns="http://www.w3.org/2000/svg" width="100000" height="40"></svg>)", "at most 16384 px"},
+      {R"(<svg xmlns="http://www.w3.org/2000/svg" width="40"></svg>)", "needs width and height"},
+      {R"(<svg xmlns="http://www.w3.org/2000/svg" width="wide" height="40"></svg>)", "plain pixel sizes"},
+      {R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 40"></svg>)", "four numbers"},
+      {R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="40" data-pivot="nan 0"></svg>)", "data-pivot"},
+  };
+  const fs::path folder = fs::temp_directory_path() / ("snack-sprite-rules-" + std::to_string(::getpid()));
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  for (const char* sub : {"data", "templates"}) fs::copy(kRules / "valid" / sub, folder / sub, fs::copy_options::recursive);
+  fs::create_directories(folder / "sprites");
+  {
+    std::ofstream(folder / "sprites" / "Plate.svg") << R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="30"></svg>)";
+    GameTestWorld w;
+    EXPECT_TRUE(w.LoadFolder(folder.string())) << w.Error();
+  }
+  for (const Case& c : cases) {
+    std::ofstream(folder / "sprites" / "Plate.svg") << c.svg;
+    GameTestWorld w;
+    EXPECT_FALSE(w.LoadFolder(folder.string())) << c.svg;
+    EXPECT_NE(w.loader.Error().file.find("Plate.svg"), std::string::npos) << w.Error();
+    EXPECT_NE(w.loader.Error().message.find(c.message), std::string::npos) << c.svg << ": " << w.Error();
+  }
+  fs::remove_all(folder);
+}
 
 }  // namespace

@@ -154,7 +154,9 @@ INSTANTIATE_TEST_SUITE_P(
                       GoldCase{1234567.891234567, "1234567.89123457", 1234567.89123457},
                       GoldCase{999999999999999.0, "999999999999999", 999999999999999.0},
                       GoldCase{1e15, "1E+15", 1e15}, GoldCase{1234567890123456789.0, "1.23456789012346E+18", 1.23456789012346e18},
-                      GoldCase{2.5e300, "2.5E+300", 2.5e300}, GoldCase{-3.5, "-3.5", -3.5}));
+                      GoldCase{2.5e300, "2.5E+300", 2.5e300},
+                      // A negative amount is written as it is, and refused when read: the default.
+                      GoldCase{-3.5, "-3.5", 6}));
 
 TEST_F(PrefsTest, GoldThatIsNotANumberReadsZeroNotTheDefault) {
   store.SetString("GOLD", "lots");

@@ -85,9 +85,9 @@ class Screens2World {
 
   // The game manager (the scene's first root) over the city list "Cities": one list of restaurant
   // names per city. Restaurant "X" has the display name "X", the picture "XThumb", renovation price
-  // `renovatePrice` × its place in the city (so the second of a city costs that much), no dishes and
-  // no upgrades (so only the gold decides renovation), and a template "XTpl" with its controller,
-  // an empty menu, a seat, a rest place and a door. A "GoldGemPanel" root stands for the counters.
+  // `renovatePrice` × its place in the city (so the second of a city costs that much), one dish whose
+  // station template has no DishCtrl (so it never plays) and no upgrades (so only the gold decides
+  // renovation), and a template "XTpl" with its controller, that menu, a seat, a rest place and a door. A "GoldGemPanel" root stands for the counters.
   bool Game(const std::vector<std::vector<std::string>>& cities, double renovatePrice = 1500) {
     Data("NoUpgrades", R"({"class": "UpgradeSO", "upgrades": []})");
     std::string cityList;
@@ -98,7 +98,7 @@ class Screens2World {
         Sprite(n + "Thumb");
         Data(n, R"({"class": "RestaurantSO", "restaurantName": ")" + n + R"(", "sprite": ")" + n +
                     R"(Thumb", "template": ")" + n + R"(Tpl", "upgrade": "NoUpgrades", "renovatePrice": )" +
-                    std::to_string(renovatePrice * static_cast<double>(i)) + R"(, "dishes": []})");
+                    std::to_string(renovatePrice * static_cast<double>(i)) + R"(, "dishes": [{"dishType": "Soda"}]})");
         Template(n + "Tpl", R"({"name": "Restaurant", "components": [{"class": "RestaurantCtrl", "restaurantSO": ")" + n +
                                 R"("}], "children": [{"name": "Menu", "components": [{"class": "MenuCtrl"}],
                                 "children": [{"name": "Template"}, {"name": "Dishes"}]},

@@ -78,8 +78,8 @@ TEST_P(DishTableTest, LevelUpsFollowTheTableStepByStep) {
 INSTANTIATE_TEST_SUITE_P(
     Tables, DishTableTest,
     ::testing::Values(
-        // The design's own example: p0 = 10, c0 = 5, thresholds 10, 25, 50.
-        TableCase{"Design",
+        // The reference menu: p0 = 10, c0 = 5, thresholds 10, 25, 50.
+        TableCase{"ReferenceMenu",
                   R"([{"dishType": "Soda", "price": 10, "upgradePrice": 5}])",
                   "[10, 25, 50]",
                   {12, 14, 16, 18, 20, 23, 26, 29, 64},

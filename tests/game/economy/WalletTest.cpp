@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/store/KeyValueStore.h"
 #include "game/data/Prefs.h"
 #include "tests/game/economy/EconomyWorld.h"
 
@@ -77,7 +78,8 @@ TEST_F(WalletTest, SetGoldValueReplacesWithoutRoundingAndStoresItsText) {
 TEST_F(WalletTest, SpendingMoreThanHeldGoesNegative) {
   e.Gold().GoldValueChange(-20);
   EXPECT_EQ(e.Gold().Value(), -14.0);
-  EXPECT_EQ(Prefs::Gold(), -14.0);
+  // Saved as it is (a reader refuses a negative amount, see PrefsValueCheckTest).
+  EXPECT_EQ(engine::KeyValueStore::Current().GetString(Prefs::GOLD, ""), "-14");
 }
 
 TEST_F(WalletTest, SavedAmountsAreReadBackOnTheNextLaunch) {
