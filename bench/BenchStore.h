@@ -40,13 +40,15 @@ inline void FillLikeAGame(engine::SqliteStore& store) {
   store.Save();
 }
 
-// p50, p99 and max of the measured calls (in microseconds) as counters; sorts `micros`.
+// p50, p99, max and the number over 1 ms of the measured calls (in microseconds) as counters; sorts
+// `micros`.
 inline void ReportPercentiles(benchmark::State& state, std::vector<double>& micros) {
   if (micros.empty()) return;
   std::sort(micros.begin(), micros.end());
   state.counters["p50_us"] = micros[micros.size() / 2];
   state.counters["p99_us"] = micros[micros.size() * 99 / 100];
   state.counters["max_us"] = micros.back();
+  state.counters["over_1ms"] = static_cast<double>(micros.end() - std::upper_bound(micros.begin(), micros.end(), 1000.0));
 }
 
 }  // namespace bench

@@ -2,14 +2,18 @@
 // takers), passers-by, rings and bubbles running, the saved state in SQLite as in the host. Targets:
 // at most 30 µs per frame on the build machine, and no heap allocation per frame once the pools are
 // warm (the "allocs_per_frame" counter; "gold_changes_per_frame" shows how often the store is written,
-// since every gold change saves it).
+// since every gold change saves it). Beside it, the floor of that frame: the bare movement of as many
+// characters (a step towards the next corner of their walk, nothing else), measured in the same binary
+// so that a loaded machine reads as a ratio. Target: the full frame at most 15 times the floor.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
 
+#include <cmath>
 #include <cstddef>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/store/SqliteStore.h"
@@ -103,5 +107,35 @@ void BM_FullRestaurantFrame(benchmark::State& state) {
       (GoldCtrl::Instance()->Value() - goldBefore) / (static_cast<double>(frames) * kFrame / 60.0);
 }
 BENCHMARK(BM_FullRestaurantFrame)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+
+// 42 characters (30 customers and 12 staff) each moved one frame's step towards the next corner of a
+// walk of four corners: the movement a frame cannot do without.
+void BM_BareMovementFloor42(benchmark::State& state) {
+  struct Walker {
+    engine::Vec3 position;
+    int corner = 0;
+  };
+  const engine::Vec3 corners[4] = {{-3, -2, 0}, {3, -2, 0}, {3, 4, 0}, {-3, 4, 0}};
+  std::vector<Walker> walkers(42);
+  for (size_t i = 0; i < walkers.size(); ++i)
+    walkers[i] = {{-3.0f + 0.1f * static_cast<float>(i), -2.0f, 0.0f}, static_cast<int>(i % 4)};
+  constexpr float kSpeed = 1.5f;  // units a second
+  for (auto _ : state) {
+    for (Walker& w : walkers) {
+      const engine::Vec3 to = corners[w.corner] - w.position;
+      const float distance = std::sqrt(to.x * to.x + to.y * to.y);
+      const float step = kSpeed * static_cast<float>(kFrame);
+      if (distance <= step) {
+        w.position = corners[w.corner];
+        w.corner = (w.corner + 1) % 4;
+      } else {
+        w.position = w.position + to * (step / distance);
+      }
+    }
+    benchmark::DoNotOptimize(walkers.data());
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_BareMovementFloor42)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,7 +1,12 @@
 // Saving on the main thread: the game saves on every gold change, so one Prefs set-and-save must stay
 // far below a frame. Target: median <= 50 us, with no fsync on the calling thread (checkpoints, which
-// sync, run on the store's worker). Reports p50/p99/max per call as counters.
+// sync, run on the store's worker); and no save over 1 ms even with the file locked by another
+// process. Reports p50/p99/max per call as counters.
 #include <benchmark/benchmark.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <string>
@@ -47,6 +52,73 @@ void BM_SaveTwentyChangedKeys(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_SaveTwentyChangedKeys)->Unit(benchmark::kMicrosecond);
+
+// Another process holds a lock on the save while the game plays: a write transaction (another program
+// writing), or a read transaction kept open (another program reading, which stops checkpoints from
+// emptying the log). Every save must still return within a frame's budget of 1 ms: a locked file
+// fails the save at once and the next one catches up. Reports per-call p50/p99/max and the saves
+// that were kept for later.
+class LockHolder {
+ public:
+  LockHolder(const std::filesystem::path& file, const char* sql) {
+    int ready[2];
+    if (pipe(ready) != 0) return;
+    pid_ = fork();
+    if (pid_ == 0) {
+      sqlite3* db = nullptr;
+      sqlite3_open(file.c_str(), &db);
+      char ok = sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK ? 'y' : 'n';
+      if (write(ready[1], &ok, 1) != 1) _exit(1);
+      for (;;) pause();
+    }
+    char ok = 0;
+    held_ = read(ready[0], &ok, 1) == 1 && ok == 'y';
+    close(ready[0]);
+    close(ready[1]);
+  }
+  ~LockHolder() {
+    if (pid_ <= 0) return;
+    kill(pid_, SIGKILL);
+    waitpid(pid_, nullptr, 0);
+  }
+  bool Held() const { return held_; }
+
+ private:
+  pid_t pid_ = -1;
+  bool held_ = false;
+};
+
+void SaveWithALockHeldElsewhere(benchmark::State& state, const char* sql) {
+  bench::BenchDir dir("snack-bench");
+  engine::SqliteStore store(dir.File());
+  bench::FillLikeAGame(store);
+  engine::KeyValueStore::SetCurrent(&store);
+  LockHolder holder(dir.File(), sql);
+  if (!holder.Held()) state.SkipWithError("the other process could not take its lock");
+  std::vector<double> micros;
+  micros.reserve(1 << 16);
+  double gold = 6;
+  int64_t kept = 0;
+  for (auto _ : state) {
+    gold = gold * 1.0001 + 17.25;
+    const auto start = std::chrono::steady_clock::now();
+    Prefs::SetGold(gold);
+    const auto end = std::chrono::steady_clock::now();
+    micros.push_back(std::chrono::duration<double, std::micro>(end - start).count());
+    kept += store.HasUnsavedChanges() ? 1 : 0;
+  }
+  engine::KeyValueStore::SetCurrent(nullptr);
+  state.counters["saves_kept_for_later"] = static_cast<double>(kept);
+  bench::ReportPercentiles(state, micros);
+}
+void BM_SaveWhileAnotherProcessWrites(benchmark::State& state) {
+  SaveWithALockHeldElsewhere(state, "BEGIN IMMEDIATE");
+}
+BENCHMARK(BM_SaveWhileAnotherProcessWrites)->Unit(benchmark::kMicrosecond)->Iterations(3000);
+void BM_SaveWhileAnotherProcessReads(benchmark::State& state) {
+  SaveWithALockHeldElsewhere(state, "BEGIN; SELECT count(*) FROM entries");
+}
+BENCHMARK(BM_SaveWhileAnotherProcessReads)->Unit(benchmark::kMicrosecond)->Iterations(20000);
 
 void BM_StoreGetInt(benchmark::State& state) {
   bench::BenchDir dir("snack-bench");

@@ -102,7 +102,13 @@ void TestAdOverlay::Begin(const AdInfo& ad, double length) {
   });
   Tick(0.0);
   tookFocus_ = Application::HasFocus();
-  if (tookFocus_) Application::SetFocus(false);
+  if (tookFocus_) {
+    // The game under the ad stands still, as a phone's game does behind a full-screen ad: its time
+    // away is paid when it comes back (offline earnings), not earned live as well.
+    heldTimeScale_ = scene_.TimeScale();
+    scene_.SetTimeScale(0.0);
+    Application::SetFocus(false);
+  }
 }
 
 void TestAdOverlay::Tick(double elapsed) {
@@ -123,6 +129,7 @@ void TestAdOverlay::End() {
   countdown_ = Ref<Text>();
   if (tookFocus_) {
     tookFocus_ = false;
+    scene_.SetTimeScale(heldTimeScale_);
     Application::SetFocus(true);
   }
 }

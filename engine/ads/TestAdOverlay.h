@@ -7,7 +7,10 @@
 //
 // Like a phone, whose full-screen ad takes the game's focus: the game loses focus while the ad is up
 // and regains it when it closes (Application::SetFocus), so whatever the game does on focus changes
-// (reward buttons releasing their guard, the boost pausing) happens on the desktop too.
+// (reward buttons releasing their guard, the boost pausing) happens on the desktop too. And like a
+// phone's game behind such an ad, the game stands still meanwhile: the scene's time scale is 0 while
+// the ad is up (frames still run, so the ad's own screen, its countdown on real time and its buttons
+// work), and is put back when it closes.
 //
 // Lifetime: construct it on the scene the window runs and keep it for that run; while it lives it is
 // the presenter of the current network when that is a TestAdNetwork (any other network is left as it
@@ -50,6 +53,7 @@ class TestAdOverlay : public AdPresenter {
   double length_ = 0.0;
   bool rewarded_ = false;
   bool tookFocus_ = false;
+  double heldTimeScale_ = 1.0;
 };
 
 }  // namespace engine

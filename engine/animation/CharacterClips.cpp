@@ -20,10 +20,10 @@ constexpr CharacterClipInfo kInfos[] = {
 // stretches it by 3 % lifts what sits on it by 1.5 px.
 constexpr float kTorsoHeight = 50.0f;
 
-PartPose Walk(PartRole role, float phase) {
-  const float s = std::sin(phase);
+PartPose Walk(PartRole role, CharacterClips::Phase phase) {
+  const float s = phase.sin;
   // Highest when the legs pass each other, lowest at the longest stride.
-  const float bob = 3.0f * std::abs(std::cos(phase));
+  const float bob = 3.0f * std::abs(phase.cos);
   PartPose p;
   switch (role) {
     case PartRole::LegLeft:
@@ -43,7 +43,7 @@ PartPose Walk(PartRole role, float phase) {
       p.offset.y = bob;
       break;
     case PartRole::Head:
-      p.rotation = 2.0f * std::sin(2.0f * phase);
+      p.rotation = 2.0f * (2.0f * s * phase.cos);  // a nod at twice the stride: sin 2φ
       p.offset.y = bob + 0.5f;
       break;
     case PartRole::Torso:
@@ -54,8 +54,8 @@ PartPose Walk(PartRole role, float phase) {
   return p;
 }
 
-PartPose Idle(PartRole role, float phase) {
-  const float breath = 0.5f + 0.5f * std::sin(phase);  // 0 exhaled … 1 inhaled
+PartPose Idle(PartRole role, CharacterClips::Phase phase) {
+  const float breath = 0.5f + 0.5f * phase.sin;  // 0 exhaled … 1 inhaled
   const float stretch = 0.03f * breath;
   PartPose p;
   switch (role) {
@@ -76,8 +76,8 @@ PartPose Idle(PartRole role, float phase) {
   return p;
 }
 
-PartPose Sleep(PartRole role, float phase) {
-  const float breath = 0.5f + 0.5f * std::sin(phase);
+PartPose Sleep(PartRole role, CharacterClips::Phase phase) {
+  const float breath = 0.5f + 0.5f * phase.sin;
   const float stretch = 0.05f * breath;
   constexpr float seat = -14.0f;  // hips down to the seat
   PartPose p;
@@ -141,8 +141,12 @@ PartRole CharacterClips::RoleOf(std::string_view part) {
   return PartRole::Other;
 }
 
-PartPose CharacterClips::Pose(CharacterClip clip, PartRole role, float seconds, float period) {
+CharacterClips::Phase CharacterClips::PhaseAt(float seconds, float period) {
   const float phase = 2.0f * std::numbers::pi_v<float> * seconds / period;
+  return {std::sin(phase), std::cos(phase)};
+}
+
+PartPose CharacterClips::Pose(CharacterClip clip, PartRole role, Phase phase) {
   switch (clip) {
     case CharacterClip::Walk: return Walk(role, phase);
     case CharacterClip::Idle: return Idle(role, phase);

@@ -43,8 +43,19 @@ class CharacterClips {
   // False when `name` is not one of them.
   static bool Find(std::string_view name, CharacterClipInfo& out);
   static PartRole RoleOf(std::string_view part);
+  // What every part's pose at one moment of a clip is made from: the sine and cosine of the clip's
+  // phase (2π × seconds / period), taken once per character and shared by its parts.
+  struct Phase {
+    float sin;
+    float cos;
+  };
+  static Phase PhaseAt(float seconds, float period);
+  // The pose of a part at a phase of the clip.
+  static PartPose Pose(CharacterClip clip, PartRole role, Phase phase);
   // The pose of a part `seconds` into the clip.
-  static PartPose Pose(CharacterClip clip, PartRole role, float seconds, float period);
+  static PartPose Pose(CharacterClip clip, PartRole role, float seconds, float period) {
+    return Pose(clip, role, PhaseAt(seconds, period));
+  }
 };
 
 }  // namespace engine

@@ -68,6 +68,8 @@ void SkeletonAnimation::Initialize() {
 
   const std::vector<std::string>& names = skeletonData->Parts();
   parts_.assign(names.size(), ObjectRef());
+  partsScene_ = nullptr;  // looked up again at the next placing
+  slotsData_ = nullptr;
   roles_.assign(names.size(), PartRole::Other);
   for (size_t i = 0; i < names.size(); ++i) {
     roles_[i] = CharacterClips::RoleOf(names[i]);
@@ -168,35 +170,75 @@ void SkeletonAnimation::ShowView() {
   }
 }
 
+void SkeletonAnimation::IndexSlots() {
+  const std::vector<SkeletonSlot>& slots = skeletonData->Slots(view_);
+  slotOfPart_.assign(parts_.size(), -1);
+  for (size_t s = 0; s < slots.size(); ++s)
+    if (slots[s].part >= 0 && static_cast<size_t>(slots[s].part) < slotOfPart_.size())
+      slotOfPart_[static_cast<size_t>(slots[s].part)] = static_cast<int>(s);
+  slotsData_ = skeletonData;
+  slotsView_ = view_;
+}
+
+void SkeletonAnimation::ResolveParts(const Scene& scene) {
+  partObjects_.resize(parts_.size());
+  for (size_t i = 0; i < parts_.size(); ++i) partObjects_[i] = parts_[i].Get();
+  partsVersion_ = scene.StructureVersion();
+  partsScene_ = &scene;
+}
+
+bool SkeletonAnimation::Mirrored() const {
+  // The sign of the lossy scale's x and y, without multiplying the scales up the chain.
+  bool negativeX = false, negativeY = false, zeroX = false, zeroY = false;
+  for (const SceneObject* o = Object(); o; o = o->Parent()) {
+    const Vec3 s = o->LocalScale();
+    negativeX ^= s.x < 0.0f;
+    negativeY ^= s.y < 0.0f;
+    zeroX |= s.x == 0.0f;
+    zeroY |= s.y == 0.0f;
+  }
+  return (negativeX && !zeroX) != (negativeY && !zeroY);
+}
+
 void SkeletonAnimation::PlaceParts(bool setup) {
   if (!skeletonData) return;
-  float seconds = 0.0f;
-  if (!setup && hasClip_) {
-    const double t = loop_ ? std::fmod(time_, static_cast<double>(clip_.period))
-                           : std::min(time_, static_cast<double>(clip_.period));
-    seconds = static_cast<float>(t);
-  }
+  Scene* scene = GetScene();
+  if (!scene) return;
+  if (slotsData_ != skeletonData || slotsView_ != view_ || slotOfPart_.size() != parts_.size()) IndexSlots();
+  // Part objects are looked up once and kept while nothing in the scene is made, moved or destroyed.
+  if (partsScene_ != scene || partsVersion_ != scene->StructureVersion() || partObjects_.size() != parts_.size())
+    ResolveParts(*scene);
+
   poses_.resize(parts_.size());
-  for (size_t i = 0; i < parts_.size(); ++i)
-    poses_[i] = setup || !hasClip_ ? PartPose{} : CharacterClips::Pose(clip_.clip, roles_[i], seconds, clip_.period);
+  if (setup || !hasClip_) {
+    for (PartPose& p : poses_) p = PartPose{};
+  } else {
+    const double period = static_cast<double>(clip_.period);
+    const double t = loop_ ? std::fmod(time_, period) : std::min(time_, period);
+    const CharacterClips::Phase phase = CharacterClips::PhaseAt(static_cast<float>(t), clip_.period);
+    for (size_t i = 0; i < parts_.size(); ++i) poses_[i] = CharacterClips::Pose(clip_.clip, roles_[i], phase);
+  }
 
   constexpr float toRadians = std::numbers::pi_v<float> / 180.0f;
   // World rotations in this engine add up the local angles even below a mirror (a negative scale), and
   // the renderer turns each picture by that sum, while positions go through the full transform. A turn
   // of a mirrored part must show the other way round, or a hat lands beside a tilted head: write the
   // turns reversed while the character is mirrored. (Drawn result pinned by SkeletonAnimationTest.)
-  const Vec3 lossy = Object()->LossyScale();
-  const float turn = (lossy.x < 0.0f) != (lossy.y < 0.0f) ? -1.0f : 1.0f;
+  const float turn = Mirrored() ? -1.0f : 1.0f;
+  const std::vector<SkeletonSlot>& slots = skeletonData->Slots(view_);
   for (size_t i = 0; i < parts_.size(); ++i) {
-    SceneObject* part = parts_[i].Get();
-    const SkeletonSlot* slot = skeletonData->SlotOf(view_, static_cast<int>(i));
-    if (!part || !slot) continue;
+    SceneObject* part = partObjects_[i];
+    const int slotIndex = slotOfPart_[i];
+    if (!part || slotIndex < 0) continue;
+    const SkeletonSlot* slot = &slots[static_cast<size_t>(slotIndex)];
     Vec2 place = slot->pivot + poses_[i].offset;
     float rotation = poses_[i].rotation;
     Vec2 scale = poses_[i].scale;
     if (slot->follows >= 0) {
       // Carried by its leader: the same turn and stretch, about the leader's pivot.
-      const SkeletonSlot* leader = skeletonData->SlotOf(view_, slot->follows);
+      const int leaderSlot = slotOfPart_[static_cast<size_t>(slot->follows)];
+      if (leaderSlot < 0) continue;  // the content check refuses a leader missing from the view
+      const SkeletonSlot* leader = &slots[static_cast<size_t>(leaderSlot)];
       const PartPose& lp = poses_[static_cast<size_t>(slot->follows)];
       const Vec2 arm = slot->pivot - leader->pivot;
       const float c = std::cos(lp.rotation * toRadians), s = std::sin(lp.rotation * toRadians);

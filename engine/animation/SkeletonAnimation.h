@@ -36,6 +36,7 @@
 
 namespace engine {
 
+class Scene;
 class SceneObject;
 class SpriteRenderer;
 
@@ -88,6 +89,9 @@ class SkeletonAnimation : public Component {
   void Advance(double gameDelta, uint64_t frame, bool placeParts);
   void ShowView();             // sprites, order and visibility of the parts for skin and view
   void PlaceParts(bool setup);  // places, turns and stretches
+  void IndexSlots();            // slotOfPart_ for the data and view
+  void ResolveParts(const Scene& scene);
+  bool Mirrored() const;        // the lossy scale's x and y differ in sign
 
   SkeletonData* skeletonData = nullptr;
   std::string startingSkin;
@@ -97,6 +101,14 @@ class SkeletonAnimation : public Component {
   std::vector<ObjectRef> parts_;
   std::vector<PartRole> roles_;
   std::vector<PartPose> poses_;  // scratch of PlaceParts
+  // Each part's slot in the current view (-1: none), for slotsData_ and slotsView_.
+  std::vector<int> slotOfPart_;
+  const SkeletonData* slotsData_ = nullptr;
+  SkeletonView slotsView_ = SkeletonView::Front;
+  // parts_ looked up, valid while partsScene_'s structure version is partsVersion_.
+  std::vector<SceneObject*> partObjects_;
+  const Scene* partsScene_ = nullptr;
+  uint64_t partsVersion_ = 0;
   int skinIndex_ = -1;
   std::string skin_;
   std::string animation_;

@@ -72,7 +72,7 @@ std::unique_ptr<SkeletonData> SkeletonData::Parse(const nlohmann::json& doc, Con
     }
     const std::string name = skins[i].get<std::string>();
     if (data->SkinIndex(name) >= 0) {
-      Fail(error, "/skins/" + std::to_string(i), "skin \"" + name + "\" is listed twice");
+      Fail(error, "/skins/" + std::to_string(i), "skin " + JsonText::Quote(name) + " is listed twice");
       return nullptr;
     }
     data->skins_.push_back(name);
@@ -189,8 +189,8 @@ bool SkeletonData::ResolveSprites(const AssetDatabase& assets, ContentError& err
         if (!sprite && !slot.optional) {
           resolved_ = false;
           return Fail(error, "/skins/" + std::to_string(s),
-                      "skin \"" + skins_[s] + "\" has no sprite \"" + name + "\" for its " + ViewName(view) +
-                          " part \"" + parts_[static_cast<size_t>(slot.part)] + "\"");
+                      "skin " + JsonText::Quote(skins_[s]) + " has no sprite " + JsonText::Quote(name) + " for its " +
+                          ViewName(view) + " part " + JsonText::Quote(parts_[static_cast<size_t>(slot.part)]));
         }
         sprites_[(s * 2 + (view == SkeletonView::Back ? 1 : 0)) * parts + static_cast<size_t>(slot.part)] = sprite;
       }

@@ -30,6 +30,13 @@ bool Platform::GetMetadataBoolean(std::string_view key) const {
   return v == "true" || v == "1";
 }
 
+void Platform::SetClipboardText(std::string_view text) {
+  clipboardText_.assign(text.data(), text.size());
+  if (clipboard_.write) clipboard_.write(clipboardText_);
+}
+
+std::string Platform::GetClipboardText() const { return clipboard_.read ? clipboard_.read() : clipboardText_; }
+
 const std::string& Application::DisplayName() { return g_name; }
 const std::string& Application::Version() { return g_version; }
 const std::string& Application::Identifier() { return g_identifier; }

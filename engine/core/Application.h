@@ -2,6 +2,7 @@
 // What the game knows of the application it runs in: its identity, focus changes, and the platform
 // services that are not worth a module of their own (store page, vibration, manifest metadata).
 // Every service has a test double: tests replace the Platform and read what was asked of it.
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -17,6 +18,8 @@ class Platform {
   virtual ~Platform() = default;
   // The platform's store page of this application (a desktop build only logs it).
   virtual void OpenStorePage(std::string_view appIdentifier);
+  // Whether this device can vibrate at all (the settings screen says so where it cannot). The plain
+  // platform, the desktop's, cannot; the headless RecordingPlatform can and counts the pulses.
   virtual bool SupportsVibration() const { return false; }
   virtual void Vibrate() {}
   // Manifest metadata; an absent key reads empty / false.
@@ -24,8 +27,22 @@ class Platform {
   virtual bool GetMetadataBoolean(std::string_view key) const;
   void SetMetadata(std::string key, std::string value) { metadata_[std::move(key)] = std::move(value); }
 
+  // The clipboard: text the player copies out of the game or pastes into it. The platform keeps the
+  // last text it was given (headless runs and tests read it back there); a host with a system
+  // clipboard installs it (the desktop: SDL's), and then reads come from the system.
+  struct SystemClipboard {
+    std::function<void(const std::string&)> write;
+    std::function<std::string()> read;
+  };
+  virtual void SetClipboardText(std::string_view text);
+  virtual std::string GetClipboardText() const;
+  // Empty functions put the platform's own memory back.
+  void SetSystemClipboard(SystemClipboard clipboard) { clipboard_ = std::move(clipboard); }
+
  private:
   std::map<std::string, std::string, std::less<>> metadata_;
+  std::string clipboardText_;
+  SystemClipboard clipboard_;
 };
 
 class Application {

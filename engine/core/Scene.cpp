@@ -37,6 +37,7 @@ Scene* Scene::Current() { return LiveScenes().empty() ? nullptr : LiveScenes().b
 SceneObject* Scene::AdoptNew(std::unique_ptr<SceneObject> object, SceneObject* parent) {
   SceneObject* raw = object.get();
   raw->parent_ = parent;
+  StructureChanged();
   if (parent)
     parent->children_.push_back(std::move(object));
   else
@@ -101,6 +102,7 @@ std::vector<SceneObject*> Scene::InstantiateRoots(const std::vector<const SceneO
 }
 
 void Scene::SetFlags(SceneObject& o, bool parentActive) {
+  if (o.scene_) o.scene_->LookupChanged();
   o.activeInScene_ = parentActive && o.activeSelf_ && !o.destroying_;
   for (auto& c : o.children_) SetFlags(*c, o.activeInScene_);
 }
@@ -166,6 +168,7 @@ void Scene::Destroy(SceneObject* object) {
       }
     }
   }
+  StructureChanged();
   owned.reset();
 }
 
@@ -288,10 +291,11 @@ void Scene::Step(double realDeltaSeconds) {
       auto fn = std::move(d.fn);
       fn();
     } else {
-      delayedScratch_[kept++] = std::move(d);
+      if (kept != i) delayedScratch_[kept] = std::move(d);  // never onto itself
+      ++kept;
     }
   }
-  delayedScratch_.resize(kept);
+  delayedScratch_.erase(delayedScratch_.begin() + static_cast<std::ptrdiff_t>(kept), delayedScratch_.end());
   // Keep the waiting ones ahead of those scheduled during this pass.
   for (auto& d : delayed_) delayedScratch_.push_back(std::move(d));
   delayed_.clear();
@@ -445,6 +449,18 @@ void Scene::ResumeWaiting(std::vector<uint64_t>& list, bool endOfFrame) {
   scratch_.insert(scratch_.end(), list.begin(), list.end());
   list.swap(scratch_);
   scratch_.clear();
+}
+
+Scene::DelayedCall& Scene::DelayedCall::operator=(DelayedCall&& other) noexcept {
+  if (this == &other) {
+    LogError("Scene: a delayed call was moved onto itself; it is kept as it was");
+    return *this;
+  }
+  owner = other.owner;
+  due = other.due;
+  frame = other.frame;
+  fn = std::move(other.fn);
+  return *this;
 }
 
 void Scene::Schedule(Component& owner, double seconds, std::function<void()> fn) {

@@ -80,6 +80,12 @@ class Scene {
   double DeltaTime() const { return deltaTime_; }  // game delta of the current frame
   double RealDeltaTime() const { return realDeltaTime_; }
   uint64_t FrameCount() const { return frame_; }
+  // Counts changes of the tree's shape: objects made, destroyed, moved or reordered, components added.
+  // Systems that keep a flat copy of the tree rebuild it when this moves.
+  uint64_t StructureVersion() const { return structureVersion_; }
+  // Moves with the structure and with every change of an object's tag or active state in the scene:
+  // what the first object with a tag, or the first active component of a class, depends on.
+  uint64_t LookupVersion() const { return lookupVersion_; }
   double TimeScale() const { return timeScale_; }
   void SetTimeScale(double scale) { timeScale_ = scale; }
   int TargetFrameRate() const { return targetFrameRate_; }
@@ -141,6 +147,15 @@ class Scene {
     double due;
     uint64_t frame;
     std::function<void()> fn;
+
+    DelayedCall(HandleId o, double d, uint64_t f, std::function<void()> call)
+        : owner(o), due(d), frame(f), fn(std::move(call)) {}
+    DelayedCall(DelayedCall&&) noexcept = default;
+    DelayedCall(const DelayedCall&) = delete;
+    DelayedCall& operator=(const DelayedCall&) = delete;
+    // Some standard libraries leave a std::function moved onto itself empty, so a kept call would be
+    // lost (and calling it would crash): a move onto itself keeps the call and is logged as a fault.
+    DelayedCall& operator=(DelayedCall&& other) noexcept;
   };
 
   void RegisterComponent(Component& c);
@@ -181,6 +196,13 @@ class Scene {
   double realDeltaTime_ = 0.0;
   double timeScale_ = 1.0;
   uint64_t frame_ = 0;
+  uint64_t structureVersion_ = 0;
+  uint64_t lookupVersion_ = 0;
+  void StructureChanged() {
+    ++structureVersion_;
+    ++lookupVersion_;
+  }
+  void LookupChanged() { ++lookupVersion_; }
   int phase_ = 0;  // which step of the frame is running, for the one-frame-later rule of waits
   int targetFrameRate_ = 60;
 };

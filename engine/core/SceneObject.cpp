@@ -93,6 +93,7 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorldTransform) {
     }
   }
   if (!self) return;
+  if (scene_) scene_->StructureChanged();
   parent_ = parent;
   if (parent)
     parent->children_.push_back(std::move(self));
@@ -124,6 +125,7 @@ void SceneObject::SetSiblingIndex(int index) {
   if (current < 0) return;
   index = std::clamp(index, 0, static_cast<int>(list.size()) - 1);
   if (index == current) return;
+  if (scene_) scene_->StructureChanged();
   auto self = std::move(list[current]);
   list.erase(list.begin() + current);
   list.insert(list.begin() + index, std::move(self));
@@ -131,6 +133,11 @@ void SceneObject::SetSiblingIndex(int index) {
 
 void SceneObject::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
 void SceneObject::SetAsFirstSibling() { SetSiblingIndex(0); }
+
+void SceneObject::SetTag(std::string_view tag) {
+  tag_ = tag;
+  if (scene_) scene_->LookupChanged();
+}
 
 void SceneObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
@@ -149,6 +156,7 @@ void SceneObject::RefreshActiveInScene(bool parentActive) {
   const bool now = scene_ != nullptr && parentActive && activeSelf_ && !destroying_;
   if (now == activeInScene_) return;
   activeInScene_ = now;
+  if (scene_) scene_->LookupChanged();
   const ObjectRef self = Handle();
   // Hooks may change the tree; indices are re-checked and every step re-reads the current state.
   for (size_t i = 0; i < components_.size(); ++i) {
@@ -234,6 +242,7 @@ Component* SceneObject::AttachComponent(std::unique_ptr<Component> component, bo
     c->created_ = false;  // template component: no hooks, ever
     return c;
   }
+  scene_->StructureChanged();
   scene_->RegisterComponent(*c);
   if (!runLifecycle) return c;
   const Ref<Component> ref(c);

@@ -39,7 +39,7 @@ class SceneObject {
   const std::string& Name() const { return name_; }
   void SetName(std::string_view name) { name_ = name; }
   const std::string& Tag() const { return tag_; }
-  void SetTag(std::string_view tag) { tag_ = tag; }
+  void SetTag(std::string_view tag);
   bool CompareTag(std::string_view tag) const { return tag_ == tag; }
 
   // --- hierarchy -------------------------------------------------------------------------------

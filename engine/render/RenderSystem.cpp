@@ -85,21 +85,42 @@ void RenderSystem::RemoveOverlayProvider(int id) {
   if (!runningProviders_) std::erase_if(providers_, [](const Provider& p) { return p.id == 0; });
 }
 
-Camera* RenderSystem::FindCamera() const {
-  if (SceneObject* o = scene_.FindWithTag("MainCamera"))
-    if (auto* c = o->GetComponent<Camera>()) return c;
-  return scene_.FindObjectOfType<Camera>();
+Camera* RenderSystem::FindCamera() {
+  // The first active object tagged "MainCamera" can only change when an object is made, destroyed,
+  // moved, activated, deactivated or retagged: the scene counts those.
+  if (cameraVersion_ == scene_.LookupVersion()) return camera_.Get();
+  Camera* found = nullptr;
+  if (SceneObject* o = scene_.FindWithTag("MainCamera")) found = o->GetComponent<Camera>();
+  if (!found) found = scene_.FindObjectOfType<Camera>();
+  camera_ = found;
+  cameraVersion_ = scene_.LookupVersion();
+  return found;
 }
 
 RenderSystem::Kind RenderSystem::Classify(const Component& component) {
   if (kindsGeneration_ != g_rootsGeneration) {
     kindsGeneration_ = g_rootsGeneration;
     kinds_.clear();
+    kindCount_ = 0;
   }
   // By address: type_info equality may compare names; a duplicate type_info only costs one more entry.
   const std::type_info* type = &typeid(component);
-  for (const auto& [t, k] : kinds_)
-    if (t == type) return k;
+  if (kindCount_ * 2 >= kinds_.size()) {
+    std::vector<KindSlot> old = std::move(kinds_);
+    kinds_.assign(std::max<size_t>(64, old.size() * 2), KindSlot{});
+    kindCount_ = 0;
+    for (const KindSlot& k : old)
+      if (k.type) {
+        size_t at = (reinterpret_cast<uintptr_t>(k.type) >> 4) & (kinds_.size() - 1);
+        while (kinds_[at].type) at = (at + 1) & (kinds_.size() - 1);
+        kinds_[at] = k;
+        ++kindCount_;
+      }
+  }
+  const size_t mask = kinds_.size() - 1;
+  size_t at = (reinterpret_cast<uintptr_t>(type) >> 4) & mask;
+  for (; kinds_[at].type; at = (at + 1) & mask)
+    if (kinds_[at].type == type) return kinds_[at].kind;
   Kind kind = Kind::Other;
   if (dynamic_cast<const SpriteRenderer*>(&component))
     kind = Kind::SpriteRenderer;
@@ -113,7 +134,8 @@ RenderSystem::Kind RenderSystem::Classify(const Component& component) {
     const auto& names = OverlayRootNames();
     if (std::find(names.begin(), names.end(), info->name) != names.end()) kind = Kind::OverlayRoot;
   }
-  kinds_.emplace_back(type, kind);
+  kinds_[at] = {type, kind};
+  ++kindCount_;
   return kind;
 }
 
@@ -141,34 +163,70 @@ void RenderSystem::Emit(const DrawItem& item, int32_t layer, int32_t order, floa
     sortEntries_.push_back({OuterKey(layer, order, DepthOf(layer, y)), InnerKey(index, 0, 0), index});
 }
 
-void RenderSystem::Walk(const SceneObject& object, const Affine& parent, float parentRotation, Vec3 parentScale,
-                        Group group) {
-  if (!object.ActiveInScene()) return;
-  for (size_t i = 0; i < object.ComponentCount(); ++i)
-    if (Classify(*object.ComponentAt(i)) == Kind::OverlayRoot) return;
+void RenderSystem::RebuildNodes() {
+  nodes_.clear();
+  parts_.clear();
+  for (size_t i = 0; i < scene_.RootCount(); ++i) AddNode(*scene_.Root(i), kNoParent);
+  placed_.resize(nodes_.size());
+  nodesVersion_ = scene_.StructureVersion();
+  nodesGeneration_ = g_rootsGeneration;
+}
 
+bool RenderSystem::AddNode(const SceneObject& object, uint32_t parent) {
+  for (size_t i = 0; i < object.ComponentCount(); ++i)
+    if (Classify(*object.ComponentAt(i)) == Kind::OverlayRoot) return false;
+  const auto index = static_cast<uint32_t>(nodes_.size());
+  const auto firstPart = static_cast<uint32_t>(parts_.size());
+  bool draws = false;
+  for (size_t i = 0; i < object.ComponentCount(); ++i) {
+    const Component* comp = object.ComponentAt(i);
+    const Kind kind = Classify(*comp);
+    if (kind == Kind::Other) continue;
+    parts_.push_back({comp, kind});
+    draws = draws || kind != Kind::SortingGroup;
+  }
+  nodes_.push_back({&object, parent, 0, firstPart, static_cast<uint32_t>(parts_.size()) - firstPart});
+  for (size_t i = 0; i < object.ChildCount(); ++i) draws = AddNode(*object.Child(i), index) || draws;
+  if (!draws) {
+    // Nothing below is drawn: the subtree is left out (a sorting group alone draws nothing).
+    nodes_.resize(index);
+    parts_.resize(firstPart);
+    return false;
+  }
+  nodes_[index].end = static_cast<uint32_t>(nodes_.size());
+  return true;
+}
+
+void RenderSystem::PlaceAndEmit(const Node& node, const Placed& placedParent, Placed& out) {
+  const SceneObject& object = *node.object;
+  const Affine& parent = placedParent.w;
   // The same composition as SceneObject::TransformPoint: scale, then rotate, then move, up the chain.
   const Vec3 lp = object.LocalPosition();
   const Vec3 ls = object.LocalScale();
   const float lr = object.LocalRotation() * kDegToRad;
   const float c = lr == 0.0f ? 1.0f : std::cos(lr), s = lr == 0.0f ? 0.0f : std::sin(lr);
-  Affine w;
+  Affine& w = out.w;
   w.m00 = (parent.m00 * c + parent.m01 * s) * ls.x;
   w.m01 = (parent.m00 * -s + parent.m01 * c) * ls.y;
   w.m10 = (parent.m10 * c + parent.m11 * s) * ls.x;
   w.m11 = (parent.m10 * -s + parent.m11 * c) * ls.y;
   w.tx = parent.m00 * lp.x + parent.m01 * lp.y + parent.tx;
   w.ty = parent.m10 * lp.x + parent.m11 * lp.y + parent.ty;
-  const float rotation = parentRotation + object.LocalRotation();
+  const float rotation = placedParent.rotation + object.LocalRotation();
+  const Vec3 parentScale = placedParent.scale;
   const Vec3 scale{parentScale.x * ls.x, parentScale.y * ls.y, parentScale.z * ls.z};
+  out.rotation = rotation;
+  out.scale = scale;
+  Group& group = out.group;
+  group = placedParent.group;
 
   const Vec2 anchor = ToScreen(w.tx, w.ty);
   const float ppu = view_.pixelsPerUnit;
 
-  for (size_t i = 0; i < object.ComponentCount(); ++i) {
-    const Component* comp = object.ComponentAt(i);
+  for (uint32_t p = node.firstPart, pend = node.firstPart + node.partCount; p < pend; ++p) {
+    const Component* comp = parts_[p].component;
     if (!comp->ActiveInScene()) continue;
-    switch (Classify(*comp)) {
+    switch (parts_[p].kind) {
       case Kind::SortingGroup:
         if (!group.active) {
           const auto* g = static_cast<const SortingGroup*>(comp);
@@ -259,8 +317,6 @@ void RenderSystem::Walk(const SceneObject& object, const Affine& parent, float p
         break;
     }
   }
-
-  for (size_t i = 0; i < object.ChildCount(); ++i) Walk(*object.Child(i), w, rotation, scale, group);
 }
 
 const std::vector<DrawItem>& RenderSystem::BuildDrawList() {
@@ -276,7 +332,17 @@ const std::vector<DrawItem>& RenderSystem::BuildDrawList() {
     view_.screenWidth = static_cast<float>(Screen::Width());
     view_.screenHeight = static_cast<float>(Screen::Height());
     view_.pixelsPerUnit = view_.screenHeight / (camera->OrthographicSize() * 2.0f);
-    for (size_t i = 0; i < scene_.RootCount(); ++i) Walk(*scene_.Root(i), Affine{}, 0.0f, Vec3::One(), Group{});
+    if (nodesVersion_ != scene_.StructureVersion() || nodesGeneration_ != g_rootsGeneration) RebuildNodes();
+    const Placed top{Affine{}, 0.0f, Vec3::One(), Group{}};
+    for (uint32_t i = 0, n = static_cast<uint32_t>(nodes_.size()); i < n;) {
+      const Node& node = nodes_[i];
+      if (!node.object->ActiveInScene()) {
+        i = node.end;
+        continue;
+      }
+      PlaceAndEmit(node, node.parent == kNoParent ? top : placed_[node.parent], placed_[i]);
+      ++i;
+    }
     std::sort(sortEntries_.begin(), sortEntries_.end(), [](const SortEntry& a, const SortEntry& b) {
       if (a.outer != b.outer) return a.outer < b.outer;
       if (a.inner != b.inner) return a.inner < b.inner;

@@ -30,6 +30,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/render/DrawItem.h"
 
@@ -93,9 +94,35 @@ class RenderSystem {
     float screenHeight = 0.0f;
   };
 
-  Camera* FindCamera() const;
+  // The world pass walks a flat pre-order list of the objects that hold something to draw, or lie
+  // above one (subtrees with nothing to draw and overlay roots are left out), each with its drawing
+  // components. Rebuilt when the scene's structure changes (objects made, destroyed or moved,
+  // components added) or the overlay root classes change.
+  struct Node {
+    const SceneObject* object;
+    uint32_t parent;  // index of the parent's node, or kNoParent
+    uint32_t end;     // one past the last node of its subtree
+    uint32_t firstPart;
+    uint32_t partCount;
+  };
+  struct Part {
+    const Component* component;
+    Kind kind;
+  };
+  // Where a node's object ended up this frame, for its children.
+  struct Placed {
+    Affine w;
+    float rotation;
+    Vec3 scale;
+    Group group;
+  };
+  static constexpr uint32_t kNoParent = 0xffffffffu;
+
+  Camera* FindCamera();
   Kind Classify(const Component& component);
-  void Walk(const SceneObject& object, const Affine& parent, float parentRotation, Vec3 parentScale, Group group);
+  void RebuildNodes();
+  bool AddNode(const SceneObject& object, uint32_t parent);
+  void PlaceAndEmit(const Node& node, const Placed& parent, Placed& out);
   void Emit(const DrawItem& item, int32_t layer, int32_t order, float y, const Group& group);
   Vec2 ToScreen(float worldX, float worldY) const;
   bool OnScreen(const DrawItem& item) const;
@@ -107,7 +134,21 @@ class RenderSystem {
   std::vector<DrawItem> drawList_;
   size_t worldCount_ = 0;
   Color clearColor_ = Color::Black();
-  std::vector<std::pair<const std::type_info*, Kind>> kinds_;
+  // Kind by dynamic type, open addressing on the type_info address (a power-of-two table).
+  struct KindSlot {
+    const std::type_info* type = nullptr;
+    Kind kind = Kind::Other;
+  };
+  std::vector<KindSlot> kinds_;
+  size_t kindCount_ = 0;
+  std::vector<Node> nodes_;
+  std::vector<Part> parts_;
+  std::vector<Placed> placed_;
+  uint64_t nodesVersion_ = ~uint64_t{0};
+  uint32_t nodesGeneration_ = 0;
+  // The main camera found last frame and the scene state it was found in.
+  Ref<Camera> camera_;
+  uint64_t cameraVersion_ = ~uint64_t{0};
   struct Provider {
     int id;
     OverlayProvider fn;

@@ -1,20 +1,33 @@
 #include "engine/render/Sprite.h"
 
 #include <fstream>
-#include <regex>
 #include <sstream>
+#include <string_view>
 
 #include "engine/content/ContentLoader.h"
 
 namespace engine {
 namespace {
 
-bool Attribute(const std::string& tag, const char* name, std::string& out) {
-  const std::regex re(std::string("\\s") + name + "\\s*=\\s*\"([^\"]*)\"");
-  std::smatch m;
-  if (!std::regex_search(tag, m, re)) return false;
-  out = m[1].str();
-  return true;
+bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+
+// The first ` name = "value"` in the tag: white space, the name, optional white space around '=', and a
+// value in double quotes (a plain search: a start-up reads the header of every sprite).
+bool Attribute(const std::string& tag, std::string_view name, std::string& out) {
+  for (size_t p = 0; p + 1 + name.size() <= tag.size(); ++p) {
+    if (!IsSpace(tag[p]) || tag.compare(p + 1, name.size(), name) != 0) continue;
+    size_t i = p + 1 + name.size();
+    while (i < tag.size() && IsSpace(tag[i])) ++i;
+    if (i >= tag.size() || tag[i] != '=') continue;
+    ++i;
+    while (i < tag.size() && IsSpace(tag[i])) ++i;
+    if (i >= tag.size() || tag[i] != '"') continue;
+    const size_t close = tag.find('"', i + 1);
+    if (close == std::string::npos) continue;
+    out = tag.substr(i + 1, close - i - 1);
+    return true;
+  }
+  return false;
 }
 
 bool ParseLength(const std::string& text, float& out) {

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/store/StoreValue.h"
+
 namespace engine {
 
 class KeyValueStore {
@@ -17,6 +19,8 @@ class KeyValueStore {
   virtual float GetFloat(std::string_view key, float defaultValue) const = 0;
   virtual std::string GetString(std::string_view key, std::string_view defaultValue) const = 0;
   virtual bool HasKey(std::string_view key) const = 0;
+  // Every entry as it stands in memory (saved or not): what a backup or an exported save holds.
+  virtual const StoreMap& Entries() const = 0;
 
   virtual void SetInt(std::string_view key, int32_t value) = 0;
   virtual void SetFloat(std::string_view key, float value) = 0;

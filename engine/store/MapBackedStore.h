@@ -14,6 +14,12 @@ class MapBackedStore : public KeyValueStore {
   float GetFloat(std::string_view key, float defaultValue) const override;
   std::string GetString(std::string_view key, std::string_view defaultValue) const override;
   bool HasKey(std::string_view key) const override;
+  const StoreMap& Entries() const override { return entries_; }
+  // The entry of `key` whatever its kind, or nullptr.
+  const StoreValue* Entry(std::string_view key) const {
+    const auto it = entries_.find(key);
+    return it == entries_.end() ? nullptr : &it->second;
+  }
 
   void HoldChanges(bool on) override { holdingChanges_ = on; }
   void HoldKey(std::string_view key) override { held_.insert(key); }

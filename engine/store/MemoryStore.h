@@ -22,7 +22,6 @@ class MemoryStore final : public MapBackedStore {
   int SaveCount() const { return saveCount_; }
   // Entries as they were when Save() last returned (empty before the first Save).
   const StoreMap& Saved() const { return saved_; }
-  const StoreMap& Entries() const { return entries_; }
   // True when the key's current value differs from the saved one (set but not yet saved).
   bool IsUnsaved(std::string_view key) const;
 

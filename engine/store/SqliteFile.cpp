@@ -323,17 +323,22 @@ SqliteFile::Status SqliteFile::LoadAll(StoreMap& out, std::string* reason) {
     if (reason) *reason = "not open";
     return Status::CannotOpen;
   }
+  return ReadEntries(db_, out, reason);
+}
+
+SqliteFile::Status SqliteFile::ReadEntries(sqlite3* db, StoreMap& out, std::string* reason) {
+  out.clear();
   sqlite3_stmt* stmt = nullptr;
-  int rc = sqlite3_prepare_v2(db_, "SELECT key, kind, value FROM entries", -1, &stmt, nullptr);
+  int rc = sqlite3_prepare_v2(db, "SELECT key, kind, value FROM entries", -1, &stmt, nullptr);
   if (rc != SQLITE_OK) {
     sqlite3_finalize(stmt);
     if (IsDamageCode(rc) || (rc & 0xff) == SQLITE_ERROR) {
       // A file with no tables at all (made, then never written: a full disk) is an empty store.
-      if (!IsDamageCode(rc) && TableCount() == 0) return Status::Ok;
-      if (reason) *reason = "unexpected layout: " + Describe(db_, rc);
+      if (!IsDamageCode(rc) && TableCount(db) == 0) return Status::Ok;
+      if (reason) *reason = "unexpected layout: " + Describe(db, rc);
       return Status::Damaged;
     }
-    if (reason) *reason = "reading entries: " + Describe(db_, rc);
+    if (reason) *reason = "reading entries: " + Describe(db, rc);
     return Status::CannotOpen;
   }
   while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
@@ -365,15 +370,18 @@ SqliteFile::Status SqliteFile::LoadAll(StoreMap& out, std::string* reason) {
   sqlite3_finalize(stmt);
   if (rc != SQLITE_DONE) {
     out.clear();
-    return Fail(rc, reason, "reading entries");
+    if (reason) *reason = "reading entries: " + Describe(db, rc);
+    return IsDamageCode(rc) ? Status::Damaged : Status::Failed;
   }
   return Status::Ok;
 }
 
-int SqliteFile::TableCount() {
+int SqliteFile::TableCount() { return TableCount(db_); }
+
+int SqliteFile::TableCount(sqlite3* db) {
   sqlite3_stmt* stmt = nullptr;
   int count = -1;
-  if (sqlite3_prepare_v2(db_, "SELECT count(*) FROM sqlite_master", -1, &stmt, nullptr) == SQLITE_OK &&
+  if (sqlite3_prepare_v2(db, "SELECT count(*) FROM sqlite_master", -1, &stmt, nullptr) == SQLITE_OK &&
       sqlite3_step(stmt) == SQLITE_ROW)
     count = sqlite3_column_int(stmt, 0);
   sqlite3_finalize(stmt);

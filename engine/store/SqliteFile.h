@@ -51,6 +51,8 @@ class SqliteFile {
   // Replaces `out` with every entry. Rows whose kind or value is not one of ours are skipped and logged
   // (they stay in the file until their key is written again).
   Status LoadAll(StoreMap& out, std::string* reason);
+  // The same reading on any connection to a file of this layout (backups read their copies with it).
+  static Status ReadEntries(sqlite3* db, StoreMap& out, std::string* reason);
 
   // One transaction: when `clearAll`, every row goes first; then each key in `keys` is written from
   // `entries`, or deleted when `entries` has no such key. All or nothing.
@@ -72,6 +74,7 @@ class SqliteFile {
   Status Bind(sqlite3_stmt* stmt, const std::string& key, const StoreValue& value, std::string* reason);
   void Finalize();
   int TableCount();  // -1 when it cannot be read
+  static int TableCount(sqlite3* db);
 
   sqlite3* db_ = nullptr;
   sqlite3_stmt* begin_ = nullptr;

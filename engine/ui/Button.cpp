@@ -71,7 +71,7 @@ ButtonState Button::ComputeState() const {
 
 Color Button::Tint() const {
   if (transition == ButtonTransition::None) return Color::White();
-  if (state_ == ButtonState::Disabled) return disabledColor;
+  if (state_ == ButtonState::Disabled || dimmed_) return disabledColor;
   if (state_ == ButtonState::Pressed && transition == ButtonTransition::ColorTint) return pressedColor;
   return Color::White();
 }

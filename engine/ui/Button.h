@@ -16,6 +16,10 @@
 //
 // Interactable = `interactable` and no CanvasGroup on it or above it says otherwise.
 //
+// Dimmed: tinted `disabledColor` like a non-interactable button (with the ColorTint and Animation
+// transitions) while it still clicks, for a control that answers a press it cannot carry out with a
+// reason instead of doing nothing. It changes no state: State() and onStateChanged are as without it.
+//
 // Content fields (JSON): "interactable" (default true), "transition" ("None", "ColorTint",
 // "Animation"), "pressedScale" (0.92), "fadeDuration" (0.08 s), "pressedColor", "disabledColor".
 #include "engine/core/Component.h"
@@ -43,6 +47,9 @@ class Button : public PointerHandler {
   bool Interactable() const { return interactable; }
   void SetInteractable(bool i) { interactable = i; }
   bool IsInteractable() const;
+  bool Dimmed() const { return dimmed_; }
+  void SetDimmed(bool d) { dimmed_ = d; }
+  Color DisabledColor() const { return disabledColor; }
   ButtonTransition Transition() const { return transition; }
   void SetTransition(ButtonTransition t) { transition = t; }
   float PressedScale() const { return pressedScale; }
@@ -71,6 +78,7 @@ class Button : public PointerHandler {
   Color pressedColor{0.78f, 0.78f, 0.78f, 1.0f};
   Color disabledColor{0.55f, 0.55f, 0.55f, 1.0f};
 
+  bool dimmed_ = false;
   bool held_ = false;  // a press began on this button and has not ended
   ButtonState state_ = ButtonState::Normal;
   float factor_ = 1.0f;

@@ -6,6 +6,7 @@
 
 #include "engine/ads/TestAdOverlay.h"
 #include "engine/attribution/OutboxAttribution.h"
+#include "engine/backends/headless/RecordingPlatform.h"
 #include "engine/content/AssetDatabase.h"
 #include "engine/content/ContentLoader.h"
 #include "engine/content/Template.h"
@@ -16,14 +17,21 @@
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/platform/ManifestMetadata.h"
+#include "engine/render/Screen.h"
 #include "engine/store/DataDirectory.h"
 #include "engine/store/SqliteStore.h"
+#include "engine/store/StoreBackup.h"
+#include "game/app/SaveFileCommand.h"
+#include "game/core/GameReload.h"
+#include "game/data/CitySO.h"
+#include "game/data/ContentRules.h"
+#include "game/ui/BackupOfferCtrl.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 constexpr const char* kAppFolder = "snacktown";
-constexpr const char* kSceneName = "Game";
+constexpr const char* kSceneName = ContentRules::kGameScene;
 
 std::string ExecutableDir() {
   std::error_code ec;
@@ -44,12 +52,18 @@ int GameHost::Run(const HostOptions& options, const std::function<bool(engine::S
                   const WindowRunner& window) {
   engine::Application::SetIdentity("Snack Town", SNACK_VERSION, "com.mivok.snacktown");
   const std::string contentDir = options.contentDir.empty() ? DefaultContentDir() : options.contentDir;
+  // A window is the desktop, which cannot vibrate (the plain Platform); a headless run records the
+  // pulses it is asked for. Set before the manifest metadata is read into it.
+  if (options.headless || !window) engine::Application::SetPlatform(std::make_unique<engine::RecordingPlatform>());
+  else engine::Application::SetPlatform(nullptr);
 
   engine::AssetDatabase assets;
   engine::AssetDatabase::SetCurrent(&assets);
   engine::ContentLoader loader(assets);
-  if (!loader.LoadAll(contentDir)) {
-    std::fprintf(stderr, "Content error: %s\n", loader.Error().ToString().c_str());
+  engine::ContentError playable;
+  if (!loader.LoadAll(contentDir) || !ContentRules::CheckPlayable(assets, playable)) {
+    std::fprintf(stderr, "Content error: %s\n",
+                 (loader.Error().message.empty() ? playable : loader.Error()).ToString().c_str());
     engine::AssetDatabase::SetCurrent(nullptr);
     return 2;
   }
@@ -77,6 +91,7 @@ int GameHost::Run(const HostOptions& options, const std::function<bool(engine::S
   }
 
   std::unique_ptr<engine::SqliteStore> savedGame;
+  std::unique_ptr<engine::StoreBackup> backups;  // after savedGame: its worker reads the save file
   engine::KeyValueStore* store = options.store;
   if (!store) {
     std::string error;
@@ -96,14 +111,43 @@ int GameHost::Run(const HostOptions& options, const std::function<bool(engine::S
     }
     store = savedGame.get();
     engine::LogInfo("mivok - saved game: " + storePath->string());
+    // Backups beside the save. The launch copy is of the save as the last session left it: none of a
+    // first launch, none of a fresh save that replaced one set aside (the player is offered the
+    // newest backup instead), none of a save this copy of the game cannot write.
+    const bool setAside = !savedGame->MovedAsidePath().empty();
+    const bool commandLine = !options.exportSave.empty() || !options.importSave.empty();
+    backups = std::make_unique<engine::StoreBackup>(*storePath, storePath->parent_path() / "backups");
+    engine::StoreBackup::SetCurrent(backups.get());
+    backups->Start(!setAside && !commandLine && savedGame->IsPersistent() && !savedGame->Entries().empty());
+    BackupOfferCtrl::SetReason(setAside ? "Your save could not be read, so it was set aside." : "");
   // Attribution records stay on this machine: an outbox file in the data folder, beside the save.
   engine::OutboxAttribution::BuiltIn().SetFolder(storePath->parent_path());
   }
   engine::KeyValueStore::SetCurrent(store);
+  if (!options.exportSave.empty() || !options.importSave.empty()) {
+    const std::vector<CitySO*> cities = assets.All<CitySO>();
+    int code = options.exportSave.empty() ? 0 : SaveFileCommand::Export(*store, options.exportSave);
+    if (code == 0 && !options.importSave.empty()) {
+      code = SaveFileCommand::Import(*store, !savedGame || savedGame->IsPersistent(), backups.get(),
+                                     cities.size() == 1 ? cities.front() : nullptr, options.importSave);
+      if (code == 0 && savedGame && savedGame->HasUnsavedChanges()) {
+        std::fprintf(stderr, "%s: the imported save could not be written (see above)\n", options.importSave.c_str());
+        code = SaveFileCommand::kFailed;
+      }
+    }
+    engine::StoreBackup::SetCurrent(nullptr);
+    engine::KeyValueStore::SetCurrent(nullptr);
+    engine::AssetDatabase::SetCurrent(nullptr);
+    return code;
+  }
 
   engine::Random::Seed(options.seed ? *options.seed
                                     : static_cast<uint64_t>(engine::Clock::UtcNowSeconds() * 1000.0));
   engine::Input::Reset();
+  const bool windowed = !options.headless && window;
+  // The shape of the screen the game opens on, before anything is fitted to it; the window host then
+  // sets the size it really got (and every later one), which refits through Screen::OnSizeChanged.
+  if (windowed) engine::Screen::Set(options.windowWidth, options.windowHeight);
   int exitCode = 0;
   {
     engine::Scene scene;
@@ -115,10 +159,16 @@ int GameHost::Run(const HostOptions& options, const std::function<bool(engine::S
       ++frame;
       // A save that found the file locked, or was held back, is tried again every frame until done.
       if (savedGame && savedGame->HasUnsavedChanges()) savedGame->Save();
+      // Between two frames: a restored backup or an imported save starts the game again.
+      GameReload::RunPending(scene, sceneTemplate->Roots());
+      if (backups) {
+        backups->Update(options.dt);
+        backups->Poll();
+      }
       if (onFrame && !onFrame(scene)) return false;
       return !(options.frames && frame >= *options.frames);
     };
-    if (!options.headless && window) {
+    if (windowed) {
       // On the desktop a shown ad is our full-screen test ad, which the player closes.
       engine::TestAdOverlay adOverlay(scene);
       exitCode = window(options, scene, afterFrame);  // the window host steps and sends the launch focus
@@ -138,6 +188,8 @@ int GameHost::Run(const HostOptions& options, const std::function<bool(engine::S
     engine::Application::SetFocus(false);
     store->Save();
   }
+  GameReload::Cancel();
+  engine::StoreBackup::SetCurrent(nullptr);
   engine::KeyValueStore::SetCurrent(nullptr);
   engine::AssetDatabase::SetCurrent(nullptr);
   return exitCode;

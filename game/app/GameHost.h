@@ -21,6 +21,8 @@ struct HostOptions {
   bool checkContent = false;
   std::optional<uint64_t> seed;   // random seed; none: from the clock
   std::string screenshot;         // desktop: save the last frame here (PNG) before exiting
+  std::string exportSave;         // write the save as a save code to this file, then exit
+  std::string importSave;         // replace the save by the save code in this file, then exit
   int windowWidth = 540;
   int windowHeight = 960;
 };

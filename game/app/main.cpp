@@ -55,6 +55,12 @@ int main(int argc, char** argv) {
                          ->check(FlagCheck::Whole(0, std::numeric_limits<uint64_t>::max()));
   app.add_option("--screenshot", options.screenshot, "With --frames, save the last frame of the window as a PNG here")
       ->check(FlagCheck::NotEmpty("a file name"));
+  app.add_option("--export-save", options.exportSave,
+                 "Write the saved game as a save code (one line of text) to FILE, and exit")
+      ->check(FlagCheck::NotEmpty("a file name"));
+  app.add_option("--import-save", options.importSave,
+                 "Replace the saved game by the save code in FILE (the old save is kept as a backup), and exit")
+      ->check(FlagCheck::NotEmpty("a file name"));
   app.add_option("--window-width", options.windowWidth, "Window width in pixels (default 540)")
       ->check(FlagCheck::Whole(90, 8192));
   app.add_option("--window-height", options.windowHeight, "Window height in pixels (default 960)")

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/content/ContentLoader.h"
@@ -14,22 +14,28 @@
 #include "engine/core/SceneObject.h"
 #include "engine/render/Sprite.h"
 #include "game/core/FoodPositionCtrl.h"
+#include "game/core/GameManager.h"
 #include "game/core/ListFoodPositionCtrl.h"
 #include "game/core/ListSeatPositionCtrl.h"
 #include "game/core/RestaurantCtrl.h"
 #include "game/core/SeatPositionCtrl.h"
 #include "game/data/CitySO.h"
+#include "game/data/Constant.h"
 #include "game/data/ConversationSO.h"
 #include "game/data/NumberText.h"
 #include "game/data/RestaurantSO.h"
 #include "game/data/StarSO.h"
 #include "game/data/UpgradeSO.h"
 #include "game/data/VaultSO.h"
-#include "game/data/Constant.h"
 #include "game/economy/DishCtrl.h"
 #include "game/economy/VaultCtrl.h"
+#include "game/presentation/TouchCameraCtrl.h"
 #include "game/presentation/TutorialCtrl.h"
 #include "game/presentation/TutorialManager.h"
+#include "game/presentation/UILoading.h"
+#include "game/ui/PopupManager.h"
+#include "game/ui/UIDishInfo.h"
+#include "game/ui/UIUnlock.h"
 
 namespace {
 
@@ -44,7 +50,6 @@ const bool kRegistered = [] {
   engine::ContentLoader::RegisterValidator("vault tables", ContentRules::CheckVaultTables);
   engine::ContentLoader::RegisterValidator("tutorial overlays", ContentRules::CheckTutorialOverlays);
   engine::ContentLoader::RegisterValidator("sprite sizes", ContentRules::CheckSpriteSizes);
-  engine::ContentLoader::RegisterValidator("first dish affordable", ContentRules::CheckFirstDishAffordable);
   return true;
 }();
 
@@ -459,4 +464,41 @@ bool ContentRules::CheckFirstDishAffordable(const engine::AssetDatabase& assets,
     }
   }
   return true;
+}
+
+namespace {
+template <class T>
+bool SceneHas(const engine::Template& scene) {
+  for (const engine::SceneObject* root : scene.Roots())
+    if (root->GetComponentInChildren<T>(true)) return true;
+  return false;
+}
+}  // namespace
+
+bool ContentRules::CheckGameScene(const engine::AssetDatabase& assets, engine::ContentError& error) {
+  const engine::Template* scene = assets.Find<engine::Template>(kGameScene);
+  if (!scene) return true;  // the host says so when it starts
+  struct Need {
+    const char* component;
+    bool present;
+    const char* why;
+  };
+  const Need needs[] = {
+      {"GameManager", SceneHas<GameManager>(*scene), "it builds the restaurant"},
+      {"PopupManager", SceneHas<PopupManager>(*scene), "it shows every screen"},
+      {"UILoading", SceneHas<UILoading>(*scene), "its tap to play lets the customers in"},
+      {"TouchCameraCtrl", SceneHas<TouchCameraCtrl>(*scene), "it turns a tap on a dish into its panel"},
+      {"UIUnlock", SceneHas<UIUnlock>(*scene), "a dish is unlocked on it"},
+      {"UIDishInfo", SceneHas<UIDishInfo>(*scene), "a dish is levelled up on it"},
+  };
+  for (const Need& n : needs)
+    if (!n.present)
+      return Fail(error, *scene, "/objects",
+                  "the game scene " + Quoted(scene->Name()) + " has no " + n.component +
+                      " (in its objects or the templates they copy); expected one, as " + n.why);
+  return true;
+}
+
+bool ContentRules::CheckPlayable(const engine::AssetDatabase& assets, engine::ContentError& error) {
+  return CheckGameScene(assets, error) && CheckFirstDishAffordable(assets, error);
 }

@@ -24,11 +24,19 @@
 //   that hire or add people add 0 or more, and profit factors are at least 1 (0 would stop the gold).
 // - Tutorial overlays named by a TutorialManager carry a TutorialCtrl on their root and at least one
 //   step; the vault tutorial's root is named "VaultTutorial" and a tip jar is given.
+// - Sprites have a width and a height above 0 and at most kLargestSprite pixels, and a pivot of numbers
+//   (an SVG size of "nan" or "1e999" reads as a number that is not one).
+//
+// What the game needs to be played from its start, checked by the host after every load (so also by
+// --check-content) rather than by the loader, since tests assemble partial games on purpose
+// (CheckPlayable):
 // - Every dish starts locked and only dishes earn gold, so each restaurant of a city list has a dish
 //   that unlocks for the gold a player arrives with: GOLD_DEFAULT in the very first restaurant, the
 //   start-gold vault item's locked value (slot 10 of the VaultCtrl) in the others.
-// - Sprites have a width and a height above 0 and at most kLargestSprite pixels, and a pivot of numbers
-//   (an SVG size of "nan" or "1e999" reads as a number that is not one).
+// - The game scene ("Game") carries, in its objects or the templates they copy, what a first purchase
+//   goes through: the GameManager, the PopupManager, the loading screen (UILoading, whose tap lets
+//   customers in), the TouchCameraCtrl (a tap on a dish opens its panel) and the two dish panels
+//   (UIUnlock, UIDishInfo).
 //
 // The places are counted the way the restaurant controller finds them when it is built: references
 // set in the template first, else the lookups by name; inactive branches are skipped as they would be
@@ -49,6 +57,12 @@ class ContentRules {
   static bool CheckTutorialOverlays(const engine::AssetDatabase& assets, engine::ContentError& error);
   static bool CheckSpriteSizes(const engine::AssetDatabase& assets, engine::ContentError& error);
   static bool CheckFirstDishAffordable(const engine::AssetDatabase& assets, engine::ContentError& error);
+  static bool CheckGameScene(const engine::AssetDatabase& assets, engine::ContentError& error);
+  // Both checks above, in that order.
+  static bool CheckPlayable(const engine::AssetDatabase& assets, engine::ContentError& error);
+
+  // The scene the host starts (content/scenes/Game.json).
+  static constexpr const char* kGameScene = "Game";
 
   // The longest side a sprite may have, in pixels (the largest of the game's is 1920).
   static constexpr float kLargestSprite = 16384.0f;

@@ -1,6 +1,8 @@
 #include "game/data/NumberFormat.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 #include "game/data/NumberText.h"
@@ -18,6 +20,35 @@ const std::array<std::string, NumberFormat::kSuffixCount>& BuildOnce() {
   }();
   return table;
 }
+// 1000^n for every suffix, each the double nearest to the exact power.
+const std::array<double, NumberFormat::kSuffixCount>& Powers() {
+  static const std::array<double, NumberFormat::kSuffixCount> table = [] {
+    std::array<double, NumberFormat::kSuffixCount> t{};
+    for (int i = 0; i < NumberFormat::kSuffixCount; ++i) t[static_cast<size_t>(i)] = std::strtod(("1e" + std::to_string(3 * i)).c_str(), nullptr);
+    return t;
+  }();
+  return table;
+}
+
+bool Near(double x, double mark) { return std::abs(x - mark) <= mark * 1e-9; }
+
+// The amount shown with the suffix (value / 1000^n, n as large as leaves it at least 1) in one division
+// instead of one per suffix. Amounts are shown as the repeated division by 1000 gives them; the two
+// differ by a few units in the last place, which changes the text only next to a rounding or suffix
+// boundary: there (and for infinity or NaN) this declines and the caller divides step by step.
+bool ScaleAtOnce(double value, int& n, double& shown) {
+  if (!std::isfinite(value)) return false;
+  const auto& powers = Powers();
+  constexpr int kLast = NumberFormat::kSuffixCount - 1;
+  n = std::min(kLast, ((std::ilogb(value) * 1233) >> 12) / 3);  // 1233 / 4096 is just over log10(2)
+  while (n < kLast && value >= powers[static_cast<size_t>(n) + 1]) ++n;
+  while (n > 0 && value < powers[static_cast<size_t>(n)]) --n;
+  shown = value / powers[static_cast<size_t>(n)];
+  if (Near(shown, 1.0) || Near(shown, 10.0) || Near(shown, 100.0) || Near(shown, 1000.0)) return false;
+  const double digits = shown * (shown < 10.0 ? 100.0 : shown < 100.0 ? 10.0 : 1.0);
+  return std::abs(digits - std::floor(digits) - 0.5) > 1e-6;
+}
+
 }  // namespace
 
 const std::array<std::string, NumberFormat::kSuffixCount>& NumberFormat::Formats() { return BuildOnce(); }
@@ -29,9 +60,15 @@ std::string NumberFormat::Format(double value) {
 
   const auto& formats = BuildOnce();
   int n = 0;
-  while (value >= 1000 && n < kSuffixCount - 1) {
-    value /= 1000;
-    ++n;
+  double shown = 0.0;
+  if (ScaleAtOnce(value, n, shown)) {
+    value = shown;
+  } else {
+    n = 0;
+    while (value >= 1000 && n < kSuffixCount - 1) {
+      value /= 1000;
+      ++n;
+    }
   }
   if (value >= 1000) return "\u221E";
 

@@ -90,6 +90,8 @@ void Prefs::SetTimeOffline(double value) { SaveDouble(TIME_OFFLINE, value); }
 
 float Prefs::CurrentTimeBoost() { return Seconds(CURRENT_TIME_BOOST, 0.0f); }
 void Prefs::SetCurrentTimeBoost(float value) { SaveFloat(CURRENT_TIME_BOOST, value); }
+double Prefs::TimeBoostAway() { return Amount(TIME_BOOST_AWAY, 0); }
+void Prefs::SetTimeBoostAway(double value) { SaveDouble(TIME_BOOST_AWAY, value); }
 float Prefs::StaffSpeed() { return Speed(SPEED_STAFF); }
 void Prefs::SetStaffSpeed(float value) { SaveFloat(SPEED_STAFF, value); }
 float Prefs::ChefSpeed() { return Speed(SPEED_CHEF); }

@@ -3,7 +3,7 @@
 // Every setter writes to the store (engine::KeyValueStore::Current()) and saves it before returning,
 // so each change is on persistent storage when the call ends. Getters read the store on every call.
 //
-// Encodings: bools are integers 1 / 0 (true exactly when 1); Gold, Gem and TimeOffline are strings of
+// Encodings: bools are integers 1 / 0 (true exactly when 1); Gold, Gem, TimeOffline and TimeBoostAway are strings of
 // the default double text, always with '.' (BasePrefs::ParseDouble reads them: absent -> the default,
 // unparsable -> 0). Everything else uses the store's own kind.
 //
@@ -32,6 +32,7 @@ class Prefs {
   static constexpr std::string_view LEVEL_VAULT = "LEVEL_VAULT";
   static constexpr std::string_view TIME_OFFLINE = "TIME_OFFLINE";
   static constexpr std::string_view CURRENT_TIME_BOOST = "CURRENT_TIME_BOOST";
+  static constexpr std::string_view TIME_BOOST_AWAY = "TIME_BOOST_AWAY";
   static constexpr std::string_view IS_UPGRADE = "IS_UPGRADE";
   static constexpr std::string_view SPEED_STAFF = "SPEED_STAFF";
   static constexpr std::string_view SPEED_CUSTOMER = "SPEED_CUSTOMER";
@@ -70,6 +71,10 @@ class Prefs {
 
   static float CurrentTimeBoost();  // seconds left on the timed boost; default 0
   static void SetCurrentTimeBoost(float value);
+  // Seconds since 1970-01-01 00:00 UTC when the game lost focus with CurrentTimeBoost left; 0 while
+  // the game has focus (and in saves from before it was kept: such a boost resumes whole).
+  static double TimeBoostAway();
+  static void SetTimeBoostAway(double value);
   // Walking speeds; default Constant::DEFAULT_SPEED.
   static float StaffSpeed();
   static void SetStaffSpeed(float value);

@@ -1,13 +1,23 @@
 #pragma once
 // The profit boost. Every dish price is multiplied by GetBoost(): a permanent doubling, times a timed
-// boost (bought with a rewarded ad) of 2 × the vault's boost factor while it runs. The timed boost
-// counts down on game time while the game has focus; on losing focus the time left is saved
-// ("CURRENT_TIME_BOOST"), on regaining it the saved time is reloaded, so time spent outside the game
-// never uses it up. A saved boost resumes only once the player has passed the loading screen; focus
-// changes before that are ignored.
+// boost (bought with a rewarded ad) of 2 × the vault's boost factor while it runs.
+//
+// Time is paid once. The timed boost counts down on game time while the game has focus. Out of focus
+// the game is suspended (a phone's background; the desktop host steps no frame then) and the absence
+// is paid by the offline earnings; the boost is charged the same minutes those earnings pay for
+// (OfflineCtrl::PaidMinutes: whole minutes, none under 5, at most the offline cap). So a short absence
+// (a phone call, an ad) leaves the boost as it was, and a long one uses it up as it used the clock.
+//
+//   focus lost:     "CURRENT_TIME_BOOST" = time left, "TIME_BOOST_AWAY" = now
+//   focus regained: the time left in play (an ad's reward that came meanwhile included) minus the
+//                   paid minutes since "TIME_BOOST_AWAY"; at 0 the boost ends now; the moment clears
+//   a boost bought: the time left is saved at once
+//   loading tap:    the saved time, minus the paid minutes from "TIME_BOOST_AWAY" to the launch
+//                   (when the game was closed), resumes; nothing of it runs before the tap, and focus
+//                   changes before the tap touch nothing saved
 //
 // Subscriptions while active: TapToPlayButton::OnLoadingDone -> LoadingDoneHandle();
-// engine::Application::OnFocusChanged -> save (lost) / UpdateTimeBoost (regained).
+// engine::Application::OnFocusChanged.
 #include <cstdint>
 
 #include "engine/core/Event.h"
@@ -37,8 +47,8 @@ class BoostCtrl : public BaseBehaviour {
   // One rewarded ad: the timed factor becomes 2 and the vault's duration factor × 300 s is added to
   // the time left (boosts stack); the countdown restarts; CheckShowBoost().
   void StartBoost();
-  // Reloads the time left from saved state; with time left the timed factor becomes 2 and the
-  // countdown restarts; CheckShowBoost().
+  // Reloads the time left from saved state, less the time the game was closed (above); with time
+  // left the timed factor becomes 2 and the countdown restarts; CheckShowBoost().
   void UpdateTimeBoost();
   // Stops the running countdown, if any, and starts a new one.
   void StartCoundownBoost();
@@ -61,6 +71,8 @@ class BoostCtrl : public BaseBehaviour {
   // factor 1, CheckShowBoost(), end (so the frame after the time goes to 0 or below).
   engine::Sequence Countdown();
   void FocusChangedHandle(bool focused);
+  // Focus regained after the loading tap: charges the absence (above).
+  void ComeBack();
 
   engine::Ref<engine::Text> boostText;
   float boost = 1.0f;
@@ -68,4 +80,6 @@ class BoostCtrl : public BaseBehaviour {
   float currentTimeBoost = 0.0f;
   engine::SequenceHandle timeSequence;
   bool isLoadingDone = false;
+  // When the game last regained focus before the loading tap (the launch); 0 if it has not.
+  double returnedAt_ = 0.0;
 };

@@ -80,6 +80,14 @@ int32_t OfflineCtrl::MaxTimeOfflineFor(float multiMaxOfflineTime) {
   return static_cast<int32_t>(minutes);
 }
 
+int32_t OfflineCtrl::PaidMinutes(double seconds) {
+  const VaultCtrl* vault = VaultCtrl::Instance();
+  const int32_t cap = MaxTimeOfflineFor(vault ? vault->GetMultiMaxOfflineTime() : 1.0f);
+  const double minutes = std::trunc(seconds / 60.0);
+  if (!(minutes >= Constant::MIN_TIME_OFFLINE)) return 0;
+  return static_cast<int32_t>(std::min(minutes, static_cast<double>(cap)));
+}
+
 void OfflineCtrl::OnActivated() {
   BaseBehaviour::OnActivated();
   Listen(engine::Application::OnFocusChanged, [this](bool focused) { FocusChangedHandler(focused); });

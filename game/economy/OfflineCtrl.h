@@ -47,6 +47,10 @@ class OfflineCtrl : public BaseBehaviour {
 
   // The cap in minutes for an offline-time factor: trunc(240 × factor) in 32-bit float.
   static int32_t MaxTimeOfflineFor(float multiMaxOfflineTime);
+  // The whole minutes of an absence of `seconds` that an offline claim pays for: min(whole minutes,
+  // the cap of the vault's offline-time factor now), and 0 for an absence under 5 minutes (or a clock
+  // set back), which offers nothing. The boost's countdown is charged exactly these minutes.
+  static int32_t PaidMinutes(double seconds);
 
   int32_t MinuteOffline() const { return minuteOffline; }
   int32_t MaxTimeOffline() const { return maxTimeOffline; }

@@ -4,6 +4,7 @@
 #include "game/economy/GemCtrl.h"
 #include "game/economy/GoldCtrl.h"
 #include "game/presentation/ToastSpawner.h"
+#include "game/ui/PriceLook.h"
 
 ENGINE_REGISTER_COMPONENT(BuyGoldBaseButton, BaseButton) { t.Field("shopPopup", &BuyGoldBaseButton::shopPopup); }
 
@@ -21,7 +22,9 @@ void BuyGoldBaseButton::OnActivated() {
   Listen(GemCtrl::OnGemChanged, [this](double total) { GemChangedHandler(total); });
 }
 
-void BuyGoldBaseButton::GemChangedHandler(double gem) { SetInteractable(gem >= Price()); }
+void BuyGoldBaseButton::GemChangedHandler(double gem) {
+  PriceLook::Show(button.Get(), gem >= Price(), PriceLook::Unaffordable::Refuse);
+}
 
 void BuyGoldBaseButton::OnClick() {
   GemCtrl* gem = GemCtrl::Instance();

@@ -1,7 +1,8 @@
 #pragma once
-// The component AspectRatio (the name content gives it): corrects a camera's size once, when
-// created, so that it sees the width a `targetAspect` screen would: size ÷= (screen width ÷ height)
-// ÷ targetAspect. (The main camera's controller does this itself; this is for other cameras.)
+// The component AspectRatio (the name content gives it): corrects a camera's size so that it sees the
+// width a `targetAspect` screen would: size = authored size ÷ ((screen width ÷ height) ÷ targetAspect).
+// Fitted when created and again whenever the screen changes size (a resize or rotation of the window).
+// (The main camera's controller does this itself; this is for other cameras.)
 #include "engine/core/Handle.h"
 #include "engine/render/Camera.h"
 #include "game/core/BaseBehaviour.h"
@@ -11,8 +12,12 @@ class AspectRatio : public BaseBehaviour {
 
  public:
   void OnCreated() override;
+  void OnActivated() override;
 
  private:
+  void Fit();
+
   engine::Ref<engine::Camera> cam;
   float targetAspect = 0.5625f;
+  float authoredSize_ = 0.0f;
 };

@@ -19,7 +19,7 @@ class FreeGemButton : public BaseButton {
   void GetFreeGem();
 
   ::ShopPopup* ShopPopup() const { return shopPopup.Get(); }
-  bool IsClick() const { return guard_.IsClick(); }
+  bool IsClick() const { return IsFlowRunning(); }
 
  private:
   engine::Ref<::ShopPopup> shopPopup;

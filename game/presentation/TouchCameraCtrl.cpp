@@ -64,9 +64,8 @@ void TouchCameraCtrl::LoadComponents() {
 
 void TouchCameraCtrl::OnCreated() {
   BaseBehaviour::OnCreated();
-  const float authored = cam ? cam->OrthographicSize() : orthographicSize;
-  const float aspect = static_cast<float>(engine::Screen::Width()) / static_cast<float>(engine::Screen::Height());
-  orthographicSize = authored / (aspect / targetAspect);
+  authoredSize_ = cam ? cam->OrthographicSize() : orthographicSize;
+  orthographicSize = FitSize();
   SetZoomLimits(orthographicSize, orthographicSize);
   if (engine::TouchInputController* input = touchInputController.Get()) {
     const engine::Ref<TouchCameraCtrl> self(this);
@@ -82,6 +81,7 @@ void TouchCameraCtrl::OnActivated() {
   Listen(LockedAreaAction, [this] { isInputOnLockedArea = true; });
   Listen(OnHideInfo, [this] { HideInfoHandle(); });
   Listen(GameManager::OnCreateRestaurantDone, [this] { SetBoundary(); });
+  Listen(engine::Screen::OnSizeChanged, [this](int, int) { FitToScreen(); });
   Listen(OpenButton::OnOpenRestaurant, [this] { StartSequence(ZoomOut()); });
   if (engine::TouchCamera* touch = mobileTouchCamera.Get())
     Listen(touch->onPickItem2D.AsEvent(), [this](engine::Collider2D* hit) { OnClick(hit); });
@@ -90,6 +90,43 @@ void TouchCameraCtrl::OnActivated() {
 void TouchCameraCtrl::OnFirstUpdate() {
   BaseBehaviour::OnFirstUpdate();
   SetBoundary();
+}
+
+float TouchCameraCtrl::FitSize() const {
+  const float aspect = engine::Screen::Aspect();
+  return aspect > 0.0f ? authoredSize_ / (aspect / targetAspect) : authoredSize_;
+}
+
+void TouchCameraCtrl::FitToScreen() {
+  const float next = FitSize();
+  if (next == orthographicSize) return;
+  // The limits move with the full size, so a held or easing view stays as far from it as it was.
+  const float change = next - orthographicSize;
+  orthographicSize = next;
+  SetZoomLimits(MinZoom() + change, MaxZoom() + change);
+  ApplyScrollRange();
+}
+
+void TouchCameraCtrl::ScrollRange(float camBot, float camTop, float& low, float& high) const {
+  // camBot and camTop are the centres of a 9:16 view (half height authoredSize_). A view of another
+  // height reaches the same world rows: a lower one scrolls further each way, a taller one less; one
+  // taller than all of it stays in the middle.
+  const float extra = authoredSize_ - orthographicSize;
+  low = camBot - extra;
+  high = camTop + extra;
+  if (low > high) low = high = (camBot + camTop) * 0.5f;
+}
+
+void TouchCameraCtrl::ApplyScrollRange() {
+  const GameManager* game = GameManager::Instance();
+  const ::RestaurantSO* restaurant = game ? game->RestaurantSO() : nullptr;
+  engine::TouchCamera* touch = mobileTouchCamera.Get();
+  if (!restaurant || !touch) return;
+  float low = 0.0f, high = 0.0f;
+  ScrollRange(restaurant->CamBot(), restaurant->CamTop(), low, high);
+  touch->SetBoundaryMax({0.0f, high});
+  touch->SetBoundaryMin({0.0f, low});
+  touch->ResetCameraBoundaries();
 }
 
 void TouchCameraCtrl::SetZoomLimits(float minZoom, float maxZoom) {
@@ -131,13 +168,11 @@ void TouchCameraCtrl::SetBoundary() {
   const GameManager* game = GameManager::Instance();
   const ::RestaurantSO* restaurant = game ? game->RestaurantSO() : nullptr;
   if (!restaurant) return;
-  Object()->SetPosition({0.0f, 0.0f, -10.0f});
+  // The opening view has the top edge of a 9:16 one at (0, 0), where a restaurant puts its first dish
+  // in sight, as far as the scroll range allows.
+  Object()->SetPosition({0.0f, authoredSize_ - orthographicSize, -10.0f});
   zoomRaise_ = 0.0f;
-  if (engine::TouchCamera* touch = mobileTouchCamera.Get()) {
-    touch->SetBoundaryMax({0.0f, restaurant->CamTop()});
-    touch->SetBoundaryMin({0.0f, restaurant->CamBot()});
-    touch->ResetCameraBoundaries();
-  }
+  ApplyScrollRange();
 }
 
 engine::Sequence TouchCameraCtrl::ZoomOut() {

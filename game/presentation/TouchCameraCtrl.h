@@ -4,10 +4,16 @@
 // current restaurant, the zoom-out after a restaurant opens, the routing of picked taps, and the
 // game's input rules.
 //
-// Size (on creation): orthographicSize = authored size ÷ ((screen width ÷ height) ÷ targetAspect), set
-// as both zoom limits, so every screen sees the width of a 9:16 one and pinching changes nothing.
-// Boundary (on start and on every GameManager::OnCreateRestaurantDone): the camera goes to
-// (0, 0, −10) and scrolls vertically between the restaurant's camBot and camTop only.
+// Size (on creation, and again on every engine::Screen::OnSizeChanged: a resize or rotation of the
+// window): orthographicSize = authored size ÷ ((screen width ÷ height) ÷ targetAspect), set as both
+// zoom limits, so every screen sees the width of a 9:16 one and pinching changes nothing. A refit
+// moves both limits by the change of the full size (an opening hold or zoom-out in progress keeps its
+// distance from it) and reapplies the scroll range.
+// Boundary (on start and on every GameManager::OnCreateRestaurantDone): the camera goes to where a 9:16
+// view at (0, 0) has its top edge and scrolls vertically only. The restaurant's camBot and camTop are
+// the centres of a 9:16 view; a view of another height gets the range that reaches the same world
+// rows (ScrollRange): a wider screen, whose view is lower, scrolls further each way, a narrower one
+// less, and one taller than the whole range stays at its middle.
 // Zoom-out (OpenButton::OnOpenRestaurant): both limits grow by the frame's game time per frame from
 // the held size back to orthographicSize (1.2 s from the opening popup's hold).
 // Every change of the view size through the zoom limits keeps the top edge of the view where it was
@@ -64,8 +70,10 @@ class TouchCameraCtrl : public BaseBehaviour {
   void SetCamOpenRestaurant();
   // Hides the unlock panel and clears isShowInfo (after a dish was unlocked).
   void HideUnlock();
-  // Applies the current restaurant's scroll range.
+  // Puts the camera at the opening view and applies the current restaurant's scroll range.
   void SetBoundary();
+  // The camera centre's vertical range on this screen for a restaurant's 9:16 range camBot..camTop.
+  void ScrollRange(float camBot, float camTop, float& low, float& high) const;
 
   float OrthographicSize() const { return orthographicSize; }
   float TargetAspect() const { return targetAspect; }
@@ -97,6 +105,11 @@ class TouchCameraCtrl : public BaseBehaviour {
   void OpenInvestor(engine::SceneObject* investor);
   void OpenBoxStaff(engine::SceneObject* box);
   engine::Sequence ZoomOut();
+  // authoredSize_ fitted to the screen's shape now.
+  float FitSize() const;
+  // Refits the view size and scroll range to the screen (Screen::OnSizeChanged).
+  void FitToScreen();
+  void ApplyScrollRange();
 
   engine::Ref<engine::Camera> cam;
   engine::Ref<engine::TouchCamera> mobileTouchCamera;
@@ -114,4 +127,6 @@ class TouchCameraCtrl : public BaseBehaviour {
   float maxZoom_ = 9.6f;
   // How far the zoom limits have raised the camera to keep the top of the view (0 at the full size).
   float zoomRaise_ = 0.0f;
+  // The camera's size as authored: the view of a targetAspect screen.
+  float authoredSize_ = 9.6f;
 };

@@ -41,7 +41,9 @@ void UILoading::ShowSaveNotice() {
   const std::string problem = engine::KeyValueStore::Current().SavingProblem();
   notice->SetActive(!problem.empty());
   if (problem.empty()) return;
-  if (auto* text = notice->GetComponent<engine::Text>()) text->SetText("Progress is not being saved: " + problem);
+  engine::SceneObject* message = FindChildByName(notice, "Message");
+  if (auto* text = message ? message->GetComponent<engine::Text>() : nullptr)
+    text->SetText("Progress is not being saved: " + problem);
 }
 
 void UILoading::OnFirstUpdate() {

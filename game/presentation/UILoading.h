@@ -11,8 +11,8 @@
 // not acted on. Both stop if the screen is deactivated.
 //
 // When the saved game is not being saved (read-only, another copy of the game running, a full disk:
-// KeyValueStore::SavingProblem), the text `saveNotice` says so while the screen is up; otherwise it
-// is hidden.
+// KeyValueStore::SavingProblem), the panel `saveNotice` says so (in its child "Message") while the
+// screen is up; otherwise it is hidden.
 #include "engine/core/Handle.h"
 #include "engine/core/Sequence.h"
 #include "engine/render/Image.h"

@@ -2,6 +2,7 @@
 
 #include "engine/content/FieldTraits.h"
 #include "game/presentation/SoundManager.h"
+#include "game/ui/BasePopup.h"
 
 ENGINE_REGISTER_COMPONENT(BaseButton, BaseBehaviour) { t.Field("button", &BaseButton::button); }
 
@@ -22,6 +23,7 @@ void BaseButton::AddOnClickEvent() {
   if (!b || clickConnection_.Connected()) return;
   clickConnection_ = b->onClick.AddListener(
       [this] {
+        if (!AcceptsPress()) return;
         if (SoundManager* sound = SoundManager::Instance()) sound->PlayClick();
         OnClick();
       },
@@ -30,4 +32,11 @@ void BaseButton::AddOnClickEvent() {
 
 void BaseButton::SetInteractable(bool interactable) {
   if (engine::Button* b = button.Get()) b->SetInteractable(interactable);
+}
+
+bool BaseButton::AcceptsPress() const {
+  if (flowRunning_) return false;
+  for (const engine::SceneObject* o = Object()->Parent(); o; o = o->Parent())
+    if (const BasePopup* popup = o->GetComponent<BasePopup>()) return !popup->IsHiding();
+  return true;
 }

@@ -13,7 +13,8 @@ ENGINE_REGISTER_COMPONENT(HomePopup, BasePopup) {
       .Field("boostButton", &HomePopup::boostButton)
       .Field("upgradesButton", &HomePopup::upgradesButton)
       .Field("shopButton", &HomePopup::shopButton)
-      .Field("shopEndButton", &HomePopup::shopEndButton);
+      .Field("shopEndButton", &HomePopup::shopEndButton)
+      .Field("shopGoldButton", &HomePopup::shopGoldButton);
 }
 
 namespace {
@@ -29,6 +30,7 @@ void HomePopup::LoadComponents() {
   if (!boostButton) boostButton = FindChildByName("BoosttButton");
   if (!upgradesButton) upgradesButton = FindChildByName("UpgradesButton");
   if (!shopButton) shopButton = FindChildByName("ShopButton");
+  if (!shopGoldButton) shopGoldButton = FindChildByName("ShopGoldButton");
   if (!shopEndButton)
     if (engine::Scene* scene = GetScene())
       if (OpenShopEndButton* end = scene->FindObjectOfType<OpenShopEndButton>()) shopEndButton = end->Object();
@@ -51,6 +53,7 @@ void HomePopup::UpdateUI() {
   const bool later = city > 0 || (city == 0 && Prefs::Restaurant() > 0);
   Show(shopButton, later);
   Show(shopEndButton, later);
+  Show(shopGoldButton, later);
   Show(vaultButton, later);
   UpdateUIBot();
 }

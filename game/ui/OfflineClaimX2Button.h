@@ -10,7 +10,7 @@ class OfflineClaimX2Button : public OfflineClaimBaseButton {
  public:
   void OnActivated() override;
   void OnClick() override;
-  bool IsClick() const { return guard_.IsClick(); }
+  bool IsClick() const { return IsFlowRunning(); }
 
  private:
   RewardedButtonGuard guard_;

@@ -2,39 +2,53 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Handle.h"
+#include "game/presentation/VibrationUtils.h"
 #include "game/services/AdsControl.h"
+#include "game/ui/BaseButton.h"
 
-void RewardedButtonGuard::Activate(engine::Component& button) {
-  button.Listen(engine::Application::OnFocusChanged, [this](bool focused) {
-    if (focused) isClick = false;
+void RewardedButtonGuard::Activate(BaseButton& button) {
+  BaseButton* self = &button;
+  button.Listen(engine::Application::OnFocusChanged, [self](bool focused) {
+    if (focused) self->EndFlow();
   });
 }
 
-engine::Sequence RewardedButtonGuard::GrantAtEndOfFrame(std::function<void()> grant) {
-  co_await engine::EndOfFrame();
+void RewardedButtonGuard::Pay(BaseButton& button, const std::function<void()>& grant) {
+  // The grant may hide the popup or destroy the button: end the flow through a handle afterwards.
+  engine::Ref<BaseButton> self(&button);
   grant();
+  VibrationUtils::Vibration();
+  if (BaseButton* b = self.Get()) b->EndFlow();
 }
 
-void RewardedButtonGuard::Request(engine::Component& button, Constant::TypeReward kind, std::function<void()> grant) {
-  if (isClick) return;
+engine::Sequence RewardedButtonGuard::PayAtEndOfFrame(BaseButton& button, std::function<void()> grant) {
+  co_await engine::EndOfFrame();
+  // A sequence never resumes on a component that is gone or inactive, so `button` is alive here.
+  Pay(button, grant);
+}
+
+void RewardedButtonGuard::Request(BaseButton& button, Constant::TypeReward kind, std::function<void()> grant) {
+  if (button.IsFlowRunning()) return;
   AdsControl* ads = AdsControl::Instance();
   if (!ads) return;
-  isClick = true;
+  button.BeginFlow();
   // The button may be gone by the time the ad service answers: reach it through a handle.
-  engine::Ref<engine::Component> self(&button);
+  engine::Ref<BaseButton> self(&button);
   ads->ShowAdsRewards(
       kind,
-      [this, self, kind, grant](Constant::TypeReward type, bool rewarded) {
-        engine::Component* b = self.Get();
+      [self, kind, grant](Constant::TypeReward type, bool rewarded) {
+        BaseButton* b = self.Get();
         if (!b) return;
-        isClick = false;
-        if (type != kind || !rewarded) return;
+        if (type != kind || !rewarded) {
+          b->EndFlow();
+          return;
+        }
         if (b->ActiveInScene())
-          b->StartSequence(GrantAtEndOfFrame(grant));
+          b->StartSequence(PayAtEndOfFrame(*b, grant));
         else
-          grant();
+          Pay(*b, grant);
       },
-      [this, self](Constant::TypeReward, bool shown) {
-        if (self && !shown) isClick = false;
+      [self](Constant::TypeReward, bool shown) {
+        if (BaseButton* b = self.Get(); b && !shown) b->EndFlow();
       });
 }

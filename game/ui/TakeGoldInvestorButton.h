@@ -17,7 +17,7 @@ class TakeGoldInvestorButton : public BaseButton {
   void TakeGold();
 
   ::InvestorPopup* InvestorPopup() const { return investorPopup.Get(); }
-  bool IsClick() const { return guard_.IsClick(); }
+  bool IsClick() const { return IsFlowRunning(); }
 
  private:
   engine::Ref<::InvestorPopup> investorPopup;

@@ -15,6 +15,7 @@
 #include "game/economy/GoldCtrl.h"
 #include "game/economy/UpgradeCtrl.h"
 #include "game/presentation/StarDishSpawner.h"
+#include "game/ui/PriceLook.h"
 #include "game/ui/UpgradeDishButton.h"
 
 ENGINE_REGISTER_COMPONENT(UIDishInfo, BaseUIDish) {
@@ -115,7 +116,10 @@ void UIDishInfo::UpdateInteractableButton(double gold) {
   if (!dish || !button) return;
   const bool isMax = dish->IsMaxLevel();
   const bool belowTable = starSO && dish->Level() < starSO->GetMaxLevel() - 1;
-  button->UpdateInteractable(!isMax && belowTable && dish->CanUnlockOrUpgrade(gold));
+  if (isMax || !belowTable)
+    button->UpdateInteractable(false);  // nothing left to buy
+  else
+    PriceLook::Show(button->Button(), dish->CanUnlockOrUpgrade(gold), PriceLook::Unaffordable::Refuse);
   if (engine::SceneObject* mark = button->Max()) mark->SetActive(isMax);
 }
 

@@ -11,7 +11,7 @@ class UnlockVaultButton : public VaultButton {
  public:
   // UpdateUI(), then follows VaultCtrl::OnUnlockVault while active.
   void OnActivated() override;
-  void UpdateUI();
+  void UpdateUI() override;
   void OnClick() override;
 
   double GemUnlockVault() const { return gemUnlockVault; }

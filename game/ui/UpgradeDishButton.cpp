@@ -2,6 +2,7 @@
 
 #include "engine/content/FieldTraits.h"
 #include "game/presentation/UpgradeDishEffectSpawner.h"
+#include "game/presentation/VibrationUtils.h"
 #include "game/ui/UIDishInfo.h"
 
 ENGINE_REGISTER_COMPONENT(UpgradeDishButton, BaseButton) {
@@ -23,6 +24,7 @@ void UpgradeDishButton::OnClick() {
   UIDishInfo* panel = uiDishInfo.Get();
   if (!panel || !panel->CanUpgrade()) return;
   const bool star = panel->Upgrade();
+  if (star) VibrationUtils::Vibration();  // a level that earns a star is felt as well as seen
   if (UpgradeDishEffectSpawner* effects = UpgradeDishEffectSpawner::Instance()) {
     const engine::SceneObject* at = panel->EffectPosition();
     const engine::Vec3 position = at ? at->Position() : panel->Object()->Position();

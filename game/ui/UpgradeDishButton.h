@@ -1,7 +1,8 @@
 #pragma once
 // The dish panel's level-up button. A click at the dish's maximum level does nothing (no gold, no
 // effect, no event). Otherwise the panel levels the dish up, the star-up effect (a star level) or the
-// ordinary level-up effect plays at the panel's "EffectPosition", and OnUpgradeDish is raised.
+// ordinary level-up effect plays at the panel's "EffectPosition" (a star level also vibrates once,
+// VibrationUtils), and OnUpgradeDish is raised.
 // Affordability is not tested again here: the interactable state guards it.
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"

@@ -6,6 +6,8 @@
 #include "engine/content/FieldTraits.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/RectTransform.h"  // ScrollRect.h holds handles to it
+#include "engine/ui/ScrollRect.h"
 #include "game/data/UpgradeSO.h"
 #include "game/economy/UpgradeCtrl.h"
 #include "game/ui/UpgradeButton.h"
@@ -40,6 +42,16 @@ void UpgradeGenerateItem::OnActivated() {
   BaseBehaviour::OnActivated();
   Listen(UpgradeButton::OnUpgrade, [this](UpgradeItem* item) { UpgradeHandle(item); });
   GenerateItem();
+  ScrollToTop();
+}
+
+void UpgradeGenerateItem::ScrollToTop() {
+  // The home badge sends the player here for an affordable row, and the rows are authored cheapest
+  // first: every opening starts at the top, wherever the list was left.
+  engine::ScrollRect* scroll = Object()->GetComponent<engine::ScrollRect>();
+  if (!scroll) return;
+  scroll->StopMovement();
+  scroll->SetVerticalNormalizedPosition(1.0f);
 }
 
 void UpgradeGenerateItem::GenerateItem() {
@@ -82,6 +94,6 @@ void UpgradeGenerateItem::GenerateItem() {
 
 void UpgradeGenerateItem::UpgradeHandle(UpgradeItem* item) {
   if (!item) return;
-  item->Object()->SetActive(false);
+  item->Leave();
   std::erase_if(upgradeItems, [item](const engine::Ref<UpgradeItem>& r) { return r.Get() == item; });
 }

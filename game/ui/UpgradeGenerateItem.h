@@ -2,8 +2,10 @@
 // Builds the rows of the upgrade screen: once per restaurant, on the first activation after the
 // upgrade controller has announced that it is set up (UpgradeCtrl::OnSetUpDone, followed from this
 // component's first frame until it is destroyed), one row per upgrade not bought, in list order.
-// Afterwards the list only shrinks: a bought row (UpgradeButton::OnUpgrade, while active) is hidden
-// and dropped before the purchase is made. Rows are never destroyed; the rows of a finished
+// Afterwards the list only shrinks: a bought row (UpgradeButton::OnUpgrade, while active) is dropped
+// and leaves (UpgradeItem::Leave: gone from sight at once, its place kept until the finger is off)
+// before the purchase is made. Every activation opens the list at its top (the scroll view on this
+// object), so the affordable rows the home badge points to are in view. Rows are never destroyed; the rows of a finished
 // restaurant are all bought, so all hidden, when the next list is built: the hidden rows take the
 // first of the new upgrades (so renovations do not pile rows up), new rows are added below them.
 #include <vector>
@@ -24,6 +26,8 @@ class UpgradeGenerateItem : public BaseBehaviour {
   void OnActivated() override;
 
   void GenerateItem();
+  // Scrolls the list (the ScrollRect on this object) to its top.
+  void ScrollToTop();
   void SetUpDoneHandle() { isGenerateItem = false; }
   void UpgradeHandle(UpgradeItem* item);
 

@@ -3,7 +3,17 @@
 // button, interactable exactly while the gold held covers the price (followed on every
 // GoldCtrl::OnGoldChanged while the row is active). A row activated before its upgrade is set leaves
 // its button as it is.
+//
+// Leaving (Leave(), when the row is bought): the row vanishes at once (its CanvasGroup: alpha 0, no
+// press taken, presses fall through to the list behind) but keeps its place while a finger is on
+// the screen and for kSettleSeconds after it lifts, so the row below does not slide under the
+// second tap of a double tap. Then the gap closes over kCloseSeconds (held while a finger is down,
+// so nothing moves under a press) and the row is deactivated. A row that stops being active while
+// leaving (the screen closes) is deactivated at once. A row without a CanvasGroup leaves at once.
 #include "engine/core/Handle.h"
+#include "engine/core/Sequence.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/render/Image.h"
 #include "engine/render/Text.h"
 #include "engine/ui/Button.h"
@@ -17,8 +27,15 @@ class UpgradeItem : public BaseBehaviour {
  public:
   // Unset references: the descendants "ThumbImage", "TitleText", "DesText", "PriceText" and
   // "UpgradeButton".
+  static constexpr double kSettleSeconds = 0.3;
+  static constexpr double kCloseSeconds = 0.15;
+
   void LoadComponents() override;
   void OnActivated() override;
+  void OnDeactivated() override;
+
+  void Leave();
+  bool IsLeaving() const { return leaving_; }
 
   // Sets the upgrade shown, then UpdateUI().
   void BindData(::Upgrade* value);
@@ -43,4 +60,11 @@ class UpgradeItem : public BaseBehaviour {
   engine::Ref<engine::Text> priceText;
   engine::Ref<engine::Button> upgradeButton;
   ::Upgrade* upgrade = nullptr;
+
+  engine::Sequence LeaveSequence();
+  void FinishLeaving();
+  // The LayoutElement's preferred height before the gap began to close; kNoRestHeight before that.
+  static constexpr float kNoRestHeight = -1e30f;
+  bool leaving_ = false;
+  float restHeight_ = kNoRestHeight;
 };

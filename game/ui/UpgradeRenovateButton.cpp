@@ -2,6 +2,7 @@
 
 #include "engine/content/FieldTraits.h"
 #include "game/core/GameManager.h"
+#include "game/presentation/VibrationUtils.h"
 #include "game/ui/PopupManager.h"
 
 ENGINE_REGISTER_COMPONENT(UpgradeRenovateButton, BaseButton) {}
@@ -16,5 +17,8 @@ void UpgradeRenovateButton::OnClick() {
 
 void UpgradeRenovateButton::Renovate() {
   pending_ = false;
-  if (GameManager* game = GameManager::Instance()) game->Renovate();
+  GameManager* game = GameManager::Instance();
+  if (!game) return;
+  VibrationUtils::Vibration();
+  game->Renovate();
 }

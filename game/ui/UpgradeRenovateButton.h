@@ -1,6 +1,7 @@
 #pragma once
 // The renovation screen's confirm button (on its "UpgradeButton" object). A press makes it
-// non-interactable, closes the screen and 0.3 s later calls GameManager::Renovate() — a delayed call,
+// non-interactable, closes the screen and 0.3 s later vibrates once (VibrationUtils) and calls
+// GameManager::Renovate() — a delayed call,
 // so it runs although the screen and the button are inactive by then. While that call is pending a
 // second press (the screen reopened in between) starts nothing: one press, one renovation.
 #include "game/ui/BaseButton.h"

@@ -37,8 +37,7 @@ void UpgradeVaultButton::UpdateUI() {
   if (!shown || shown->Level() < 0) return;
   if (shown->IsMaxLevel()) {
     if (engine::SceneObject* o = max.Get()) o->SetActive(true);
-    if (engine::SceneObject* o = freeUnlock.Get()) o->SetActive(false);
-    if (engine::SceneObject* o = gemUnlock.Get()) o->SetActive(false);
+    ShowNoPrice();
     return;
   }
   if (engine::SceneObject* o = max.Get()) o->SetActive(false);

@@ -17,7 +17,7 @@ class UpgradeVaultButton : public VaultButton {
   void LoadComponents() override;
   // Sets the item, then UpdateUI().
   void SetVault(VaultSO* v);
-  void UpdateUI();
+  void UpdateUI() override;
   void OnClick() override;
 
   VaultSO* Vault() const { return vault; }

@@ -5,11 +5,13 @@
 #include <limits>
 
 #include "engine/content/AssetDatabase.h"
+#include "engine/core/Application.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "game/core/SeatPositionCtrl.h"
 #include "game/data/CitySO.h"
 #include "game/data/RestaurantSO.h"
+#include "game/data/SaveCode.h"
 #include "game/presentation/UILoading.h"
 #include "tools/screenshots/ShotSteps.h"
 
@@ -30,6 +32,16 @@ const std::vector<ShotState> kStates = {
     {"vault", "05-vault.png", "the vault in the second restaurant, some items unlocked"},
     {"renovation", "06-renovation.png", "the renovation screen of a finished first restaurant"},
     {"two-kind", "07-two-kind-restaurant.png", "a restaurant with chefs and order takers"},
+    {"settings", "08-settings.png", "the settings with the backup, export and import entries"},
+    {"backups", "09-backups.png", "the list of backups (the one taken at launch)"},
+    {"import", "10-import.png", "the question before an imported save code replaces the game"},
+    {"import-refused", "11-import-refused.png", "a damaged save code explained"},
+    {"vault-toast", "12-vault-not-enough-gem.png", "the vault with no gems: the unlock pressed, its toast and ripple on top"},
+    {"dish-star", "13-dish-star.png", "the dish panel as a star level is bought: the star effect on top"},
+    {"shop", "14-shop.png", "the shop with gems for one pack: the others in the cannot-afford look"},
+    {"export", "15-export.png", "the save code copied to the clipboard"},
+    {"imported", "17-imported.png", "the game started again on an imported save code (the Diner)"},
+    {"backup-offer", "16-backup-offer.png", "the newest backup offered at launch (with --use-save on a damaged save)"},
 };
 
 // The first restaurant a while into the game: three dishes unlocked (the fourth shows its lock), the
@@ -89,12 +101,25 @@ const ShotState* ShotCatalog::Find(const std::string& name) {
 
 bool ShotCatalog::Recipe(const std::string& state, const engine::AssetDatabase& assets, SaveRecipe& recipe,
                          std::string& error) {
-  if (state == "loading" || state == "restaurant" || state == "upgrades" || state == "dish-panel") {
+  if (state == "loading" || state == "restaurant" || state == "upgrades" || state == "dish-panel" ||
+      state == "settings" || state == "backups" || state == "import" || state == "import-refused" ||
+      state == "export" || state == "backup-offer" || state == "imported") {
     recipe = FirstRestaurant();
     return true;
   }
-  if (state == "vault") {
-    // The vault entry shows from the second restaurant on; a few items bought with gems, gems for more.
+  if (state == "dish-star") {
+    // The second restaurant (the first one's dishes end below the first star), its first dish one
+    // level short of that star (shown level 10), gold for it.
+    recipe = SaveRecipe{};
+    recipe.restaurant = 1;
+    recipe.dishLevels = {8, 6, 2};
+    recipe.upgradesBought = 5;
+    recipe.gold = 1e6;
+    return true;
+  }
+  if (state == "vault" || state == "vault-toast" || state == "shop" || state == "settings") {
+    // The vault and shop entries (and the counters' "+") show from the second restaurant on; a few items bought with gems, gems
+    // for more.
     recipe = SaveRecipe{};
     recipe.restaurant = 1;
     recipe.dishLevels = {12, 6, 2};
@@ -104,6 +129,8 @@ bool ShotCatalog::Recipe(const std::string& state, const engine::AssetDatabase& 
     // Items unlock one by one in the vault's own order (VaultCtrl in the game scene), so the unlocked
     // ones are always its first few; skipping one would show a lock between unlocked tiles.
     recipe.vaultLevels = {{"TipJar", 3}, {"BoostMultiplier", 2}, {"InvestorGem", 1}, {"OfflineTime", 1}, {"OrderSpeed", 1}};
+    if (state == "vault-toast") recipe.gems = 0.0;
+    if (state == "shop") recipe.gems = 35.0;  // the first pack only
     return true;
   }
   if (state == "renovation") {
@@ -149,6 +176,12 @@ void ShotCatalog::AddSteps(const std::string& state, const std::string& pngPath,
     d.Add("capture " + pngPath, 1.0, S::Capture(pngPath));
     return;
   }
+  if (state == "backup-offer") {
+    d.Add("tap to play", kTapWait, S::TapUi(S::Named("TapToPlayButton")));
+    d.Add("the offer", kPopupWait, S::WaitPopup(PopupName::SAVE_CONFIRM, kSettle));
+    d.Add("capture " + pngPath, 1.0, S::Capture(pngPath));
+    return;
+  }
   AddPlay(d);
   if (state == "two-kind") {
     // A tall restaurant opens on its dining room and street, with its first row of machines under the
@@ -167,10 +200,53 @@ void ShotCatalog::AddSteps(const std::string& state, const std::string& pngPath,
     d.Add("tap the first dish", kTapWait, S::TapWorld(S::DishSpot(0)));
     d.Add("the dish panel", kPopupWait, S::WaitUntil([](Director& dd) { return S::OpenDishPanel(dd) != nullptr; }));
     d.Add("the panel settles", kPopupWait, S::Hold(kSettle));
-  } else if (state == "vault") {
+  } else if (state == "vault" || state == "vault-toast") {
     d.Add("a lively restaurant", kLivelyWait, S::WaitLively({2, 1, 1}));
     d.Add("tap the vault entry", kTapWait, S::TapUi(S::OnHome("VaultButton")));
     d.Add("the vault", kPopupWait, S::WaitPopup(PopupName::VAULT, kSettle));
+    // The toast lasts 1 s and the ripple 0.5 s from the press: the picture is taken right after it.
+    if (state == "vault-toast")
+      d.Add("tap the unlock without the gems", kTapWait, S::TapUi(S::InPopup(PopupName::VAULT, "UnlockVaultButton")));
+  } else if (state == "settings" || state == "backups" || state == "import" || state == "import-refused" ||
+             state == "export" || state == "imported") {
+    d.Add("tap the settings entry", kTapWait, S::TapUi(S::OnHome("SettingButton")));
+    d.Add("the settings", kPopupWait, S::WaitPopup(PopupName::SETTING, kSettle));
+    if (state == "export") {
+      d.Add("tap Export save code", kTapWait, S::TapUi(S::InPopup(PopupName::SETTING, "ExportSaveButton")));
+      d.Add("the toast", kPopupWait, S::Hold(0.35));
+    } else if (state == "backups") {
+      d.Add("tap Restore backup", kTapWait, S::TapUi(S::InPopup(PopupName::SETTING, "RestoreBackupButton")));
+      d.Add("the backups", kPopupWait, S::WaitPopup(PopupName::BACKUP, kSettle));
+    } else if (state == "import" || state == "import-refused" || state == "imported") {
+      // A code from another device: the Diner a while into the game.
+      std::string code = SaveCode::Encode({{"CITY", 0}, {"RESTAURANT", 1}, {"RESTAURANT_NAME", std::string("Diner")},
+                                           {"GOLD", std::string("1234567")}, {"GEM", std::string("85")},
+                                           {"OPEN_RESTAURANT_Diner", 1}, {"TUTORIAL_UPGRADE", 1},
+                                           {"TUTORIAL_VAULT", 1}, {"LEVEL_DISH_Soda", 6}, {"LEVEL_DISH_Fries", 2}});
+      if (state == "import-refused") code.resize(code.size() - 40);
+      d.Add("a save code on the clipboard", kTapWait, S::WaitUntil([code](Director&) {
+              engine::Application::GetPlatform().SetClipboardText(code);
+              return true;
+            }));
+      d.Add("tap Import save code", kTapWait, S::TapUi(S::InPopup(PopupName::SETTING, "ImportSaveButton")));
+      d.Add("the question", kPopupWait, S::WaitPopup(PopupName::SAVE_CONFIRM, kSettle));
+      if (state == "imported") {
+        d.Add("tap Replace", kTapWait, S::TapUi(S::InPopup(PopupName::SAVE_CONFIRM, "ConfirmButton")));
+        AddPlay(d);
+        d.Add("a lively restaurant", kLivelyWait, S::WaitLively({1, 1, 1}));
+      }
+    }
+  } else if (state == "dish-star") {
+    d.Add("a lively restaurant", kLivelyWait, S::WaitLively({2, 1, 1}));
+    d.Add("tap the first dish", kTapWait, S::TapWorld(S::DishSpot(0)));
+    d.Add("the dish panel", kPopupWait, S::WaitUntil([](Director& dd) { return S::OpenDishPanel(dd) != nullptr; }));
+    d.Add("the panel settles", kPopupWait, S::Hold(kSettle));
+    d.Add("tap the level-up button", kTapWait, S::TapUi(S::Named("UpgradeDishButton")));
+    d.Add("the star shows", kPopupWait, S::Hold(0.2));
+  } else if (state == "shop") {
+    d.Add("a lively restaurant", kLivelyWait, S::WaitLively({2, 1, 1}));
+    d.Add("tap the shop entry", kTapWait, S::TapUi(S::OnHome("ShopButton")));
+    d.Add("the shop", kPopupWait, S::WaitPopup(PopupName::SHOP, kSettle));
   } else if (state == "renovation") {
     d.Add("a lively restaurant", kLivelyWait, S::WaitLively({2, 1, 1}));
     d.Add("tap the renovation entry", kTapWait, S::TapUi(S::OnHome("RenovateButton")));

@@ -60,6 +60,8 @@ struct Options {
   int city = -1;
   int restaurant = -1;
   uint64_t seed = 7;
+  int width = kWidth;
+  int height = kHeight;
   double maxSeconds = 0.0;  // 0: by the run (a state or the tour)
 };
 
@@ -224,8 +226,8 @@ int Run(const Options& o) {
   options.contentDir = contentDir;
   options.dataDir = folder.Path().string();
   options.seed = o.seed;
-  options.windowWidth = kWidth;
-  options.windowHeight = kHeight;
+  options.windowWidth = o.width;
+  options.windowHeight = o.height;
   const double maxSeconds = o.maxSeconds > 0.0 ? o.maxSeconds : (o.tour ? 900.0 : 300.0);
   options.frames = static_cast<int64_t>(maxSeconds * 60.0);
   auto onFrame = [&](engine::Scene& scene) {
@@ -293,6 +295,8 @@ int main(int argc, char** argv) {
   app.add_option("--restaurant", o.restaurant, "Restaurant in the city, from 0")->check(FlagCheck::Whole(0, 1000));
   app.add_option("--seed", o.seed, "Seed of the random numbers (default 7)")
       ->check(FlagCheck::Whole(0, std::numeric_limits<uint64_t>::max()));
+  app.add_option("--width", o.width, "Window width in pixels (default 1080)")->check(FlagCheck::Whole(90, 8192));
+  app.add_option("--height", o.height, "Window height in pixels (default 1920)")->check(FlagCheck::Whole(160, 8192));
   app.add_option("--max-seconds", o.maxSeconds, "Longest run in game seconds (default 300, tour 900)")
       ->check(FlagCheck::Real(1.0, 36000.0));
   CLI11_PARSE(app, argc, argv);

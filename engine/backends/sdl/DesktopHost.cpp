@@ -44,6 +44,7 @@ DesktopHost::~DesktopHost() {
   window_.reset();
   if (ttfStarted_) TTF_Quit();
   if (sdlStarted_) {
+    Application::GetPlatform().SetSystemClipboard({});
     IMG_Quit();
     SDL_Quit();
   }
@@ -90,6 +91,17 @@ bool DesktopHost::Init(std::string& error) {
     return false;
   }
   sdlStarted_ = true;
+  // Copying and pasting a save code goes through the desktop's clipboard.
+  Application::GetPlatform().SetSystemClipboard(
+      {[](const std::string& text) {
+         if (SDL_SetClipboardText(text.c_str()) != 0) LogWarning(std::string("clipboard: ") + SDL_GetError());
+       },
+       [] {
+         char* text = SDL_GetClipboardText();
+         std::string copy = text ? text : "";
+         SDL_free(text);
+         return copy;
+       }});
   IMG_Init(IMG_INIT_PNG);
   if (TTF_Init() != 0) {
     error = std::string("cannot start the font library: ") + TTF_GetError();
@@ -124,6 +136,24 @@ bool DesktopHost::Screenshot(Scene& scene, const std::string& pngPath) {
   return renderer_->LastCaptureOk();
 }
 
+void DesktopHost::Redraw(Scene& scene) {
+  if (renderer_) scene.System<RenderSystem>().Render(*renderer_);
+}
+
+void DesktopHost::WaitInBackground(Scene& scene) {
+  // Like a phone's game sent to the background: no step, so nothing earns, walks or counts down; the
+  // time away is what the game measures when it comes back (offline earnings, the boost). The last
+  // picture is drawn again when the window needs it (uncovered, resized).
+  while (!quit_ && !input_->WindowActive()) {
+    SDL_Event event;
+    if (!SDL_WaitEventTimeout(&event, 250)) continue;
+    input_->Handle(event, quit_);
+    if (event.type == SDL_WINDOWEVENT &&
+        (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED))
+      Redraw(scene);
+  }
+}
+
 bool DesktopHost::Start(Scene& scene) {
   if (!renderer_) {
     LogError("DesktopHost::Start before a successful Init");
@@ -135,11 +165,14 @@ bool DesktopHost::Start(Scene& scene) {
   return true;
 }
 
+bool DesktopHost::InBackground() const { return options_.pauseInBackground && input_ && !input_->WindowActive(); }
+
 bool DesktopHost::Frame(Scene& scene, const std::function<void(Scene&)>& onFrame) {
   Input::BeginFrame();
   SDL_Event event;
   while (SDL_PollEvent(&event)) input_->Handle(event, quit_);
   if (quit_) return false;
+  if (InBackground()) return true;  // nothing steps; the caller waits
   if (onFrame) onFrame(scene);
   scene.Step(kStep);
   return true;
@@ -154,6 +187,12 @@ int DesktopHost::Run(Scene& scene, std::function<void(Scene&)> onFrame) {
     const bool last = scripted && frame + 1 >= options_.frames;
     if (last && !options_.screenshotPath.empty()) renderer_->RequestCapture(options_.screenshotPath);
     if (!Frame(scene, onFrame)) break;
+    if (InBackground()) {
+      WaitInBackground(scene);
+      // Back in front: the schedule starts again from now, with no steps to catch up.
+      next = Now();
+      continue;
+    }
     ++frame;
     if (last) {
       if (!options_.screenshotPath.empty() && !renderer_->LastCaptureOk()) return 1;

@@ -12,6 +12,13 @@
 // moment, never skip work or run timers twice (there is no catching up). Before the first frame the
 // host raises Application::SetFocus(true) once (the launch notification).
 //
+// Background: while the window is not in front (unfocused or minimised) the game is suspended, as a
+// phone suspends a game it sends to the background: the game is told it lost focus, no frame is
+// stepped (nothing earns, walks or counts down), the loop only waits for window events and draws the
+// last picture again when the window asks for it. Back in front, the game is told it has focus again
+// and the steps resume from that moment with none caught up; the game pays the time away itself
+// (offline earnings, the boost's countdown), so every minute is paid once.
+//
 // Scripts: with `frames` > 0 the loop ends after that many frames (unpaced, as fast as it draws) and,
 // when `screenshotPath` is set, saves the last frame there as PNG; Run then returns 0 only if the file
 // was written. The environment variables SNACK_FRAMES and SNACK_SCREENSHOT fill these options when
@@ -70,9 +77,14 @@ class DesktopHost {
 
   const DesktopHostOptions& Options() const { return options_; }
   SdlRenderer& Renderer() { return *renderer_; }
+  SdlWindow& Window() { return *window_; }
 
  private:
   bool ReadEnvironment(std::string& error);
+  // Handles window events, without stepping, until the window is in front again or closes.
+  void WaitInBackground(Scene& scene);
+  // Draws the scene as it is now and shows it.
+  void Redraw(Scene& scene);
 
   DesktopHostOptions options_;
   bool sdlStarted_ = false;

@@ -19,12 +19,15 @@ void SdlInput::RefreshScreen() {
   if (w > 0 && h > 0) Screen::Set(w, h);
 }
 
-void SdlInput::Focus(bool focused) {
-  if (!focused && mouseDown_) {
+void SdlInput::WindowState(bool focused, bool minimized) {
+  focused_ = focused;
+  minimized_ = minimized;
+  const bool active = WindowActive();
+  if (!active && mouseDown_) {
     mouseDown_ = false;
     Input::TouchUp(kMouseId, {lastX_, lastY_});
   }
-  Application::SetFocus(focused);
+  Application::SetFocus(active);
 }
 
 void SdlInput::Handle(const SDL_Event& e, bool& quit) {
@@ -76,18 +79,23 @@ void SdlInput::Handle(const SDL_Event& e, bool& quit) {
     case SDL_WINDOWEVENT:
       switch (e.window.event) {
         case SDL_WINDOWEVENT_FOCUS_LOST:
+          WindowState(false, minimized_);
+          break;
         case SDL_WINDOWEVENT_MINIMIZED:
-          Focus(false);
+          WindowState(focused_, true);
           break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
+          WindowState(true, minimized_);
+          break;
         case SDL_WINDOWEVENT_RESTORED:
-          Focus(true);
+          // A restored window comes back in front, whether or not its focus event follows.
+          WindowState(true, false);
           break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
           RefreshScreen();
           break;
         case SDL_WINDOWEVENT_CLOSE:
-          Focus(false);
+          WindowState(false, minimized_);
           quit = true;
           break;
         default:
@@ -95,7 +103,7 @@ void SdlInput::Handle(const SDL_Event& e, bool& quit) {
       }
       break;
     case SDL_QUIT:
-      Focus(false);
+      WindowState(false, minimized_);
       quit = true;
       break;
     default:

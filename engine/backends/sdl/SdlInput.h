@@ -5,8 +5,10 @@
 //   moves the hover position; SDL's synthetic mouse-from-touch and touch-from-mouse events are ignored;
 // - mouse wheel → Input::Scroll in wheel notches (y > 0: away from the user);
 // - focus lost / minimised → Application::SetFocus(false), focus gained / restored → SetFocus(true);
-//   a mouse button held while focus goes is released, so no press stays stuck;
-// - window resized → Screen::Set(drawable size);
+//   a mouse button held while focus goes is released, so no press stays stuck. WindowActive() tells
+//   the host whether the window is in front (focused and not minimised): the game is suspended
+//   while it is not;
+// - window resized or turned → Screen::Set(drawable size), which refits the cameras and canvases;
 // - window closed or quit requested → SetFocus(false), then `quit` is set.
 union SDL_Event;
 
@@ -21,11 +23,16 @@ class SdlInput {
   void Handle(const SDL_Event& event, bool& quit);
   // Screen::Set from the current drawable size.
   void RefreshScreen();
+  // The window has the keyboard focus and is not minimised (true until SDL says otherwise).
+  bool WindowActive() const { return focused_ && !minimized_; }
 
  private:
-  void Focus(bool focused);
+  // Records the window's state and tells the game whether it is in front.
+  void WindowState(bool focused, bool minimized);
 
   SdlWindow& window_;
+  bool focused_ = true;
+  bool minimized_ = false;
   bool mouseDown_ = false;
   float lastX_ = 0.0f, lastY_ = 0.0f;
 };

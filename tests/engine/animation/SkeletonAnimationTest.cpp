@@ -215,6 +215,40 @@ TEST_F(SkeletonAnimationTest, WithoutPosingTheClockRunsAndThePartsStayUntilPosin
   EXPECT_EQ(c->Part("arm_l")->LocalRotation(), placedArm);
 }
 
+// Posing keeps the parts it found between frames; new data, or a part destroyed by game code, must be
+// seen by the next placing.
+TEST_F(SkeletonAnimationTest, PosingFollowsNewDataAndDestroyedParts) {
+  SkeletonAnimation* c = Character();
+  c->SetAnimation(0, "Walk_front", true);
+  Run(5);
+  // The same parts in another order, the head lower: the parts already made are reused as they are.
+  engine::ContentError error;
+  auto reordered = SkeletonData::Parse(nlohmann::json::parse(R"({
+    "front": [
+      {"part": "head", "x": 0, "y": 60}, {"part": "torso", "x": 0, "y": 32}, {"part": "leg_l", "x": -9, "y": 36},
+      {"part": "leg_r", "x": 9, "y": 36}, {"part": "arm_l", "x": -23, "y": 66}, {"part": "arm_r", "x": 23, "y": 66}],
+    "back": [{"part": "head", "x": 0, "y": 60}],
+    "skins": ["zeta"]
+  })"), error);
+  ASSERT_TRUE(reordered) << error.message;
+  reordered->SetName("assembly2");
+  auto* other = static_cast<SkeletonData*>(db.Add(std::move(reordered)));
+  ASSERT_TRUE(other->ResolveSprites(db, error)) << error.message;
+  c->SetData(other);
+  c->SetToSetupPose();
+  EXPECT_EQ(c->Part("head")->LocalPosition(), (Vec3{0, 60 / Sprite::kPixelsPerUnit, 0}));
+  EXPECT_EQ(c->Part("leg_l")->LocalPosition(), (Vec3{-9 / Sprite::kPixelsPerUnit, 36 / Sprite::kPixelsPerUnit, 0}));
+
+  c->SetAnimation(0, "Walk_front", true);
+  Run(2);
+  scene.Destroy(c->Part("arm_l"));
+  const Vec3 leg = c->Part("leg_l")->LocalPosition();
+  const float legTurn = c->Part("leg_l")->LocalRotation();
+  Run(7);
+  EXPECT_EQ(c->Part("arm_l"), nullptr);
+  EXPECT_FALSE(c->Part("leg_l")->LocalPosition() == leg && c->Part("leg_l")->LocalRotation() == legTurn);
+}
+
 TEST_F(SkeletonAnimationTest, SetupPosePutsPartsAtTheAssemblyPlaces) {
   SkeletonAnimation* c = Character();
   c->SetAnimation(0, "Sleep", true);

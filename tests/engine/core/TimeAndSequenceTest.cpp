@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 
 using engine::EndOfFrame;
@@ -167,6 +168,20 @@ TEST_F(TimeTest, DelayedCallsRunInScheduleOrderAndNeverInTheFrameTheyWereMade) {
   EXPECT_EQ(order, (std::vector<int>{1, 0}));
   scene.Step(0.1);
   EXPECT_EQ(order, (std::vector<int>{1, 0, 2, 9}));
+}
+
+// A call still waiting stays where it is in the list while due ones ahead of it run; it must never be
+// moved onto itself on the way (some standard libraries empty a std::function moved onto itself, and the
+// call would then crash or be lost).
+TEST_F(TimeTest, WaitingDelayedCallsAreKeptWholeFrameAfterFrame) {
+  engine::LogCapture logs;
+  std::vector<int> order;
+  host->Schedule(0.3, [&] { order.push_back(3); });  // first in the list: kept in its own place
+  host->Schedule(0.1, [&] { order.push_back(1); });
+  host->Schedule(0.5, [&] { order.push_back(5); });  // kept behind one that ran
+  Run(6, 0.1);
+  EXPECT_EQ(order, (std::vector<int>{1, 3, 5}));
+  EXPECT_TRUE(logs.Lines().empty()) << logs.Lines().front();
 }
 
 TEST_F(TimeTest, SequenceThatDestroysItsOwnerMidWaitIsDroppedSafely) {

@@ -1,6 +1,7 @@
 // What the render system would put on screen: sorting, camera mapping, fills, texts, what is left out.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -363,6 +364,69 @@ TEST_F(RenderSystemTest, OnlyActiveEnabledRenderersWithSomethingToShowAreDrawn) 
   inactive->SetActive(true);
   Render();
   EXPECT_EQ(DrawnNames(), (std::vector<std::string>{"shown", "inactive", "underInactive", "edge"}));
+}
+
+// The world pass keeps a flat copy of what draws; every change of the tree between two frames shows in
+// the next one, subtrees that drew nothing before included.
+TEST_F(RenderSystemTest, EachChangeOfTheTreeShowsInTheNextFrame) {
+  SceneObject* holder = scene.CreateObject("holder");  // nothing to draw below it yet
+  SceneObject* shelf = scene.CreateObject("shelf");
+  SceneObject* box = AddSprite("box", {}, SortingLayer::Furniture, 0, shelf)->Object();
+  AddSprite("lamp", {});
+  Render();
+  EXPECT_EQ(DrawnNames(), (std::vector<std::string>{"box", "lamp"}));
+
+  const struct {
+    const char* what;
+    std::function<void()> change;
+    std::vector<std::string> expected;
+  } steps[] = {
+      {"a renderer added to an object that drew nothing",
+       [&] { holder->AddComponent<SpriteRenderer>()->SetSprite(square); }, {"holder", "box", "lamp"}},
+      {"a drawn child made under a plain object",
+       [&] { AddSprite("cup", {}, SortingLayer::Furniture, 0, scene.CreateObject("tray", holder)); },
+       {"holder", "cup", "box", "lamp"}},
+      {"a drawn object moved to the end", [&] { box->SetParent(nullptr); }, {"holder", "cup", "lamp", "box"}},
+      {"siblings reordered", [&] { box->SetAsFirstSibling(); }, {"box", "holder", "cup", "lamp"}},
+      {"moved under an inactive parent",
+       [&] {
+         shelf->SetActive(false);
+         box->SetParent(shelf);
+       },
+       {"holder", "cup", "lamp"}},
+      {"a drawing subtree destroyed", [&] { scene.Destroy(holder); }, {"lamp"}},
+      {"an object turned into an overlay root",
+       [&] {
+         shelf->SetActive(true);
+         shelf->AddComponent<rendertest::OverlayRootProbe>();
+         RenderSystem::AddOverlayRootClass("OverlayRootProbe");
+       },
+       {"lamp"}},
+  };
+  for (const auto& step : steps) {
+    step.change();
+    Render();
+    EXPECT_EQ(DrawnNames(), step.expected) << step.what;
+  }
+}
+
+// The main camera is the first active object tagged "MainCamera", also when that changes between frames.
+TEST_F(RenderSystemTest, TheMainCameraFollowsTagsAndActivation) {
+  AddSprite("box", {});
+  SceneObject* other = scene.CreateObject("Other Camera");
+  other->SetLocalPosition({2, 0, -10});
+  other->AddComponent<Camera>();
+  Render();
+  const float atMain = ItemOf(scene.Find("box")->GetComponent<SpriteRenderer>())->rect.x;
+  cameraObject->SetTag("Untagged");
+  other->SetTag("MainCamera");
+  Render();
+  const float atOther = ItemOf(scene.Find("box")->GetComponent<SpriteRenderer>())->rect.x;
+  EXPECT_LT(atOther, atMain);  // the other camera stands to the right: the box is drawn further left
+  cameraObject->SetTag("MainCamera");
+  other->SetActive(false);
+  Render();
+  EXPECT_EQ(ItemOf(scene.Find("box")->GetComponent<SpriteRenderer>())->rect.x, atMain);
 }
 
 TEST_F(RenderSystemTest, WithoutACameraNoWorldItemIsDrawnButOverlaysAre) {

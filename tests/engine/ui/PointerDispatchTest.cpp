@@ -120,6 +120,29 @@ TEST_F(PointerDispatchTest, PressFeedbackScalesWhileHeldOverTheButtonAndGreysWhe
   EXPECT_FLOAT_EQ(items[0].color.a, 1.0f);
 }
 
+TEST_F(PointerDispatchTest, ADimmedButtonIsDrawnAsDisabledAndStillClicks) {
+  MakeCanvas();
+  int clicks = 0;
+  Button* dimmed = MakeButton(canvasObject, "Dimmed", {300, 500}, &clicks);
+  Button* disabled = MakeButton(canvasObject, "Disabled", {700, 500}, nullptr);
+  dimmed->SetDimmed(true);
+  disabled->SetInteractable(false);
+  Idle();
+  std::vector<engine::DrawItem> items;
+  canvasObject->GetComponent<engine::Canvas>()->BuildDrawList(items);
+  ASSERT_EQ(items.size(), 2u);
+  EXPECT_EQ(items[0].color, items[1].color);
+  EXPECT_EQ(items[0].color, dimmed->DisabledColor());
+
+  Tap({300, 500});
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(dimmed->State(), engine::ButtonState::Normal);
+  dimmed->SetDimmed(false);
+  items.clear();
+  canvasObject->GetComponent<engine::Canvas>()->BuildDrawList(items);
+  EXPECT_EQ(items[0].color, engine::Color::White());
+}
+
 TEST_F(PointerDispatchTest, TopmostHitWinsAndDrawingOrderDecidesWhatIsOnTop) {
   MakeCanvas();
   int under = 0, over = 0;

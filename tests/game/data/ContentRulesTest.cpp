@@ -12,6 +12,7 @@
 
 #include <unistd.h>
 
+#include "game/data/ContentRules.h"
 #include "tests/game/GameTestWorld.h"
 
 namespace {
@@ -38,19 +39,23 @@ void ReadFolder(const fs::path& folder, Files& out) {
   }
 }
 
-// Loads the valid game with the files of `broken` in place of those of the same name.
-bool LoadWith(GameTestWorld& w, const std::string& broken) {
+// Loads the valid game with the files of `broken` in place of those of the same name, then checks it
+// as the host does before playing; `error` is the first message.
+bool LoadWith(GameTestWorld& w, const std::string& broken, engine::ContentError& error) {
   Files files;
   ReadFolder(kRules / "valid", files);
   if (!broken.empty()) ReadFolder(kRules / broken, files);
-  for (const auto& [key, text] : files)
-    if (!w.Load(key.first, key.second, text)) return false;
-  return w.Finish();
+  bool ok = true;
+  for (const auto& [key, text] : files) ok = ok && w.Load(key.first, key.second, text);
+  ok = ok && w.Finish();
+  error = w.loader.Error();
+  return ok && ContentRules::CheckPlayable(w.assets, error);
 }
 
 TEST(ContentRulesTest, TheValidFixtureLoads) {
   GameTestWorld w;
-  EXPECT_TRUE(LoadWith(w, "")) << w.Error();
+  engine::ContentError error;
+  EXPECT_TRUE(LoadWith(w, "", error)) << error.ToString();
 }
 
 struct BrokenCase {
@@ -68,10 +73,11 @@ TEST_P(ContentRulesBrokenTest, StopsTheLoadWithOneMessageNamingTheAssetTheFieldA
   const BrokenCase& c = GetParam();
   ASSERT_TRUE(fs::is_directory(kRules / c.folder)) << c.folder;
   GameTestWorld w;
-  ASSERT_FALSE(LoadWith(w, c.folder)) << "the broken content loaded";
-  EXPECT_NE(w.loader.Error().file.find(c.asset), std::string::npos) << w.Error();
-  EXPECT_EQ(w.loader.Error().place, c.place) << w.Error();
-  EXPECT_NE(w.loader.Error().message.find(c.message), std::string::npos) << w.Error();
+  engine::ContentError error;
+  ASSERT_FALSE(LoadWith(w, c.folder, error)) << "the broken content loaded";
+  EXPECT_NE(error.file.find(c.asset), std::string::npos) << error.ToString();
+  EXPECT_EQ(error.place, c.place) << error.ToString();
+  EXPECT_NE(error.message.find(c.message), std::string::npos) << error.ToString();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -132,6 +138,28 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"first_dish_unaffordable", "RuleDiner", "/dishes",
                    "its cheapest dish unlocks for 7 gold; expected at most the 6 gold a player arrives with (a fresh game)"}),
     [](const ::testing::TestParamInfo<BrokenCase>& info) { return std::string(info.param.folder); });
+
+// The scene the game starts must hold what a first purchase goes through; here the dish unlock panel is
+// missing (the content fuzzer's mutant: the scene canvas's copy of "UIUnlock" lost its "template").
+TEST(ContentRulesTest, TheGameSceneWithoutTheDishUnlockPanelIsRefused) {
+  const std::string objects = R"({"name": "GameManager", "components": [{"class": "GameManager"}]},
+      {"name": "Canvas", "components": [{"class": "PopupManager"}], "children": [
+        {"name": "Loading", "components": [{"class": "UILoading"}]},
+        {"name": "UIInfoDish", "components": [{"class": "UIDishInfo"}]}]},
+      {"name": "Main Camera", "components": [{"class": "TouchCameraCtrl"}]})";
+  for (const bool withPanel : {true, false}) {
+    GameTestWorld w;
+    const std::string panel = withPanel ? R"(, {"name": "UIUnlock", "components": [{"class": "UIUnlock"}]})" : "";
+    ASSERT_TRUE(w.Load("scene", "Game", R"({"objects": [)" + objects + panel + "]}")) << w.Error();
+    ASSERT_TRUE(w.Finish()) << w.Error();
+    engine::ContentError error;
+    EXPECT_EQ(ContentRules::CheckPlayable(w.assets, error), withPanel) << error.ToString();
+    if (!withPanel) {
+      EXPECT_NE(error.ToString().find("the game scene \"Game\" has no UIUnlock"), std::string::npos)
+          << error.ToString();
+    }
+  }
+}
 
 // Sprites come from SVG files: the valid game in a folder with one sprite whose size is missing or is
 // not a number, loaded the way the game loads its content.

@@ -46,6 +46,16 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{999500, "1000K"}, Case{9999, "10K"}, Case{99999, "100K"}, Case{123456789, "123M"},
                       Case{987654321987.0, "988B"}));
 
+// Halves and suffix edges at large amounts, where the amount shown is the repeated division by 1000
+// and a single division by 1000^n can land on the other side (1.235e90 shows 1.24az, though the double
+// is a hair below 1.235e90).
+INSTANTIATE_TEST_SUITE_P(
+    HalvesAtLargeSuffixes, NumberFormatCases,
+    ::testing::Values(Case{1.2345e+90, "1.23az"}, Case{1.235e+90, "1.24az"}, Case{9.995e+123, "9.99bk"},
+                      Case{9.995e+202, "100ck"}, Case{9.995e+242, "1000cx"}, Case{2.675e+60, "2.67ap"},
+                      Case{4.555e+153, "4.56bu"}, Case{1.0005e+30, "1af"}, Case{9.9999950000000004e+35, "1000ag"},
+                      Case{9.9999999989999987e+248, "1000cz"}, Case{1.0000000001000001e+246, "1cz"}));
+
 INSTANTIATE_TEST_SUITE_P(
     BeyondTheLastSuffix, NumberFormatCases,
     ::testing::Values(Case{1e248, "100cz"}, Case{9.99e248, "999cz"}, Case{1e249, "1000cz"}, Case{1e250, "\u221E"},

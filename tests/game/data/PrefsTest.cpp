@@ -87,6 +87,8 @@ INSTANTIATE_TEST_SUITE_P(
                    V(std::string("1766471880.25123")), [] { return Prefs::TimeOffline() == 1766471880.25123; }},
         SetterCase{"CurrentTimeBoost", [] { Prefs::SetCurrentTimeBoost(299.5f); }, "CURRENT_TIME_BOOST", V(299.5f),
                    [] { return Prefs::CurrentTimeBoost() == 299.5f; }},
+        SetterCase{"TimeBoostAway", [] { Prefs::SetTimeBoostAway(1766471880.2512345); }, "TIME_BOOST_AWAY",
+                   V(std::string("1766471880.25123")), [] { return Prefs::TimeBoostAway() == 1766471880.25123; }},
         SetterCase{"StaffSpeed", [] { Prefs::SetStaffSpeed(1.7f); }, "SPEED_STAFF", V(1.7f),
                    [] { return Prefs::StaffSpeed() == 1.7f; }},
         SetterCase{"ChefSpeed", [] { Prefs::SetChefSpeed(2.2f); }, "SPEED_CHEF", V(2.2f),

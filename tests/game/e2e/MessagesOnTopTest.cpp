@@ -4,58 +4,20 @@
 // and its panel). Each press goes through the pointer, as a finger's does.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
-#include "engine/render/RenderSystem.h"
 #include "engine/ui/EventSystem.h"
 #include "game/data/Prefs.h"
-#include "game/data/VaultSO.h"
-#include "game/economy/VaultCtrl.h"
 #include "game/presentation/Toast.h"
 #include "game/presentation/TouchEffectSpawner.h"
 #include "game/presentation/UpgradeDishEffectSpawner.h"
-#include "game/ui/DetailVaultPopup.h"
-#include "game/ui/InvestorPopup.h"
-#include "game/ui/OfflinePopup.h"
 #include "game/ui/UIDishInfo.h"
 #include "game/ui/UpgradeDishButton.h"
-#include "tests/game/ui/ScreensWorld.h"
+#include "tests/game/ui/DrawnParts.h"
+#include "tests/game/ui/PricedPopups.h"
 
 namespace {
-
-// The positions in the frame's draw list of everything drawn for `root` and its descendants.
-class DrawnParts {
- public:
-  explicit DrawnParts(engine::Scene& scene) : list_(scene.System<engine::RenderSystem>().BuildDrawList()) {}
-
-  std::vector<size_t> Of(const engine::SceneObject* root) const {
-    std::vector<engine::HandleId> ids;
-    Collect(root, ids);
-    std::vector<size_t> at;
-    for (size_t i = 0; i < list_.size(); ++i)
-      if (std::find(ids.begin(), ids.end(), list_[i].source) != ids.end()) at.push_back(i);
-    return at;
-  }
-  // Each of `over`'s items comes after every one of `under`'s (both drawn at all).
-  static ::testing::AssertionResult Above(const std::vector<size_t>& over, const std::vector<size_t>& under) {
-    if (over.empty()) return ::testing::AssertionFailure() << "the message or effect is not drawn";
-    if (under.empty()) return ::testing::AssertionFailure() << "the screen is not drawn";
-    const size_t first = *std::min_element(over.begin(), over.end());
-    const size_t last = *std::max_element(under.begin(), under.end());
-    if (first > last) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "drawn from item " << first << ", but the screen is drawn up to item "
-                                         << last << " of " << "the frame";
-  }
-
- private:
-  static void Collect(const engine::SceneObject* o, std::vector<engine::HandleId>& ids) {
-    for (size_t i = 0; i < o->ComponentCount(); ++i) ids.push_back(o->ComponentAt(i)->Id());
-    for (size_t i = 0; i < o->ChildCount(); ++i) Collect(o->Child(i), ids);
-  }
-  const std::vector<engine::DrawItem>& list_;
-};
 
 // The active objects under `holder` called `name` (a pool's objects in use).
 std::vector<engine::SceneObject*> InUse(const engine::SceneObject* holder, std::string_view name = {}) {
@@ -85,33 +47,6 @@ class MessagesOnTopTest : public ::testing::TestWithParam<PopupCase> {
     ASSERT_TRUE(s.Begin());
     s.PassLoading();
   }
-  // Shows `name` as the game does and sets it up like its own opener.
-  engine::SceneObject* Show(PopupName name) {
-    BasePopup* popup = s.Popups().ShowPopup(name);
-    if (!popup) return nullptr;
-    VaultCtrl* vault = VaultCtrl::Instance();
-    // The free first unlocks taken: the next one costs gems the player does not have.
-    if (name == PopupName::VAULT)
-      while (vault->GetGemUnlockVault() == 0) vault->UnlockVault();
-    if (auto* detail = dynamic_cast<DetailVaultPopup*>(popup)) {
-      // An item bought whose next level costs gems.
-      for (VaultSO* item : vault->Vaults()) {
-        if (item->Level() == 0) vault->UnlockVault();
-        if (item->Vaults().size() > 2 && item->Vaults()[2].PriceUpgrade() > 0) {
-          detail->SetVault(item);
-          break;
-        }
-      }
-    }
-    if (auto* investor = dynamic_cast<InvestorPopup*>(popup)) investor->SetInvestorType(InvestorType::GOLD);
-    if (auto* offline = dynamic_cast<OfflinePopup*>(popup)) {
-      offline->SetGoldClaim(450);
-      offline->UpdateUI();
-    }
-    s.IdleSeconds(1.0);  // the show clip
-    return popup->Object();
-  }
-
   ScreensWorld s;
 };
 
@@ -119,7 +54,7 @@ TEST_P(MessagesOnTopTest, TheToastAndTheRippleOfThePressAreDrawnAboveThePopup) {
   const PopupCase& c = GetParam();
   Start();
   GemCtrl::Instance()->SetGemValue(0);
-  engine::SceneObject* popup = Show(c.popup);
+  engine::SceneObject* popup = ShowAsOpened(s, c.popup);
   ASSERT_NE(popup, nullptr);
   engine::SceneObject* button = popup->FindChild(c.button);
   ASSERT_NE(button, nullptr) << c.button;

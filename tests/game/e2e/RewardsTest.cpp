@@ -3,6 +3,8 @@
 // the daily free gems and their return the next UTC day.
 #include <gtest/gtest.h>
 
+#include "engine/ads/TestAdOverlay.h"
+#include "engine/core/Application.h"
 #include "game/data/Prefs.h"
 #include "game/economy/BoostCtrl.h"
 #include "tests/game/e2e/RewardsWorld.h"
@@ -66,6 +68,33 @@ TEST_F(RewardsTest, StartAndStackTwoBoosts) {
   EXPECT_FALSE(r.Shown("TotalBoostPopup"));
   r.Seconds(second + 1);
   EXPECT_DOUBLE_EQ(r.Profit(), before) << "and it runs out";
+}
+
+// The desktop shows a rewarded ad as the full-screen test ad, which takes the game's focus until the
+// player closes it, as a phone's ad does. The reward that arrives meanwhile is kept when the focus
+// comes back, on no boost and over a running one, and the game stands still under the ad.
+TEST_F(RewardsTest, ABoostWatchedOnTheDesktopAdScreenIsKeptAlsoOverARunningBoost) {
+  ASSERT_TRUE(r.Start()) << r.Error();
+  engine::TestAdOverlay overlay(r.w.Scene());
+  r.Seconds(1.2);
+  ASSERT_TRUE(r.Tap("DetailBoostButton"));
+  for (const float before : {0.0f, 200.0f}) {
+    r.WaitForAd();
+    ASSERT_NEAR(BoostCtrl::Instance()->CurrentTimeBoost(), before, 0.1f);
+    ASSERT_TRUE(r.Tap("BoostButton"));
+    ASSERT_TRUE(overlay.Root() && overlay.Root()->ActiveInScene()) << "the ad screen is up";
+    EXPECT_FALSE(engine::Application::HasFocus());
+    const double gold = r.Gold();
+    r.Frames(210);  // 3.5 s, more than the ad's length (on real time: the game's own stands still)
+    EXPECT_EQ(r.Gold(), gold) << "the restaurant earned live under the ad";
+    ASSERT_TRUE(r.Tap(overlay.Root()->FindChild("Close")));
+    r.Frames(2);
+    EXPECT_TRUE(engine::Application::HasFocus());
+    EXPECT_FALSE(overlay.Root()->ActiveInScene());
+    EXPECT_NEAR(BoostCtrl::Instance()->CurrentTimeBoost(), before + 300.0f, 0.1f);
+    EXPECT_EQ(BoostCtrl::Instance()->Boost(), 2.0f);
+    r.Seconds(100.0);
+  }
 }
 
 TEST_F(RewardsTest, BuyAGoldPack) {

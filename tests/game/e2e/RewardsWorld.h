@@ -107,17 +107,24 @@ class RewardsWorld : public TestAdServices {
     ASSERT_TRUE(w.StartScene("Game"));
   }
   bool Tap(engine::SceneObject* object) {
-    // Where a finger would see it now: lists laid out by a popup shown this frame included.
-    if (engine::Canvas* canvas = w.scene->FindObjectOfType<engine::Canvas>()) canvas->ForceUpdateLayout();
-    const engine::RectTransform* rect = object ? engine::RectTransform::Of(object) : nullptr;
-    if (!rect) return false;
-    const engine::Vec2 p = rect->ScreenRect().Center();
+    if (!object || !engine::RectTransform::Of(object)) return false;
+    TapAt(PointOf(object));
+    return true;
+  }
+  // A finger's tap on a screen point: down in one frame, up in the next.
+  void TapAt(engine::Vec2 p) {
     engine::Input::TouchDown(0, p);
     Frames(1);
     engine::Input::TouchMove(0, p);
     engine::Input::TouchUp(0, p);
     Frames(1);
-    return true;
+  }
+  // Where a finger would see `object` now (its centre; lists laid out by a popup shown this frame
+  // included).
+  engine::Vec2 PointOf(engine::SceneObject* object) const {
+    if (engine::Canvas* canvas = w.scene->FindObjectOfType<engine::Canvas>()) canvas->ForceUpdateLayout();
+    const engine::RectTransform* rect = object ? engine::RectTransform::Of(object) : nullptr;
+    return rect ? rect->ScreenRect().Center() : engine::Vec2{};
   }
   // The first active object of that name anywhere in the scene.
   bool Tap(const std::string& name) { return Tap(Find(name)); }

@@ -163,13 +163,14 @@ TEST_F(ScreensEndToEnd, AFirstSessionThroughThePointer) {
   EXPECT_TRUE(bought->IsUpgrade());
   EXPECT_TRUE(Prefs::IsUpgrade(bought->Id()));
   EXPECT_EQ(buying.Spent(), bought->Price());
-  EXPECT_FALSE(row->Object()->ActiveSelf());
+  EXPECT_TRUE(row->IsLeaving());  // out of sight at once; its place goes once the finger is off
   EXPECT_EQ(list->UpgradeItems().size(), rowsBefore - 1);
   ExpectSavedGold();
   EXPECT_FALSE(TutorialManager::Instance()->IsShowTutorial());  // both steps passed
   TapUi("CloseButton");
   s.IdleSeconds(0.3);
   EXPECT_FALSE(s.Shown("UpgradePopup"));
+  EXPECT_FALSE(row->Object()->ActiveSelf());
 
   // --- the dish panel: level the first dish up --------------------------------------------------
   ASSERT_TRUE(PlayUntil([&] { return s.Gold() >= first->UpgradePrice() + 5; }, 600.0));

@@ -1,8 +1,14 @@
-// The profit boost: the factor, stacking ads, the countdown on game time, frozen out of focus, and
-// carried over a restart only after the loading tap.
+// The profit boost: the factor, stacking ads, the countdown on game time, charged for time away as
+// the offline earnings pay it, kept when an ad's reward arrives out of focus, and carried over a
+// restart only after the loading tap.
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <ostream>
+#include <string>
+
 #include "engine/core/Application.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/render/Text.h"
 #include "game/data/Prefs.h"
@@ -98,26 +104,83 @@ TEST_F(BoostTest, EveryReevaluationShowsTheCaptionLogsAndAnnounces) {
   EXPECT_TRUE(log.Contains("mivok - OnBoostChanged"));
 }
 
-TEST_F(BoostTest, LeavingTheGameFreezesTheTimeLeft) {
+// Time away is paid once: the offline earnings pay the whole minutes of an absence of 5 minutes or
+// more, up to their cap (4 hours here), and the boost is charged exactly those minutes, whether the
+// game waited in the background or was closed and started again.
+struct AwayCase {
+  const char* name;
+  bool closed;     // the game was closed and started again (else it waited in the background)
+  float left;      // seconds of boost left when the player went
+  double away;     // seconds the player was away
+  float expected;  // seconds left on return (0: the boost is over)
+};
+
+void PrintTo(const AwayCase& c, std::ostream* os) { *os << c.name; }
+
+class BoostAwayTest : public BoostTest, public ::testing::WithParamInterface<AwayCase> {};
+
+TEST_P(BoostAwayTest, TheBoostIsChargedTheMinutesTheOfflineEarningsPay) {
+  const AwayCase& c = GetParam();
   StartGame();
   Tap();
   e.Boost().StartBoost();
-  e.Seconds(180.0);
-  const float left = e.Boost().CurrentTimeBoost();
-  EXPECT_NEAR(left, 120.0f, 0.1f);  // float steps of one frame each
+  e.Boost().SetCurrentTimeBoost(c.left);
+  changed = 0;
+  if (c.closed) {
+    e.w.Restart();  // the host reports the focus loss first, which saves the time left
+    engine::Clock::Advance(c.away);
+    ASSERT_TRUE(e.w.StartScene("Game"));
+    e.Seconds(4.0);  // the loading screen; the clock stands still, as in every test
+    Tap();
+  } else {
+    engine::Application::SetFocus(false);
+    EXPECT_EQ(Prefs::CurrentTimeBoost(), c.left);
+    engine::Clock::Advance(c.away);  // the host steps no frame meanwhile
+    engine::Application::SetFocus(true);
+  }
+  BoostCtrl& boost = *BoostCtrl::Instance();
+  if (c.expected > 0.0f) {
+    EXPECT_NEAR(boost.CurrentTimeBoost(), c.expected, 0.02f);
+    EXPECT_EQ(boost.GetBoost(), 4.0f);
+    e.Seconds(c.expected - 0.5);
+    EXPECT_EQ(boost.GetBoost(), 4.0f) << "it runs on from what was left";
+    e.Seconds(0.6 + c.expected * 0.001);  // a frame's float steps add up over long boosts
+  } else {
+    EXPECT_EQ(boost.CurrentTimeBoost(), 0.0f);
+    EXPECT_EQ(changed, 1) << "the end of the boost is announced once, on return";
+  }
+  EXPECT_EQ(boost.GetBoost(), 2.0f);
+  EXPECT_EQ(Prefs::TimeBoostAway(), 0.0) << "the absence is charged once";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Absences, BoostAwayTest,
+    ::testing::Values(AwayCase{"four minutes in the background: nothing paid, nothing used", false, 120, 240, 120},
+                      AwayCase{"ten minutes in the background with two left: over", false, 120, 600, 0},
+                      AwayCase{"ten and a half minutes in the background: ten used", false, 1000, 630, 400},
+                      AwayCase{"ten hours in the background: the four-hour cap used", false, 14700, 36000, 300},
+                      AwayCase{"closed four minutes", true, 120, 240, 120},
+                      AwayCase{"closed an hour with two minutes left", true, 120, 3600, 0},
+                      AwayCase{"closed ten minutes with a long boost", true, 1000, 600, 400}),
+    [](const ::testing::TestParamInfo<AwayCase>& info) {
+      std::string name;
+      for (const char* p = info.param.name; *p; ++p) name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+      return name;
+    });
+
+TEST_F(BoostTest, AnAdRewardThatArrivesOutOfFocusIsKeptOnReturnAndSavedAtOnce) {
+  StartGame();
+  Tap();
+  e.Boost().StartBoost();
+  e.Seconds(100.0);
+  // A phone's full-screen ad takes the focus; its reward arrives before the game has it back.
   engine::Application::SetFocus(false);
-  EXPECT_EQ(Prefs::CurrentTimeBoost(), left);
-  // The desktop keeps stepping frames while in the background: nothing is used up, nothing ends.
-  e.Seconds(600.0);
-  EXPECT_EQ(e.Boost().CurrentTimeBoost(), left);
-  EXPECT_EQ(e.Boost().GetBoost(), 4.0f);
+  e.Boost().StartBoost();
+  EXPECT_NEAR(Prefs::CurrentTimeBoost(), 500.0f, 0.05f) << "a game closed now keeps the reward";
+  engine::Clock::Advance(30);
   engine::Application::SetFocus(true);
-  EXPECT_FLOAT_EQ(e.Boost().CurrentTimeBoost(), left - kFrame);  // reloaded; the first step runs at once
+  EXPECT_NEAR(e.Boost().CurrentTimeBoost(), 500.0f, 0.05f);
   EXPECT_EQ(e.Boost().GetBoost(), 4.0f);
-  e.Seconds(left - 0.5);
-  EXPECT_EQ(e.Boost().GetBoost(), 4.0f);
-  e.Seconds(0.6);
-  EXPECT_EQ(e.Boost().GetBoost(), 2.0f);
 }
 
 TEST_F(BoostTest, FocusChangesBeforeTheLoadingTapAreIgnored) {

@@ -13,6 +13,8 @@
 #include "game/presentation/TapToPlayButton.h"
 #include "tests/game/e2e/Screens2Popups.h"
 #include "tests/game/e2e/Screens2World.h"
+#include "tests/game/RecordingPlatformScope.h"
+#include "tests/game/ui/ScreensWorld.h"
 
 namespace {
 
@@ -53,6 +55,7 @@ class SettingTest : public ::testing::Test {
     return !o->FindChild("On")->ActiveInScene() && o->FindChild("Off")->ActiveInScene();
   }
 
+  RecordingPlatformScope device;  // a phone: it can vibrate
   Screens2World s;
   std::string name, version, id;
 };
@@ -129,6 +132,29 @@ TEST_F(SettingTest, StartingWithMusicOffTheSwitchShowsOffAndTurningItOnPlaysTheM
   ASSERT_TRUE(s.Tap("MusicSwitch"));
   EXPECT_TRUE(SoundManager::Instance()->BackgroundChannel()->IsPlaying());
   EXPECT_TRUE(Prefs::IsMusicOn());
+}
+
+// The real settings screen, opened from the home overlay: where the device cannot vibrate (the
+// desktop) the vibration line says so in place of a switch that would do nothing.
+TEST(VibrationSettingTest, TheLineSaysWhenTheDeviceCannotVibrate) {
+  for (const bool canVibrate : {true, false}) {
+    SCOPED_TRACE(canVibrate ? "a device that vibrates" : "a device without vibration");
+    std::unique_ptr<RecordingPlatformScope> device;
+    if (canVibrate) device = std::make_unique<RecordingPlatformScope>();
+    ScreensWorld s;
+    ASSERT_TRUE(s.Start()) << s.Error();
+    s.PassLoading();
+    ASSERT_TRUE(s.TapObject("SettingButton"));
+    s.IdleSeconds(0.5);
+    engine::SceneObject* sw = s.Find("VibrationSwitch");
+    ASSERT_TRUE(sw && sw->ActiveInScene());
+    EXPECT_EQ(sw->FindChild("Unavailable")->ActiveInScene(), !canVibrate);
+    EXPECT_EQ(sw->FindChild("On")->ActiveInScene(), canVibrate);
+    EXPECT_FALSE(sw->FindChild("Off")->ActiveInScene());
+    ASSERT_TRUE(s.TapObject("VibrationSwitch"));
+    EXPECT_EQ(Prefs::IsVibrationOn(), !canVibrate) << "only a real switch switches";
+    EXPECT_EQ(sw->FindChild("Off")->ActiveInScene(), canVibrate);
+  }
 }
 
 }  // namespace

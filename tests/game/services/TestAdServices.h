@@ -1,6 +1,7 @@
 #pragma once
 // The ad and attribution services of a test game: a local test network and an in-memory attribution
-// outbox set as current, and a platform holding the manifest entries the ad control reads. The end of
+// outbox set as current, and a platform holding the manifest entries the ad control reads (the
+// headless one, which can vibrate and counts the pulses). The end of
 // it drops the ad units' handlers (they are subscribed to `network`) and puts every service back, so
 // end the scene before it (a world that derives from it does so in its own destructor).
 #include <memory>
@@ -12,6 +13,7 @@
 #include "engine/ads/TestAdNetwork.h"
 #include "engine/attribution/Attribution.h"
 #include "engine/attribution/OutboxAttribution.h"
+#include "engine/backends/headless/RecordingPlatform.h"
 #include "engine/core/Application.h"
 #include "game/services/AppOpenAd.h"
 #include "game/services/BannerAd.h"
@@ -28,7 +30,7 @@ class TestAdServices {
   };
 
   TestAdServices(const std::vector<std::pair<std::string, std::string>>& metadata, Timing timing) {
-    auto p = std::make_unique<engine::Platform>();
+    auto p = std::make_unique<engine::RecordingPlatform>();
     platform = p.get();
     for (const auto& [key, value] : metadata) platform->SetMetadata(key, value);
     engine::Application::SetPlatform(std::move(p));
@@ -52,5 +54,5 @@ class TestAdServices {
 
   engine::TestAdNetwork network;
   engine::OutboxAttribution outbox;
-  engine::Platform* platform = nullptr;
+  engine::RecordingPlatform* platform = nullptr;
 };

@@ -20,6 +20,7 @@
 #include "game/ui/UIDishInfo.h"
 #include "game/ui/UIUnlock.h"
 #include "game/ui/UpgradeDishButton.h"
+#include "tests/game/RecordingPlatformScope.h"
 #include "tests/game/ui/ScreensWorld.h"
 
 namespace {
@@ -157,6 +158,19 @@ TEST_F(DishPanelTest, AStarLevelGivesOneGemTheStarEffectAndTheBadgesForASecond) 
   EXPECT_EQ(Juice()->Level(), 10);
   EXPECT_DOUBLE_EQ(GemCtrl::Instance()->Value(), gems + 1);
   EXPECT_FALSE(info->ProfitBonus()->ActiveSelf());
+}
+
+TEST_F(DishPanelTest, AStarLevelVibratesOnceAndAnOrdinaryLevelNot) {
+  RecordingPlatformScope device;
+  Start();
+  Juice()->SetLevel(7);  // stored 8 is ordinary, stored 9 (shown 10) a star level
+  TapDish();
+  s.SetGold(1e9);
+  LevelUp();
+  EXPECT_EQ(device.Pulses(), 0);
+  LevelUp();
+  EXPECT_EQ(Juice()->Level(), 9);
+  EXPECT_EQ(device.Pulses(), 1);
 }
 
 TEST_F(DishPanelTest, StoredLevel49ShowsTheMachineBadge) {

@@ -38,6 +38,7 @@ TEST_P(HomeGateTest, EntriesFollowTheRestaurantAndTheUpgradeTutorial) {
   ASSERT_NE(home, nullptr);
   EXPECT_EQ(home->ShopButton()->ActiveSelf(), c.later);
   EXPECT_EQ(home->ShopEndButton()->ActiveSelf(), c.later);
+  EXPECT_EQ(home->ShopGoldButton()->ActiveSelf(), c.later) << "the gold \"+\" with the shop";
   EXPECT_EQ(home->VaultButton()->ActiveSelf(), c.later);
   EXPECT_EQ(home->RenovateButton()->ActiveSelf(), c.tutorialUpgrade);
   EXPECT_EQ(home->UpgradesButton()->ActiveSelf(), c.tutorialUpgrade);
@@ -48,6 +49,25 @@ INSTANTIATE_TEST_SUITE_P(Cases, HomeGateTest,
                          ::testing::Values(GateCase{0, 0, false, false}, GateCase{0, 0, true, false},
                                            GateCase{0, 1, false, true}, GateCase{0, 1, true, true},
                                            GateCase{1, 0, false, true}, GateCase{1, 2, true, true}));
+
+// Each counter's "+" opens the shop once the shop is open to the player, and draws its own sign.
+TEST(HomeCounterPlusTest, TheGoldAndGemPlusOpenTheShop) {
+  for (const char* plus : {"ShopGoldButton", "ShopEndButton"}) {
+    SCOPED_TRACE(plus);
+    ScreensWorld s;
+    Prefs::SetRestaurant(1);
+    Prefs::SetIsTutorialUpgrade(true);
+    Prefs::SetIsTutorialVault(true);  // both tutorials behind this player
+    ASSERT_TRUE(s.Start()) << s.Error();
+    s.PassLoading();
+    engine::SceneObject* button = s.Find(plus);
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->FindChild("Plus")->ActiveInScene());
+    ASSERT_TRUE(s.TapObject(plus));
+    s.IdleSeconds(0.5);
+    EXPECT_TRUE(s.Shown("ShopPopup"));
+  }
+}
 
 class HomeScreenTest : public ::testing::Test {
  protected:

@@ -16,6 +16,7 @@
 #include "game/ui/UpgradeRenovateButton.h"
 #include "tests/game/e2e/Screens2Popups.h"
 #include "tests/game/e2e/Screens2World.h"
+#include "tests/game/RecordingPlatformScope.h"
 
 namespace {
 
@@ -87,6 +88,7 @@ TEST_F(RenovateScreensTest, TheLastRestaurantOfACitySaysComingSoonAndOffersNothi
 }
 
 TEST_F(RenovateScreensTest, OnePressRenovatesOnce0Point3SecondsLaterEvenIfTheScreenReopens) {
+  RecordingPlatformScope device;
   Start(0);
   RenovatePopup* popup = Open();
   s.Gold().SetGoldValue(2000);
@@ -107,6 +109,7 @@ TEST_F(RenovateScreensTest, OnePressRenovatesOnce0Point3SecondsLaterEvenIfTheScr
   s.Seconds(2);
   EXPECT_EQ(Prefs::Restaurant(), 1);  // not a second time
   EXPECT_EQ(GameManager::Instance()->RestaurantSO()->Name(), "Bravo");
+  EXPECT_EQ(device.Pulses(), 1) << "the renovation is felt once";
 }
 
 TEST_F(RenovateScreensTest, TheRenovationRunsUnderTheLoadingScreenAndEndsOnTheOpeningPopup) {

@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/ScrollRect.h"
 #include "game/data/NumberFormat.h"
 #include "game/data/Prefs.h"
 #include "game/data/Upgrade.h"
@@ -43,6 +46,22 @@ class UpgradeScreenTest : public ::testing::Test {
     std::vector<std::string> out;
     for (const auto& row : list->UpgradeItems()) out.push_back(row->TitleText()->GetText());
     return out;
+  }
+  // Seen by the player: active, and not faded out by its group (a leaving row).
+  static bool Visible(const UpgradeItem* row) {
+    const auto* group = row->Object()->GetComponent<engine::CanvasGroup>();
+    return row->Object()->ActiveInScene() && (!group || group->Alpha() > 0.0f);
+  }
+  // The UI object a finger at `p` would press (the topmost hit).
+  engine::SceneObject* HitAt(engine::Vec2 p) {
+    std::vector<engine::SceneObject*> hits;
+    engine::EventSystem::Current()->RaycastAll(p, hits);
+    return hits.empty() ? nullptr : hits.front();
+  }
+  int Bought() const {
+    int n = 0;
+    for (const auto& u : upgrades->Upgrades()) n += u->IsUpgrade() ? 1 : 0;
+    return n;
   }
   static std::string Id(const UpgradeSO& so, size_t i) { return so.Upgrades()[i]->Title() + std::to_string(i); }
 
@@ -131,17 +150,20 @@ TEST_F(UpgradeScreenTest, ABoughtRowDisappearsBeforeTheGoldIsTakenAndTheRestKeep
   bool rowShownWhenGoldChanged = true;
   double goldSeen = -1;
   engine::ScopedConnection gold = GoldCtrl::OnGoldChanged.Subscribe([&](double g) {
-    rowShownWhenGoldChanged = row->Object()->ActiveInScene();
+    rowShownWhenGoldChanged = Visible(row);
     goldSeen = g;
   });
   s.Tap(UiTestWorld::CentreOf(row->UpgradeButton()->Object()));
-  EXPECT_FALSE(row->Object()->ActiveSelf());
+  EXPECT_FALSE(Visible(row));
+  EXPECT_TRUE(row->IsLeaving());
   EXPECT_FALSE(rowShownWhenGoldChanged);
   EXPECT_DOUBLE_EQ(goldSeen, 7);
   EXPECT_DOUBLE_EQ(s.Gold(), 7);
   EXPECT_TRUE(Prefs::IsUpgrade(Id(*upgrades, 0)));
   EXPECT_TRUE(upgrades->Upgrades()[0]->IsUpgrade());
   EXPECT_EQ(Titles(), rest);
+  s.IdleSeconds(UpgradeItem::kSettleSeconds + UpgradeItem::kCloseSeconds + 0.05);
+  EXPECT_FALSE(row->Object()->ActiveSelf()) << "gone from the list once the finger is off";
 }
 
 TEST_F(UpgradeScreenTest, EverythingBoughtShowsTheRenovationAreaAndTheShortcutOnlyWhenRenovationOpens) {
@@ -201,6 +223,94 @@ TEST_F(UpgradeScreenTest, TheHomeBadgeFollowsTheAffordabilityChanges) {
   EXPECT_TRUE(open->CanUpgrade()->ActiveSelf());
   s.SetGold(0);
   EXPECT_FALSE(open->CanUpgrade()->ActiveSelf());
+}
+
+// A fast finger on the buy button: the second tap of a double tap, at any gap, lands on the gap the
+// bought row left and buys nothing; once the finger has been off for a moment the gap closes and the
+// next row is under it, so a later, deliberate tap there buys that row.
+TEST_F(UpgradeScreenTest, ADoubleTapBuysOneRowAndTheNextSlidesUpOnlyOnceTheFingerIsOff) {
+  Start();
+  Show();
+  s.Idle(20);
+  s.SetGold(1e9);
+  const engine::Vec2 at = UiTestWorld::CentreOf(list->UpgradeItems()[0]->UpgradeButton()->Object());
+  for (const int gapMs : {16, 50, 100, 150, 250}) {
+    SCOPED_TRACE(std::to_string(gapMs) + " ms between the taps");
+    const int before = Bought();
+    UpgradeItem* next = list->UpgradeItems()[1].Get();
+    const engine::Rect nextRect = engine::RectTransform::Of(next->Object())->ScreenRect();
+    s.Tap(at);
+    EXPECT_EQ(Bought(), before + 1);
+    s.Idle((gapMs * 60 + 500) / 1000 - 1);
+    s.Tap(at);
+    EXPECT_EQ(Bought(), before + 1) << "the second tap buys nothing";
+    EXPECT_EQ(engine::RectTransform::Of(next->Object())->ScreenRect().y, nextRect.y) << "the list held still";
+    s.IdleSeconds(UpgradeItem::kSettleSeconds + UpgradeItem::kCloseSeconds + 0.05);
+    EXPECT_EQ(HitAt(at), next->UpgradeButton()->Object()) << "the next row is under the finger now";
+  }
+}
+
+TEST_F(UpgradeScreenTest, TheListHoldsStillWhileTheFingerStaysDown) {
+  Start();
+  Show();
+  s.Idle(20);
+  s.SetGold(1e9);
+  const engine::Vec2 at = UiTestWorld::CentreOf(list->UpgradeItems()[0]->UpgradeButton()->Object());
+  UpgradeItem* next = list->UpgradeItems()[1].Get();
+  const float nextY = engine::RectTransform::Of(next->Object())->ScreenRect().y;
+  s.Tap(at);
+  s.Idle(2);
+  s.Press(at);  // the second tap, held
+  for (int i = 0; i < 60; ++i) s.Idle();
+  EXPECT_EQ(engine::RectTransform::Of(next->Object())->ScreenRect().y, nextY);
+  s.Release(at);
+  EXPECT_EQ(Bought(), 1);
+  s.IdleSeconds(UpgradeItem::kSettleSeconds + UpgradeItem::kCloseSeconds + 0.05);
+  EXPECT_GT(engine::RectTransform::Of(next->Object())->ScreenRect().y, nextY) << "moved up into the gap";
+  EXPECT_EQ(HitAt(at), next->UpgradeButton()->Object());
+}
+
+// A tap that closes the screen, and a second one on a row while the hide clip plays: nothing bought.
+TEST_F(UpgradeScreenTest, TheClosingScreenTakesNoPress) {
+  Start();
+  s.SetGold(1e9);
+  for (const int gapMs : {16, 50, 100, 150}) {
+    SCOPED_TRACE(std::to_string(gapMs) + " ms between the taps");
+    UpgradePopup* popup = Show();
+    s.Idle(20);
+    const engine::Vec2 row = UiTestWorld::CentreOf(list->UpgradeItems()[0]->UpgradeButton()->Object());
+    s.Tap(UiTestWorld::CentreOf(popup->Object()->FindChild("CloseButton")));
+    ASSERT_TRUE(popup->IsHiding());
+    s.Idle((gapMs * 60 + 500) / 1000 - 1);
+    s.Tap(row);
+    EXPECT_EQ(Bought(), 0);
+    s.IdleSeconds(0.5);
+    EXPECT_FALSE(popup->Object()->ActiveInScene());
+  }
+}
+
+// The home badge says an upgrade is affordable, and the rows are authored cheapest first: the list
+// opens at its top wherever it was left.
+TEST_F(UpgradeScreenTest, EveryOpeningStartsAtTheTopOfTheList) {
+  Start();
+  Show();
+  s.Idle(20);
+  auto* scroll = list->Object()->GetComponent<engine::ScrollRect>();
+  ASSERT_NE(scroll, nullptr);
+  const engine::Rect view = scroll->Viewport()->ScreenRect();
+  const engine::Vec2 from{view.x + view.width * 0.3f, view.y + view.height * 0.2f};
+  s.Drag(from, from + engine::Vec2{0, view.height * 0.7f});
+  s.IdleSeconds(1);
+  ASSERT_LT(scroll->VerticalNormalizedPosition(), 0.5f) << "scrolled down to the last rows";
+  s.Popups().HidePopup(PopupName::UPGRADE);
+  s.IdleSeconds(0.5);
+
+  Show();
+  s.Idle();
+  EXPECT_FLOAT_EQ(scroll->VerticalNormalizedPosition(), 1.0f);
+  const engine::Rect first = engine::RectTransform::Of(list->UpgradeItems()[0]->Object())->ScreenRect();
+  EXPECT_LE(first.y + first.height, view.y + view.height + 0.5f);
+  EXPECT_GE(first.y, view.y);
 }
 
 }  // namespace

@@ -133,9 +133,12 @@ def small_bits():
     s = Sprite("ui", "counter_pill", 320, 90, (0.5, 0.5))
     s.add(rect(30, 16, 282, 64, OUTLINE, rx=32, sw=0, opacity=0.25))
     s.add(rect(30, 10, 282, 64, "#5C3A2A", rx=32, sw=SW), rect(44, 18, 250, 8, WHITE, rx=4, sw=0, opacity=0.15))
-    s.add(circle(264, 42, 20, GREEN, sw=4), path("M 264,32 L 264,52 M 254,42 L 274,42", "none", sw=0, stroke=WHITE,
-                                                                                          stroke_width=6,
-                                                                                          stroke_linecap="round"))
+    # The "+" of a counter is a sprite of its own, drawn by the button it stands for, so the sign is
+    # seen exactly while pressing it does something.
+    s = Sprite("ui", "counter_plus", 48, 48, (0.5, 0.5))
+    s.add(circle(24, 24, 20, GREEN, sw=4), path("M 24,14 L 24,34 M 14,24 L 34,24", "none", sw=0, stroke=WHITE,
+                                                                                      stroke_width=6,
+                                                                                      stroke_linecap="round"))
 
     s = Sprite("ui", "toast_bg", 700, 110, (0.5, 0.5))
     s.add(rect(6, 12, 688, 92, OUTLINE, rx=46, sw=0, opacity=0.2))

@@ -1,0 +1,11 @@
+#include "game/ui/CancelSaveButton.h"
+
+#include "engine/content/FieldTraits.h"
+#include "game/ui/ConfirmSavePopup.h"
+
+ENGINE_REGISTER_COMPONENT(CancelSaveButton, BaseButton) {}
+
+void CancelSaveButton::OnClick() {
+  if (engine::SceneObject* o = FindParentByName("ConfirmSavePopup"))
+    if (auto* popup = o->GetComponent<ConfirmSavePopup>()) popup->Cancel();
+}

@@ -1,0 +1,10 @@
+#include "game/ui/ExitBackupButton.h"
+
+#include "engine/content/FieldTraits.h"
+#include "game/ui/PopupManager.h"
+
+ENGINE_REGISTER_COMPONENT(ExitBackupButton, BaseButton) {}
+
+void ExitBackupButton::OnClick() {
+  if (PopupManager* popups = PopupManager::Instance()) popups->HidePopup(PopupName::BACKUP);
+}

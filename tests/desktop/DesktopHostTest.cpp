@@ -1,0 +1,101 @@
+// The desktop window host running the real game: a window sent to the background suspends the game
+// (nothing is earned live, the time away is paid once as offline gold and uses up the boost), and the
+// camera is fitted to the window it really got, at start and after every resize.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <ostream>
+#include <string>
+
+#include "engine/core/Application.h"
+#include "engine/core/Event.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "game/economy/BoostCtrl.h"
+#include "game/economy/GoldCtrl.h"
+#include "game/economy/OfflineCtrl.h"
+#include "game/presentation/TouchCameraCtrl.h"
+#include "game/ui/BasePopup.h"
+#include "game/ui/PopupManager.h"
+#include "tests/desktop/DesktopGame.h"
+
+namespace {
+
+struct AwayCase {
+  const char* name;
+  Uint8 leave;
+  Uint8 back;
+};
+
+void PrintTo(const AwayCase& c, std::ostream* os) { *os << c.name; }
+
+class DesktopBackgroundTest : public ::testing::TestWithParam<AwayCase> {};
+
+TEST_P(DesktopBackgroundTest, TenMinutesAwayArePaidOnceAsOfflineGoldAndUseUpTheBoost) {
+  DesktopGame game;
+  game.restaurant = 1;     // the Diner
+  game.savedBoost = 400;   // resumed by the loading tap
+  struct Moment {
+    int64_t frame = -1;
+    double gold = 0;
+  } left, back;
+  bool loadingDone = false;
+  engine::Scene* live = nullptr;
+  engine::ScopedConnection focus = engine::Application::OnFocusChanged.Subscribe([&](bool focused) {
+    if (!loadingDone || !live) return;
+    Moment& m = focused ? back : left;
+    if (m.frame >= 0) return;  // the first absence only (closing the game is a focus loss too)
+    m.frame = live->FrameCount();
+    m.gold = GoldCtrl::Instance()->Value();
+  });
+  constexpr int kLeaveAt = 600;
+  float boostBefore = 0;
+  // Seen two seconds after the return, when the offer is up.
+  float boostAfter = -1;
+  float boostFactorAfter = 0;
+  int32_t minutesOffered = -1;
+  double claim = 0;
+  bool offerShown = false;
+  const int code = game.Run([&](engine::Scene& scene, int frame) {
+    live = &scene;
+    loadingDone = frame > 2;
+    if (frame == kLeaveAt) {
+      boostBefore = BoostCtrl::Instance()->CurrentTimeBoost();
+      game.PushWindowEvent(GetParam().leave);
+      // Ten minutes pass on the clock while the window is away; it comes back a moment later.
+      game.PushWindowEventLater(GetParam().back, 150, [] { engine::Clock::Advance(600); });
+    }
+    if (frame == kLeaveAt + 120) {
+      boostAfter = BoostCtrl::Instance()->CurrentTimeBoost();
+      boostFactorAfter = BoostCtrl::Instance()->Boost();
+      const OfflineCtrl* offline = scene.FindObjectOfType<OfflineCtrl>(true);
+      minutesOffered = offline ? offline->MinuteOffline() : -1;
+      claim = offline ? offline->GoldClaim() : 0;
+      for (const auto& ref : PopupManager::Instance()->ListPopupOnScene())
+        if (const BasePopup* popup = ref.Get(); popup && popup->GetName() == PopupName::OFFLINE)
+          offerShown = popup->Object()->ActiveInScene();
+      return false;
+    }
+    return true;
+  });
+  ASSERT_EQ(code, 0);
+  ASSERT_GT(boostBefore, 350.0f) << "the saved boost runs once the loading screen is passed";
+  ASSERT_GE(left.frame, 0) << "the game was not told it lost focus";
+  ASSERT_GE(back.frame, 0) << "the game was not told it came back";
+  EXPECT_EQ(back.frame, left.frame) << "frames were stepped while the window was in the background";
+  EXPECT_EQ(back.gold, left.gold) << "gold was earned live while the window was in the background";
+  // The ten minutes are paid as offline gold, and they used up the boost's 400 s.
+  EXPECT_TRUE(offerShown);
+  EXPECT_EQ(minutesOffered, 10);
+  EXPECT_GT(claim, 0.0);
+  EXPECT_EQ(boostAfter, 0.0f);
+  EXPECT_EQ(boostFactorAfter, 1.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Window, DesktopBackgroundTest,
+                         ::testing::Values(AwayCase{"Unfocused", SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_GAINED},
+                                           AwayCase{"Minimised", SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED}),
+                         [](const ::testing::TestParamInfo<AwayCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
