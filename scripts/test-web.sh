@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # The browser build's tests: builds the site (./scripts/web.sh --site-only), then drives Debian's
 # chromium through playwright-core (from npm, no browser download):
-#   web/tests/e2e.test.mjs    three phone shapes: play, level a dish, back, reload, offline; screenshots
+#   web/tests/e2e.test.mjs    three phone shapes: play, open, unlock a dish, settings, back, reload,
+#                             offline; a screenshot of each in build-web/screenshots/ (docs/screenshots/
+#                             holds the committed ones: copy them there when the look changes)
+#   web/tests/offline.test.mjs  a new deploy replaces the offline copy whole; a damaged save set aside
 #   web/tests/kill.test.mjs   the browser killed at random moments; every value saved a second before
 #                             each kill must be there after the restart
 #   web/tests/figures.mjs     prints the first visit's compressed size, the first-frame time, the frame
@@ -28,6 +31,6 @@ if [[ ! -d node_modules/playwright-core ]]; then
   PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund
 fi
 
-node --test --test-concurrency=1 e2e.test.mjs kill.test.mjs
+node --test --test-concurrency=1 e2e.test.mjs offline.test.mjs kill.test.mjs
 node figures.mjs
 echo "test-web.sh: done in $((SECONDS - start)) s"

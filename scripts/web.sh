@@ -34,25 +34,7 @@ export SNACK_WEB_JOBS="${SNACK_WEB_JOBS:-5}"
 export NODE_PATH=/usr/share/nodejs  # Debian's emcc needs node-acorn from there
 
 # --- Debian packages --------------------------------------------------------------------------------
-packages=(emscripten nodejs tcl dpkg-dev cmake ninja-build python3 nlohmann-json3-dev fonts-dejavu-core
-          vorbis-tools fonttools gzip libgtest-dev libgmock-dev)
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-# Node may come from elsewhere than Debian's package; any node on the path will do.
-if command -v node >/dev/null; then
-  missing=("${missing[@]/nodejs}")
-fi
-read -r -a missing <<< "${missing[*]}"
-if [[ ${#missing[@]} -gt 0 ]]; then
-  echo "web.sh: installing ${missing[*]}"
-  sudo_cmd=()
-  [[ $(id -u) -ne 0 ]] && sudo_cmd=(sudo)
-  export DEBIAN_FRONTEND=noninteractive
-  "${sudo_cmd[@]}" apt-get update -q
-  "${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
-fi
+"$root/scripts/deps.sh" --web
 
 # --- Libraries (cached) and the game -----------------------------------------------------------------
 prefix=$("$root/web/build-libs.sh")

@@ -16,9 +16,13 @@ set(WEB_LIB ${SNACK_WEB_PREFIX}/lib)
 # clang 14 and libc++ 13 lack a few C++20 pieces; web/compat fills them (see its headers).
 add_compile_options(-Wno-deprecated-experimental-coroutine)
 
+# CLI11 is header-only (game/app's flag checks name its types): Debian's copy, on its own include path.
+file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/cli11)
+file(CREATE_LINK /usr/include/CLI ${CMAKE_BINARY_DIR}/cli11/CLI SYMBOLIC)
+
 add_library(web_deps INTERFACE)
 # Plain -I, not -isystem: the SDL2 headers must come before the old SDL headers of Emscripten's sysroot.
-target_include_directories(web_deps INTERFACE ${WEB_COMPAT} ${WEB_INC} ${WEB_INC}/SDL2)
+target_include_directories(web_deps INTERFACE ${WEB_COMPAT} ${WEB_INC} ${WEB_INC}/SDL2 ${CMAKE_BINARY_DIR}/cli11)
 target_link_libraries(web_deps INTERFACE
   ${WEB_LIB}/libSDL2_image.a ${WEB_LIB}/libSDL2_ttf.a ${WEB_LIB}/libSDL2_mixer.a ${WEB_LIB}/libfreetype.a
   ${WEB_LIB}/libSDL2.a ${WEB_LIB}/libsqlite3.a)

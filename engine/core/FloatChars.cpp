@@ -16,7 +16,6 @@
 namespace engine {
 namespace {
 
-#if !ENGINE_STD_FLOAT_CHARS
 std::to_chars_result CopyOut(char* first, char* last, const char* text, int length) {
   if (length < 0 || length > last - first) return {last, std::errc::value_too_large};
   std::memcpy(first, text, static_cast<size_t>(length));
@@ -54,7 +53,8 @@ std::from_chars_result ParseFallback(const char* first, const char* last, T& val
     return invalid;
   std::memcpy(text, first, length);
   text[length] = '\0';
-  if (std::strchr(text, 'x') || std::strchr(text, 'X')) return invalid;
+  // No hexadecimal: the text ends where an 'x' begins (from_chars reads "0x10" as 0).
+  if (char* x = std::strpbrk(text, "xX")) *x = '\0';
   errno = 0;
   char* end = nullptr;
   T parsed{};
@@ -69,16 +69,31 @@ std::from_chars_result ParseFallback(const char* first, const char* last, T& val
   value = parsed;
   return consumed;
 }
-#endif
 
 }  // namespace
+
+std::to_chars_result FloatChars::ScientificWithC(char* first, char* last, double value, int precision) {
+  char text[64];
+  return CopyOut(first, last, text, std::snprintf(text, sizeof text, "%.*e", precision, value));
+}
+std::to_chars_result FloatChars::ShortestWithC(char* first, char* last, double value) {
+  return ShortestFallback(first, last, value);
+}
+std::to_chars_result FloatChars::ShortestWithC(char* first, char* last, float value) {
+  return ShortestFallback(first, last, value);
+}
+std::from_chars_result FloatChars::ParseWithC(const char* first, const char* last, double& value) {
+  return ParseFallback(first, last, value);
+}
+std::from_chars_result FloatChars::ParseWithC(const char* first, const char* last, float& value) {
+  return ParseFallback(first, last, value);
+}
 
 std::to_chars_result FloatChars::Scientific(char* first, char* last, double value, int precision) {
 #if ENGINE_STD_FLOAT_CHARS
   return std::to_chars(first, last, value, std::chars_format::scientific, precision);
 #else
-  char text[64];
-  return CopyOut(first, last, text, std::snprintf(text, sizeof text, "%.*e", precision, value));
+  return ScientificWithC(first, last, value, precision);
 #endif
 }
 
@@ -95,7 +110,7 @@ std::to_chars_result FloatChars::Shortest(char* first, char* last, double value)
 #if ENGINE_STD_FLOAT_CHARS
   return std::to_chars(first, last, value);
 #else
-  return ShortestFallback(first, last, value);
+  return ShortestWithC(first, last, value);
 #endif
 }
 
@@ -103,7 +118,7 @@ std::to_chars_result FloatChars::Shortest(char* first, char* last, float value) 
 #if ENGINE_STD_FLOAT_CHARS
   return std::to_chars(first, last, value);
 #else
-  return ShortestFallback(first, last, value);
+  return ShortestWithC(first, last, value);
 #endif
 }
 
@@ -111,7 +126,7 @@ std::from_chars_result FloatChars::Parse(const char* first, const char* last, do
 #if ENGINE_STD_FLOAT_CHARS
   return std::from_chars(first, last, value, std::chars_format::general);
 #else
-  return ParseFallback(first, last, value);
+  return ParseWithC(first, last, value);
 #endif
 }
 
@@ -119,7 +134,7 @@ std::from_chars_result FloatChars::Parse(const char* first, const char* last, fl
 #if ENGINE_STD_FLOAT_CHARS
   return std::from_chars(first, last, value, std::chars_format::general);
 #else
-  return ParseFallback(first, last, value);
+  return ParseWithC(first, last, value);
 #endif
 }
 

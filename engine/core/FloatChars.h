@@ -19,6 +19,14 @@ struct FloatChars {
   // Decimal text in the general format (fixed or with an exponent).
   static std::from_chars_result Parse(const char* first, const char* last, double& value);
   static std::from_chars_result Parse(const char* first, const char* last, float& value);
+
+  // The C library's way, which the above use where the standard library has no floating overloads;
+  // always built, so tests hold it to the standard library's answers.
+  static std::to_chars_result ScientificWithC(char* first, char* last, double value, int precision);
+  static std::to_chars_result ShortestWithC(char* first, char* last, double value);
+  static std::to_chars_result ShortestWithC(char* first, char* last, float value);
+  static std::from_chars_result ParseWithC(const char* first, const char* last, double& value);
+  static std::from_chars_result ParseWithC(const char* first, const char* last, float& value);
 };
 
 }  // namespace engine

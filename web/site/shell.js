@@ -9,7 +9,7 @@
   const loading = document.getElementById('loading');
   const fill = document.getElementById('fill');
   const snack = (window.snack = {
-    build, ready: false, firstFrameMs: null, syncs: 0, syncErrors: 0, lastSyncMs: 0, syncedAt: 0,
+    build, ready: false, runtimeMs: null, firstFrameMs: null, syncs: 0, syncErrors: 0, lastSyncMs: 0, syncedAt: 0,
     openedTabs: [], status: () => (snack.ready ? JSON.parse(Module.UTF8ToString(Module._snack_web_status())) : null),
   });
 
@@ -151,6 +151,7 @@
       });
     }],
     onRuntimeInitialized: () => {
+      snack.runtimeMs = performance.now();
       progress(0.95);
       snack.ready = true;
       lastSignature = signature();

@@ -25,27 +25,28 @@ export function tempDir(prefix) {
 }
 
 // The site on a free loopback port. close() stops the server.
-export async function serve(directory = site) {
+export async function serve(directory = site, port = 0) {
   if (!fs.existsSync(path.join(directory, 'index.html')))
     throw new Error(`${directory}/index.html is missing: run ./scripts/web.sh --site-only first`);
-  const server = spawn('/usr/bin/python3', [path.join(root, 'web', 'serve.py'), '--port', '0', '--directory', directory],
+  const server = spawn('/usr/bin/python3', [path.join(root, 'web', 'serve.py'), '--port', String(port), '--directory', directory],
                        { stdio: ['ignore', 'pipe', 'inherit'] });
   let text = '';
-  for await (const chunk of server.stdout) {
-    text += chunk;
-    const m = /http:\/\/127\.0\.0\.1:(\d+)\//.exec(text);
-    if (m) {
-      server.stdout.resume();
-      return {
-        url: `http://127.0.0.1:${m[1]}/`,
-        async close() {
-          server.kill('SIGTERM');
-          await once(server, 'exit').catch(() => {});
-        },
-      };
-    }
-  }
-  throw new Error('the site server did not start');
+  const url = await new Promise((resolve, reject) => {
+    server.stdout.on('data', (chunk) => {
+      text += chunk;
+      const m = /http:\/\/127\.0\.0\.1:(\d+)\//.exec(text);
+      if (m) resolve(`http://127.0.0.1:${m[1]}/`);
+    });
+    server.on('exit', () => reject(new Error('the site server did not start')));
+  });
+  return {
+    url,
+    port: Number(new URL(url).port),
+    async close() {
+      server.kill('SIGTERM');
+      await once(server, 'exit').catch(() => {});
+    },
+  };
 }
 
 // Flags for Debian's chromium: headless, software WebGL, nothing fetched from outside.
@@ -122,4 +123,39 @@ export async function tapDish(page, index, timeout = 30000) {
 
 export async function popups(page) {
   return query(page, 'popups');
+}
+
+// A one-finger drag on the canvas (CSS pixels from the canvas's top-left), as real touch events.
+export async function drag(page, from, to, steps = 12) {
+  const box = await page.evaluate(() => {
+    const b = document.getElementById('canvas').getBoundingClientRect();
+    return { left: b.left, top: b.top };
+  });
+  const cdp = await page.context().newCDPSession(page);
+  const point = (p) => [{ x: box.left + p.x, y: box.top + p.y, id: 1 }];
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: point(from) });
+  for (let i = 1; i <= steps; i++) {
+    const p = { x: from.x + ((to.x - from.x) * i) / steps, y: from.y + ((to.y - from.y) * i) / steps };
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: point(p) });
+    await page.waitForTimeout(16);
+  }
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  await cdp.detach();
+}
+
+// Taps the n-th dish, dragging the restaurant sideways first when the dish lies off the screen's
+// edge (a tall phone shows less of the restaurant's width).
+export async function tapDishInView(page, index) {
+  for (let attempt = 0; attempt < 4; attempt++) {
+    const at = await query(page, `dish ${index}`);
+    if (at) return tapScreen(page, at);
+    const colliders = (await query(page, `colliders ${index}`)) || [];
+    const s = await status(page);
+    const x = colliders.length ? colliders[0].x : s.width / 2;
+    const width = await page.evaluate(() => document.getElementById('canvas').getBoundingClientRect().width);
+    const dx = x < s.width / 2 ? width * 0.3 : -width * 0.3;
+    await drag(page, { x: width / 2, y: 400 }, { x: width / 2 + dx, y: 400 });
+    await page.waitForTimeout(1500);
+  }
+  return tapDish(page, index);
 }
