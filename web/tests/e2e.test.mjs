@@ -50,19 +50,12 @@ for (const shape of shapes) {
       const open = await waitFor(page, 'tap OpenButton', { timeout: 15000 }).catch(() => null);
       if (open) await tapControl(page, 'OpenButton');
 
-      // The first dish: unlocked through its panel (its level goes from locked to 0). On the two tall
-      // phones the dish stands past the screen's left edge (the view is cut to the screen's shape),
-      // out of a finger's reach; on the tablet shape it must be reachable.
-      const reachable = await waitFor(page, 'dish 0', { timeout: 5000 }).then(() => true, () => false);
-      if (shape.name === '768x1024') assert.ok(reachable, 'the first dish is within reach');
-      if (reachable) {
-        await tapDishInView(page, 0);
-        await tapControl(page, 'UnlockDishButton');
-        await waitFor(page, 'store LEVEL_DISH_Orange_Juice', { accept: (v) => v !== null && v >= 0 });
-        await waitFor(page, 'popups', { accept: (list) => list.at(-1) === 'HOME' });
-      } else {
-        console.log(`# ${shape.name}: the first dish is off the screen's edge`);
-      }
+      // The first dish, in reach on every shape (the view fits the restaurant's width), unlocked through
+      // its panel: its level goes from locked to 0.
+      await tapDishInView(page, 0);
+      await tapControl(page, 'UnlockDishButton');
+      await waitFor(page, 'store LEVEL_DISH_Orange_Juice', { accept: (v) => v !== null && v >= 0 });
+      await waitFor(page, 'popups', { accept: (list) => list.at(-1) === 'HOME' });
 
       // Settings through touch: the music switched off (saved at once), then back (Escape here; the
       // back gesture goes the same way) closes the popup on top.
