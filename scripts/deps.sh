@@ -12,6 +12,13 @@ packages=(
 if [[ "${1:-}" == "--desktop" ]]; then
   # Only needed to watch or screenshot the game on a machine without a display.
   packages+=(xvfb xauth x11-apps imagemagick)
+elif [[ "${1:-}" == "--web" ]]; then
+  # The browser build instead (scripts/web.sh): Emscripten, tcl and dpkg-dev for the libraries' sources
+  # (SQLite's amalgamation), Vorbis tools and fonttools for the preloaded sounds and fonts. Node and npm
+  # are taken from wherever they are installed.
+  packages=(emscripten tcl dpkg-dev cmake ninja-build python3 nlohmann-json3-dev libcli11-dev
+            fonts-dejavu-core vorbis-tools fonttools gzip bc libgtest-dev libgmock-dev)
+  command -v node >/dev/null || packages+=(nodejs)
 fi
 
 missing=()

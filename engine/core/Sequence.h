@@ -91,6 +91,9 @@ void BeginWait(Sequence::promise_type& promise, WaitKind kind, double seconds);
 }
 
 struct WaitSeconds {
+  // A constructor, not an aggregate: `WaitSeconds(x)` must build on compilers without parenthesised
+  // aggregate initialisation (clang before 16, which the browser build uses).
+  explicit WaitSeconds(double s) : seconds(s) {}
   double seconds;
   bool await_ready() const noexcept { return false; }
   void await_suspend(Sequence::Handle h) const { detail::BeginWait(h.promise(), WaitKind::Seconds, seconds); }

@@ -76,7 +76,9 @@ StoreBackup::StoreBackup(std::filesystem::path storeFile, std::filesystem::path 
 StoreBackup::StoreBackup(std::filesystem::path storeFile, std::filesystem::path folder, Options options)
     : storeFile_(std::move(storeFile)), folder_(std::move(folder)), options_(options) {
   SqliteMemory::Install();
+#ifndef __EMSCRIPTEN__
   worker_ = std::thread([this] { Run(); });
+#endif
 }
 
 StoreBackup::~StoreBackup() {
@@ -86,7 +88,7 @@ StoreBackup::~StoreBackup() {
     jobs_.clear();
   }
   wake_.notify_all();
-  worker_.join();
+  if (worker_.joinable()) worker_.join();
   if (CurrentSlot() == this) CurrentSlot() = nullptr;
 }
 
@@ -138,7 +140,7 @@ void StoreBackup::Start(bool backUpIfDue) {
     jobs_.push_back({JobKind::List, 0, false, false});
     if (backUpIfDue) jobs_.push_back({JobKind::Copy, Clock::UtcNowSeconds(), true, false});
   }
-  wake_.notify_one();
+  Wake();
 }
 
 void StoreBackup::Update(double playSeconds) {
@@ -155,14 +157,16 @@ void StoreBackup::Request() {
       if (j.kind == JobKind::Copy && !j.wanted) return;  // one is already waiting
     jobs_.push_back({JobKind::Copy, Clock::UtcNowSeconds(), false, false});
   }
-  wake_.notify_one();
+  Wake();
 }
 
 bool StoreBackup::TakeNow(std::string* error) {
   std::unique_lock lock(mutex_);
   jobs_.push_back({JobKind::Copy, Clock::UtcNowSeconds(), false, true});
   const uint64_t ticket = finished_ + jobs_.size() + (busy_ ? 1 : 0);
-  wake_.notify_one();
+  lock.unlock();
+  Wake();
+  lock.lock();
   done_.wait(lock, [&] { return finished_ >= ticket || stopping_; });
   const std::string failure = lastError_;
   lock.unlock();
@@ -211,29 +215,44 @@ void StoreBackup::Run() {
   for (;;) {
     wake_.wait(lock, [&] { return stopping_ || !jobs_.empty(); });
     if (stopping_) break;
-    const Job job = jobs_.front();
-    jobs_.pop_front();
-    busy_ = true;
-    lock.unlock();
-
-    std::string error;
-    if (job.kind == JobKind::List) {
-      ListCopies();
-    } else {
-      const bool due = !job.onlyIfDue || workerCopies_.empty() ||
-                       job.utcSeconds - workerCopies_.front().utcSeconds >= options_.intervalSeconds;
-      if (due && !TakeCopy(job.utcSeconds, &error))
-        Note("store: backup of '" + storeFile_.string() + "' failed (" + error + "); the save itself is untouched",
-             true);
-    }
-
-    lock.lock();
-    busy_ = false;
-    ++finished_;
-    if (job.wanted) lastError_ = error;
-    done_.notify_all();
+    RunOne(lock);
   }
   done_.notify_all();
+}
+
+void StoreBackup::RunOne(std::unique_lock<std::mutex>& lock) {
+  const Job job = jobs_.front();
+  jobs_.pop_front();
+  busy_ = true;
+  lock.unlock();
+
+  std::string error;
+  if (job.kind == JobKind::List) {
+    ListCopies();
+  } else {
+    const bool due = !job.onlyIfDue || workerCopies_.empty() ||
+                     job.utcSeconds - workerCopies_.front().utcSeconds >= options_.intervalSeconds;
+    if (due && !TakeCopy(job.utcSeconds, &error))
+      Note("store: backup of '" + storeFile_.string() + "' failed (" + error + "); the save itself is untouched",
+           true);
+  }
+
+  lock.lock();
+  busy_ = false;
+  ++finished_;
+  if (job.wanted) lastError_ = error;
+  done_.notify_all();
+}
+
+void StoreBackup::Wake() {
+#ifdef __EMSCRIPTEN__
+  // The browser build has no threads: the jobs run at once, on the caller's thread (its files are in
+  // memory, so a copy is quick).
+  std::unique_lock lock(mutex_);
+  while (!jobs_.empty() && !stopping_) RunOne(lock);
+#else
+  wake_.notify_one();
+#endif
 }
 
 void StoreBackup::ListCopies() {

@@ -90,6 +90,10 @@ class StoreBackup {
     bool wanted;  // someone waits for its outcome (TakeNow)
   };
   void Run();
+  // One job from the queue: `lock` is held on entry and on return, not while the job runs.
+  void RunOne(std::unique_lock<std::mutex>& lock);
+  // Tells the worker there is work (the browser build, which has no threads, does it at once).
+  void Wake();
   void ListCopies();
   // Takes a copy; false with `error` when it failed.
   bool TakeCopy(double utcSeconds, std::string* error);

@@ -6,10 +6,17 @@ namespace engine {
 
 WalCheckpointer::WalCheckpointer(std::filesystem::path path, std::chrono::milliseconds minInterval)
     : path_(std::move(path)), minInterval_(minInterval) {
+#ifndef __EMSCRIPTEN__
   worker_ = std::thread([this] { Run(); });
+#endif
 }
 
 WalCheckpointer::~WalCheckpointer() {
+#ifdef __EMSCRIPTEN__
+  if (db_) sqlite3_close_v2(db_);
+  db_ = nullptr;
+  return;
+#endif
   {
     std::lock_guard lock(mutex_);
     stopping_ = true;
@@ -19,6 +26,12 @@ WalCheckpointer::~WalCheckpointer() {
 }
 
 void WalCheckpointer::Request() {
+#ifdef __EMSCRIPTEN__
+  // The browser build has no threads, and its file system is memory: a checkpoint there is a copy
+  // with no sync, cheap enough to run at once on the main thread.
+  Checkpoint();
+  return;
+#endif
   {
     std::lock_guard lock(mutex_);
     if (requested_) return;

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <system_error>
 
+#include "engine/core/FloatChars.h"
+
 namespace {
 
 // The value as the message shows it: quoted, and cut when it is long.
@@ -16,7 +18,7 @@ std::string Shown(std::string_view text) {
 
 std::string NumberText(double v) {
   char buffer[32];
-  const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, v);
+  const auto [end, ec] = engine::FloatChars::Shortest(buffer, buffer + sizeof buffer, v);
   return ec == std::errc() ? std::string(buffer, end) : std::to_string(v);
 }
 
@@ -80,7 +82,7 @@ std::optional<double> FlagCheck::ReadReal(std::string_view text, double min, dou
           NumberText(max) + ", got " + Shown(text);
   if (!IsPlainDecimal(text)) return std::nullopt;
   double value = 0;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  const auto [end, ec] = engine::FloatChars::Parse(text.data(), text.data() + text.size(), value);
   if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
   if (value > max || value < min || (minExcluded && value == min)) return std::nullopt;
   error.clear();

@@ -7,6 +7,8 @@
 #include <limits>
 #include <system_error>
 
+#include "engine/core/FloatChars.h"
+
 namespace {
 std::atomic<char> g_displaySeparator{'.'};
 
@@ -25,7 +27,7 @@ size_t WriteGeneral(T value, int precision, char separator, char* out) {
 
   // Correctly rounded digits "d.ddd…e±x" from the standard library, then laid out by hand.
   char sci[40];
-  const auto res = std::to_chars(sci, sci + sizeof sci, value, std::chars_format::scientific, precision - 1);
+  const auto res = engine::FloatChars::Scientific(sci, sci + sizeof sci, value, precision - 1);
   const char* p = sci;
   const char* end = res.ptr;
   size_t n = 0;
@@ -144,7 +146,7 @@ std::optional<T> ParseReal(std::string_view text) {
   if (i != text.size()) return std::nullopt;
 
   T value{};
-  const auto res = std::from_chars(clean, clean + n, value, std::chars_format::general);
+  const auto res = engine::FloatChars::Parse(clean, clean + n, value);
   if (res.ec == std::errc::result_out_of_range) {
     // Tell overflow from underflow by the exponent's sign and the leading digits.
     const char* e = static_cast<const char*>(std::memchr(clean, 'e', n));

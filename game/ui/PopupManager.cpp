@@ -147,6 +147,26 @@ void PopupManager::HideAllPopup() {
     if (BasePopup* popup = p.Get()) popup->SetActive(false);
 }
 
+bool PopupManager::HideTopPopup() {
+  if (const engine::SceneObject* l = loading.Get(); l && l->ActiveInScene()) return false;
+  if (const TutorialManager* tutorial = TutorialManager::Instance(); tutorial && tutorial->IsShowTutorial())
+    return false;
+  BasePopup* top = nullptr;
+  int topIndex = -1;
+  for (const engine::Ref<BasePopup>& p : listPopupOnScene) {
+    BasePopup* popup = p.Get();
+    if (!popup || !popup->Object()->ActiveInScene()) continue;
+    const int index = popup->Object()->SiblingIndex();
+    if (index > topIndex) {
+      top = popup;
+      topIndex = index;
+    }
+  }
+  if (!top || top->IsHiding()) return false;
+  top->SetActive(false);
+  return true;
+}
+
 bool PopupManager::IsShowPopup() const {
   if (const engine::SceneObject* l = loading.Get(); l && l->ActiveInScene()) return true;
   if (const TutorialManager* tutorial = TutorialManager::Instance(); tutorial && tutorial->IsShowTutorial())

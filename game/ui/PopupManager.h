@@ -44,6 +44,11 @@ class PopupManager : public BaseBehaviour {
   BasePopup* HidePopup(PopupName popupName);
   // Asks every created popup to hide, in creation order, shown or not.
   void HideAllPopup();
+  // Back (a phone's back gesture, the Escape key): hides the popup drawn on top (the last shown, as
+  // every show brings its popup to the front), the way its own close button would. Nothing while the
+  // loading screen or a tutorial step holds the screen, or while the top popup is already hiding.
+  // True when a popup was hidden.
+  bool HideTopPopup();
   bool IsShowPopup() const;
 
   engine::SceneObject* PopupParents() const { return popupParents.Get(); }

@@ -154,32 +154,45 @@ void DesktopHost::WaitInBackground(Scene& scene) {
   }
 }
 
-int DesktopHost::Run(Scene& scene, std::function<void(Scene&)> onFrame) {
+bool DesktopHost::Start(Scene& scene) {
   if (!renderer_) {
-    LogError("DesktopHost::Run before a successful Init");
-    return 1;
+    LogError("DesktopHost::Start before a successful Init");
+    return false;
   }
   RenderSystem::Install(scene, *renderer_);
   Application::SetFocus(true, true);
+  quit_ = false;
+  return true;
+}
+
+bool DesktopHost::InBackground() const { return options_.pauseInBackground && input_ && !input_->WindowActive(); }
+
+bool DesktopHost::Frame(Scene& scene, const std::function<void(Scene&)>& onFrame) {
+  Input::BeginFrame();
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) input_->Handle(event, quit_);
+  if (quit_) return false;
+  if (InBackground()) return true;  // nothing steps; the caller waits
+  if (onFrame) onFrame(scene);
+  scene.Step(kStep);
+  return true;
+}
+
+int DesktopHost::Run(Scene& scene, std::function<void(Scene&)> onFrame) {
+  if (!Start(scene)) return 1;
   const bool scripted = options_.frames > 0;
   int frame = 0;
   double next = Now();
-  quit_ = false;
   while (!quit_) {
-    Input::BeginFrame();
-    SDL_Event event;
-    while (SDL_PollEvent(&event)) input_->Handle(event, quit_);
-    if (quit_) break;
-    if (!input_->WindowActive()) {
+    const bool last = scripted && frame + 1 >= options_.frames;
+    if (last && !options_.screenshotPath.empty()) renderer_->RequestCapture(options_.screenshotPath);
+    if (!Frame(scene, onFrame)) break;
+    if (InBackground()) {
       WaitInBackground(scene);
       // Back in front: the schedule starts again from now, with no steps to catch up.
       next = Now();
       continue;
     }
-    if (onFrame) onFrame(scene);
-    const bool last = scripted && frame + 1 >= options_.frames;
-    if (last && !options_.screenshotPath.empty()) renderer_->RequestCapture(options_.screenshotPath);
-    scene.Step(kStep);
     ++frame;
     if (last) {
       if (!options_.screenshotPath.empty() && !renderer_->LastCaptureOk()) return 1;

@@ -50,6 +50,9 @@ struct DesktopHostOptions {
   int effectChannels = 8;
   int frames = 0;              // > 0: stop after this many frames
   std::string screenshotPath;  // with frames: the PNG of the last frame
+  // An unfocused or minimised window steps nothing. The browser host turns this off: there a page
+  // that is seen runs (a hidden page gets no frames at all, and says so itself).
+  bool pauseInBackground = true;
 };
 
 class DesktopHost {
@@ -63,6 +66,14 @@ class DesktopHost {
   bool Init(std::string& error);
   // Runs until the window closes (or `frames` frames). Returns the process exit code.
   int Run(Scene& scene, std::function<void(Scene&)> onFrame = {});
+  // The loop in two parts, for a host whose frames are driven from outside (the browser's animation
+  // frames): Start once (installs the renderer, raises the launch focus), then Frame once per game
+  // step: the input of the frame, onFrame, one scene.Step(1/60). Frame returns false, having stepped
+  // nothing, when the window was closed; in the background (InBackground) it steps nothing either.
+  // Run is Start, then Frame paced to 60 a second, waiting while in the background.
+  bool Start(Scene& scene);
+  bool Frame(Scene& scene, const std::function<void(Scene&)>& onFrame);
+  bool InBackground() const;
   // Ends Run after the current frame.
   void Quit() { quit_ = true; }
   // Draws the scene as it is now into the back buffer and saves it as PNG (call between frames, e.g.

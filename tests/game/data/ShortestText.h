@@ -4,14 +4,16 @@
 #include <charconv>
 #include <string>
 
+#include "engine/core/FloatChars.h"
+
 inline std::string ShortestText(double value) {
   char text[32];
-  const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+  const auto end = engine::FloatChars::Shortest(text, text + sizeof text, value).ptr;
   return std::string(text, end);
 }
 
 inline std::string ShortestText(float value) {
   char text[32];
-  const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+  const auto end = engine::FloatChars::Shortest(text, text + sizeof text, value).ptr;
   return std::string(text, end);
 }

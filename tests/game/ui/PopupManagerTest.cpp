@@ -187,6 +187,37 @@ TEST_F(PopupManagerTest, APopupDestroyedByOtherMeansIsMadeAgain) {
   EXPECT_EQ(MainUI()->ChildCount(), 1u);
 }
 
+// Back (a phone's back gesture, Escape) hides the popup drawn on top, one per press, through its hide
+// clip; it leaves the loading screen and a tutorial step alone, and a second press while the top one
+// is still hiding does not reach the one below.
+TEST_F(PopupManagerTest, BackHidesThePopupOnTopOnePerPress) {
+  EXPECT_FALSE(manager->HideTopPopup());  // only the loading screen: nothing to close
+  BasePopup* vault = manager->ShowPopup(PopupName::VAULT);
+  EXPECT_FALSE(manager->HideTopPopup());  // still loading
+  EXPECT_TRUE(vault->Object()->ActiveInScene());
+  EndLoading();
+
+  BasePopup* shop = manager->ShowPopup(PopupName::SHOP);
+  manager->ShowPopup(PopupName::VAULT);  // shown again: the vault is on top now
+  w.Idle(20);
+  EXPECT_TRUE(manager->HideTopPopup());
+  EXPECT_TRUE(vault->IsHiding());
+  EXPECT_TRUE(shop->Object()->ActiveInScene());
+  EXPECT_FALSE(manager->HideTopPopup());  // the vault is still on top, hiding
+  EXPECT_TRUE(shop->Object()->ActiveInScene());
+  w.IdleSeconds(0.5);
+  EXPECT_FALSE(vault->Object()->ActiveInScene());
+
+  engine::SceneObject* tutorialObject = w.Scene().CreateObject("Tutorial");
+  auto* tutorial = tutorialObject->AddComponent<TutorialManager>();
+  tutorial->SetIsShowTutorial(true);
+  EXPECT_FALSE(manager->HideTopPopup());  // a tutorial step holds the screen
+  tutorial->SetIsShowTutorial(false);
+  EXPECT_TRUE(manager->HideTopPopup());
+  EXPECT_FALSE(shop->Object()->ActiveInScene());
+  EXPECT_FALSE(manager->HideTopPopup());
+}
+
 TEST(PopupManagerInstance, TheFirstManagerStaysTheInstance) {
   UiTestWorld w;
   engine::SceneObject* a = w.Scene().CreateObject("A");

@@ -1,0 +1,65 @@
+// Prints the browser build's figures: what a first visit downloads (raw and gzip-compressed, against
+// the 3 MB limit), the time from the page's start to the game's first frame on loopback (against
+// 2 s), and in headless chromium (software WebGL) the frame rate, the game time run per frame and the
+// game's own work per step, at two canvas sizes.
+//   node web/tests/figures.mjs            (after ./scripts/web.sh --site-only)
+import fs from 'node:fs';
+import path from 'node:path';
+import zlib from 'node:zlib';
+
+import { launchPhone, serve, site, status, tapControl, tempDir, waitForGame } from './harness.mjs';
+
+function files(dir) {
+  return fs.readdirSync(dir, { withFileTypes: true }).flatMap((e) =>
+    e.isDirectory() ? files(path.join(dir, e.name)) : [path.join(dir, e.name)]);
+}
+
+let raw = 0;
+let compressed = 0;
+for (const f of files(site)) {
+  const bytes = fs.readFileSync(f);
+  raw += bytes.length;
+  compressed += zlib.gzipSync(bytes, { level: 9 }).length;
+}
+const mb = (n) => (n / 1048576).toFixed(2);
+console.log(`first visit: ${mb(raw)} MB, ${mb(compressed)} MB compressed (limit 3 MB) ${compressed <= 3 * 1048576 ? 'ok' : 'OVER'}`);
+
+const server = await serve();
+try {
+  const firsts = [];
+  for (let i = 0; i < 3; i++) {
+    const profile = tempDir('snack-fig-');
+    const phone = await launchPhone(profile, { width: 390, height: 844, deviceScaleFactor: 2 });
+    await phone.page.goto(server.url);
+    firsts.push(await waitForGame(phone.page));
+    await phone.context.close();
+    fs.rmSync(profile, { recursive: true, force: true });
+  }
+  firsts.sort((a, b) => a - b);
+  console.log(`first frame: ${firsts.map((t) => Math.round(t)).join(', ')} ms after the page started ` +
+              `(median ${Math.round(firsts[1])} ms, limit 2000 ms) ${firsts[1] <= 2000 ? 'ok' : 'OVER'}`);
+
+  for (const shape of [{ width: 360, height: 640, deviceScaleFactor: 2 }, { width: 360, height: 640, deviceScaleFactor: 3 }]) {
+    const profile = tempDir('snack-fig-');
+    const phone = await launchPhone(profile, shape);
+    const { page } = phone;
+    await page.goto(server.url);
+    await waitForGame(page);
+    await tapControl(page, 'TapToPlayButton', 60000);
+    await page.waitForTimeout(2000);
+    const a = await status(page);
+    const t0 = Date.now();
+    await page.waitForTimeout(10000);
+    const b = await status(page);
+    const seconds = (Date.now() - t0) / 1000;
+    const frames = b.animationFrames - a.animationFrames;
+    const gameSeconds = b.gameSeconds - a.gameSeconds;
+    console.log(`${b.width} x ${b.height}: ${(frames / seconds).toFixed(1)} frames/s, ` +
+                `${((gameSeconds / frames) * 1000).toFixed(2)} ms of game time per frame ` +
+                `(${(gameSeconds / seconds).toFixed(3)} s of game per s), ${b.workMsPerStep.toFixed(2)} ms of work per step`);
+    await phone.context.close();
+    fs.rmSync(profile, { recursive: true, force: true });
+  }
+} finally {
+  await server.close();
+}
