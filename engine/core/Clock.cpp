@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <ctime>
 
 namespace engine {
 namespace {
@@ -30,5 +31,14 @@ void Clock::Advance(double seconds) {
 
 void Clock::UseSystemClock() { g_fixed = false; }
 bool Clock::IsFixed() { return g_fixed; }
+
+std::string Clock::FileStamp(double utcSeconds) {
+  const std::time_t t = static_cast<std::time_t>(std::floor(utcSeconds));
+  std::tm tm{};
+  gmtime_r(&t, &tm);
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "%Y%m%dT%H%M%SZ", &tm);
+  return stamp;
+}
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 // The UTC clock: the only place that reads the wall clock. Tests and simulations set it by hand.
+#include <string>
 
 namespace engine {
 
@@ -14,6 +15,9 @@ class Clock {
   // Back to the system clock.
   static void UseSystemClock();
   static bool IsFixed();
+
+  // `utcSeconds` as a compact UTC stamp for file names, "20261231T195500Z" (the fraction dropped).
+  static std::string FileStamp(double utcSeconds);
 };
 
 }  // namespace engine

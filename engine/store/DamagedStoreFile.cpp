@@ -21,12 +21,7 @@ bool Exists(const std::filesystem::path& p) {
 }  // namespace
 
 std::filesystem::path DamagedStoreFile::AsideName(const std::filesystem::path& file, double utcSeconds) {
-  const std::time_t t = static_cast<std::time_t>(std::floor(utcSeconds));
-  std::tm tm{};
-  gmtime_r(&t, &tm);
-  char stamp[32];
-  std::strftime(stamp, sizeof stamp, "%Y%m%dT%H%M%SZ", &tm);
-  const std::string base = std::string(".damaged-") + stamp;
+  const std::string base = ".damaged-" + Clock::FileStamp(utcSeconds);
   std::filesystem::path candidate = WithSuffix(file, base);
   for (int n = 2; Exists(candidate) || Exists(WithSuffix(candidate, "-wal")); ++n) {
     candidate = WithSuffix(file, base + "-" + std::to_string(n));

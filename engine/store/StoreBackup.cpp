@@ -93,12 +93,7 @@ StoreBackup::~StoreBackup() {
 }
 
 std::filesystem::path StoreBackup::FileName(const std::filesystem::path& folder, double utcSeconds) {
-  const std::time_t t = static_cast<std::time_t>(std::floor(utcSeconds));
-  std::tm tm{};
-  gmtime_r(&t, &tm);
-  char stamp[32];
-  std::strftime(stamp, sizeof stamp, "%Y%m%dT%H%M%SZ", &tm);
-  return folder / (std::string(kStem) + stamp + std::string(kExtension));
+  return folder / (std::string(kStem) + Clock::FileStamp(utcSeconds) + std::string(kExtension));
 }
 
 std::optional<double> StoreBackup::TimeOf(const std::filesystem::path& file) {
