@@ -18,11 +18,10 @@
 
 namespace {
 
-void BM_PrefsSetGoldAndSave(benchmark::State& state) {
-  bench::BenchDir dir("snack-bench");
-  engine::SqliteStore store(dir.File());
-  bench::FillLikeAGame(store);
-  engine::KeyValueStore::SetCurrent(&store);
+// Sets a growing gold amount once per iteration, each set saved at once, and returns each set's time in
+// microseconds; `afterEach` runs after every set, outside the timed part.
+template <class AfterEach>
+std::vector<double> TimeGoldSaves(benchmark::State& state, AfterEach afterEach) {
   std::vector<double> micros;
   micros.reserve(1 << 16);
   double gold = 6;
@@ -32,7 +31,17 @@ void BM_PrefsSetGoldAndSave(benchmark::State& state) {
     Prefs::SetGold(gold);
     const auto end = std::chrono::steady_clock::now();
     micros.push_back(std::chrono::duration<double, std::micro>(end - start).count());
+    afterEach();
   }
+  return micros;
+}
+
+void BM_PrefsSetGoldAndSave(benchmark::State& state) {
+  bench::BenchDir dir("snack-bench");
+  engine::SqliteStore store(dir.File());
+  bench::FillLikeAGame(store);
+  engine::KeyValueStore::SetCurrent(&store);
+  std::vector<double> micros = TimeGoldSaves(state, [] {});
   engine::KeyValueStore::SetCurrent(nullptr);
   state.counters["checkpoints"] = store.CheckpointCount();
   bench::ReportPercentiles(state, micros);
@@ -95,18 +104,8 @@ void SaveWithALockHeldElsewhere(benchmark::State& state, const char* sql) {
   engine::KeyValueStore::SetCurrent(&store);
   LockHolder holder(dir.File(), sql);
   if (!holder.Held()) state.SkipWithError("the other process could not take its lock");
-  std::vector<double> micros;
-  micros.reserve(1 << 16);
-  double gold = 6;
   int64_t kept = 0;
-  for (auto _ : state) {
-    gold = gold * 1.0001 + 17.25;
-    const auto start = std::chrono::steady_clock::now();
-    Prefs::SetGold(gold);
-    const auto end = std::chrono::steady_clock::now();
-    micros.push_back(std::chrono::duration<double, std::micro>(end - start).count());
-    kept += store.HasUnsavedChanges() ? 1 : 0;
-  }
+  std::vector<double> micros = TimeGoldSaves(state, [&] { kept += store.HasUnsavedChanges() ? 1 : 0; });
   engine::KeyValueStore::SetCurrent(nullptr);
   state.counters["saves_kept_for_later"] = static_cast<double>(kept);
   bench::ReportPercentiles(state, micros);
