@@ -75,6 +75,7 @@ int Simulation::Run() {
       engine::Application::SetFocus(false);
       engine::Clock::Advance(options_.absenceMinutes * 60.0);
       engine::Application::SetFocus(true);
+      tracker.AbsenceEnded(options_.absenceMinutes * 60.0);
       ++result_.absences;
       result_.awaySeconds += options_.absenceMinutes * 60.0;
       nextAbsence = scene.Time() + options_.sessionMinutes * 60.0;
