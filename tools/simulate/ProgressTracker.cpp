@@ -47,8 +47,8 @@ bool AnythingAffordable() {
 }
 }  // namespace
 
-ProgressTracker::ProgressTracker(SimulationResult& result, int renovationGoal, double stallSeconds)
-    : result_(result), renovationGoal_(renovationGoal), stallSeconds_(stallSeconds) {
+ProgressTracker::ProgressTracker(SimulationResult& result, int renovationGoal, double stallSeconds, int cities)
+    : result_(result), renovationGoal_(renovationGoal), cities_(cities), stallSeconds_(stallSeconds) {
   opened_ = OpenButton::OnOpenRestaurant.Subscribe([this] { OpenedHandler(); });
   gold_ = GoldCtrl::OnGoldChanged.Subscribe([this](double total) { GoldChanged(total); });
 }
@@ -141,6 +141,9 @@ void ProgressTracker::DetectRestaurant(engine::Scene& scene) {
   run.city = Prefs::City();
   run.index = Prefs::Restaurant();
   run.name = live->RestaurantSO() ? live->RestaurantSO()->RestaurantName() : live->Object()->Name();
+  if (const GameManager* game = GameManager::Instance(); game && game->CitySO() && run.city >= 0 &&
+                                                         run.city < static_cast<int>(game->CitySO()->Cities().size()))
+    run.cityName = game->CitySO()->Cities()[static_cast<size_t>(run.city)].CityName();
   run.arrived = scene.Time();
   result_.restaurants.push_back(run);
   paceSamples_.clear();
@@ -221,7 +224,8 @@ void ProgressTracker::Check(engine::Scene& scene) {
     }
   } else {
     const GameManager* game = GameManager::Instance();
-    done_ = run->finished.time >= 0 && game && !game->RestaurantSOAfter();
+    done_ = run->finished.time >= 0 && run->renovated.time < 0 && game && !game->RestaurantSOAfter() &&
+            run->city >= cities_ - 1;
   }
   result_.completed = done_;
 }

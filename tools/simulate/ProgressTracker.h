@@ -30,9 +30,9 @@ class RestaurantCtrl;
 
 class ProgressTracker {
  public:
-  // `renovationGoal` < 0: the goal is the last restaurant of the city finished; otherwise that many
-  // renovations done and the restaurant reached by the last one opened.
-  ProgressTracker(SimulationResult& result, int renovationGoal, double stallSeconds);
+  // `renovationGoal` < 0: the goal is the last restaurant of city number `cities` finished (the first
+  // city for 1); otherwise that many renovations done and the restaurant reached by the last one opened.
+  ProgressTracker(SimulationResult& result, int renovationGoal, double stallSeconds, int cities = 1);
 
   static constexpr double kPaceWindow = 120.0;
 
@@ -64,6 +64,7 @@ class ProgressTracker {
 
   SimulationResult& result_;
   int renovationGoal_;
+  int cities_;
   double stallSeconds_;
   engine::Ref<RestaurantCtrl> restaurant_;
   engine::ScopedConnection opened_;

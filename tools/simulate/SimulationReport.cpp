@@ -144,13 +144,21 @@ std::string SimulationReport::Game(const SimulationOptions& options, const Simul
   out += Printf("  %d absences, %s away in all\n", result.absences, Clock(result.awaySeconds).c_str());
   out += "\nOutcome: ";
   if (result.completed)
-    out += options.renovations < 0 ? "the last restaurant of the city finished after " + Clock(result.endTime) +
-                                         " of game time\n"
+    out += options.renovations < 0 ? std::string(options.cities > 1 ? "the last restaurant of the last city" :
+                                                                       "the last restaurant of the city") +
+                                         " finished after " + Clock(result.endTime) + " of game time\n"
                                    : Printf("%d renovation(s) done and the next restaurant opened after ",
                                             options.renovations) +
                                          Clock(result.endTime) + " of game time\n";
   else
     out += "stopped short after " + Clock(result.endTime) + " of game time: " + result.failure + "\n";
+  if (options.cities > 1)
+    for (size_t i = 0; i < result.restaurants.size(); ++i) {
+      const RestaurantRun& r = result.restaurants[i];
+      const bool lastOfCity = i + 1 < result.restaurants.size() ? result.restaurants[i + 1].city != r.city : result.completed;
+      if (lastOfCity && r.finished.time >= 0)
+        out += "  " + r.cityName + " finished after " + Clock(r.finished.time) + " of game time\n";
+    }
   return out;
 }
 

@@ -21,6 +21,7 @@ struct RestaurantRun {
   int city = 0;
   int index = 0;
   std::string name;
+  std::string cityName;
   double arrived = 0.0;        // built (the start of the run for the first one)
   SimulationSnapshot opened;   // the opening popup's button pressed: customers start
   SimulationSnapshot finished; // every upgrade bought and every dish at its maximum level
