@@ -47,7 +47,7 @@ void OfflinePopup::UpdateUI() {
 std::string OfflinePopup::CapWords(int32_t minutes, int32_t cap) {
   const std::string most = TimeUtils::ConvertTimeOffline(cap);
   if (minutes >= cap)
-    return "Your restaurant earns for up to " + most + " while you are away, and you reached it: come back "
-           "sooner, or let it earn longer with a vault bonus.";
-  return "Your restaurant earns for up to " + most + " while you are away; after that it waits for you.";
+    return "That is the most your restaurant earns while you are away (" + most +
+           "). Come back sooner, or let it earn longer with a vault bonus.";
+  return "Your restaurant earns while you are away for up to " + most + "; after that it waits for you.";
 }

@@ -5,6 +5,7 @@
 //   scripts/screenshot.sh -f 700 diner.png build/rewardshots --screen none --restaurant 1 --at-frame 600
 //   scripts/screenshot.sh -f 620 top.png build/rewardshots --screen none --restaurant 3 --at-frame 600 --camera-y 12.4
 //   scripts/screenshot.sh -f 110 toast.png build/rewardshots --screen toast
+//   scripts/screenshot.sh -f 240 travel.png build/rewardshots --screen travel --restaurant 4
 //   scripts/screenshot.sh -f 400 tablet.png build/rewardshots --screen none --window-width 768 --window-height 1024
 //
 // The save (in memory) is the restaurant given by --city/--restaurant, opened, with its first dish
@@ -15,6 +16,7 @@
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -37,6 +39,7 @@
 #include "game/data/Prefs.h"
 #include "game/data/RestaurantSO.h"
 #include "game/data/TimeUtils.h"
+#include "game/data/UpgradeSO.h"
 #include "game/economy/BoostCtrl.h"
 #include "game/economy/DishCtrl.h"
 #include "game/economy/GemCtrl.h"
@@ -50,11 +53,13 @@
 #include "game/ui/InvestorPopup.h"
 #include "game/ui/OfflinePopup.h"
 #include "game/ui/PopupManager.h"
+#include "game/ui/UpgradeRenovateButton.h"
 
 namespace {
 
 const std::vector<std::string> kScreens = {
     "none",  "offline", "boost", "investor", "shop", "ad", "setting", "map", "rate", "open", "renovate-loading",
+    "renovate", "renovate-confirm", "travel", "offline-capped",
     "tutorial-upgrade", "tutorial-upgrade-buy", "tutorial-vault", "tutorial-vault-unlock", "tutorial-vault-upgrade",
     "toast"};
 
@@ -114,6 +119,19 @@ bool PrepareSave(const Options& o, std::string& error) {
   }
   if (!r->Dishes().empty()) Prefs::SetLevelDish(r->Dishes()[0].DishType(), 4);
   Prefs::SetGold(r->Dishes().empty() ? 0.0 : 20.0 * r->Dishes()[0].UnlockPrice() + 50.0);
+  if (o.screen == "renovate" || o.screen == "renovate-confirm" || o.screen == "travel") {
+    // Halfway (every upgrade and dish for the journey): half the list bought, the first dishes at
+    // their top level, a bit more than half the next restaurant's price in hand.
+    const bool all = o.screen == "travel";
+    const UpgradeSO* list = r->Upgrade();
+    const size_t count = list ? list->Upgrades().size() : 0;
+    for (size_t i = 0; i < count; ++i)
+      if (all || i < count / 2) Prefs::SetUpgrade(list->Upgrades()[i]->Title() + std::to_string(i), true);
+    for (size_t i = 0; i < r->Dishes().size(); ++i)
+      if (all || i < 2) Prefs::SetLevelDish(r->Dishes()[i].DishType(), r->DishMaxLevel() - 1);
+    const RestaurantSO* next = cities->GetRestaurant(o.city, o.restaurant + 1);
+    if (next) Prefs::SetGold(std::round(next->RenovatePrice() * 0.536));
+  }
   return true;
 }
 
@@ -160,6 +178,18 @@ bool ShowScreen(const std::string& screen) {
     GameManager* game = GameManager::Instance();
     if (!game) return false;
     game->ShowOpenPopup();
+  } else if (screen == "renovate" || screen == "renovate-confirm") {
+    BasePopup* renovate = popups->ShowPopup(PopupName::RENOVATE);
+    if (!renovate) return false;
+    // What the renovate button does when pressed.
+    if (screen == "renovate-confirm")
+      if (auto* button = renovate->Object()->GetComponentInChildren<UpgradeRenovateButton>()) button->OnClick();
+  } else if (screen == "travel") {
+    popups->ShowPopup(PopupName::MAP);
+  } else if (screen == "offline-capped") {
+    Prefs::SetTimeOffline(TimeUtils::GetCurrentTimeSecond() - 300 * 60);
+    if (OfflineCtrl* ctrl = engine::Scene::Current()->FindObjectOfType<OfflineCtrl>()) ctrl->CheckTimeOffline();
+    if (auto* p = dynamic_cast<OfflinePopup*>(popups->ShowPopup(PopupName::OFFLINE))) p->UpdateUI();
   } else if (screen == "renovate-loading") {
     popups->ShowPopup(PopupName::LOADING_RENOVATE);
   } else if (screen.rfind("tutorial-upgrade", 0) == 0) {
