@@ -7,7 +7,8 @@
 // Below the two restaurants it says what a move keeps and what starts over (RenovationProgress's
 // words) and shows the way there as a checklist, each row green once done: the upgrades bought, the
 // dishes at their top level, the gold against the price (refreshed on every gold change). In a city's
-// last restaurant the gold row is hidden and the title says where the journey goes on instead.
+// last restaurant the gold row is hidden and the title says where the journey goes on instead (from the
+// map, once the restaurant is finished).
 #include "engine/core/Handle.h"
 #include "engine/render/Image.h"
 #include "engine/render/Text.h"

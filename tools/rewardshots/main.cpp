@@ -53,13 +53,14 @@
 #include "game/ui/InvestorPopup.h"
 #include "game/ui/OfflinePopup.h"
 #include "game/ui/PopupManager.h"
+#include "game/ui/TravelButton.h"
 #include "game/ui/UpgradeRenovateButton.h"
 
 namespace {
 
 const std::vector<std::string> kScreens = {
     "none",  "offline", "boost", "investor", "shop", "ad", "setting", "map", "rate", "open", "renovate-loading",
-    "renovate", "renovate-confirm", "travel", "offline-capped",
+    "renovate", "renovate-confirm", "travel", "travel-confirm", "offline-capped",
     "tutorial-upgrade", "tutorial-upgrade-buy", "tutorial-vault", "tutorial-vault-unlock", "tutorial-vault-upgrade",
     "toast"};
 
@@ -119,10 +120,10 @@ bool PrepareSave(const Options& o, std::string& error) {
   }
   if (!r->Dishes().empty()) Prefs::SetLevelDish(r->Dishes()[0].DishType(), 4);
   Prefs::SetGold(r->Dishes().empty() ? 0.0 : 20.0 * r->Dishes()[0].UnlockPrice() + 50.0);
-  if (o.screen == "renovate" || o.screen == "renovate-confirm" || o.screen == "travel") {
+  if (o.screen == "renovate" || o.screen == "renovate-confirm" || o.screen.rfind("travel", 0) == 0) {
     // Halfway (every upgrade and dish for the journey): half the list bought, the first dishes at
     // their top level, a bit more than half the next restaurant's price in hand.
-    const bool all = o.screen == "travel";
+    const bool all = o.screen.rfind("travel", 0) == 0;
     const UpgradeSO* list = r->Upgrade();
     const size_t count = list ? list->Upgrades().size() : 0;
     for (size_t i = 0; i < count; ++i)
@@ -184,8 +185,11 @@ bool ShowScreen(const std::string& screen) {
     // What the renovate button does when pressed.
     if (screen == "renovate-confirm")
       if (auto* button = renovate->Object()->GetComponentInChildren<UpgradeRenovateButton>()) button->OnClick();
-  } else if (screen == "travel") {
-    popups->ShowPopup(PopupName::MAP);
+  } else if (screen == "travel" || screen == "travel-confirm") {
+    BasePopup* map = popups->ShowPopup(PopupName::MAP);
+    if (!map) return false;
+    if (screen == "travel-confirm")
+      if (auto* button = map->Object()->GetComponentInChildren<TravelButton>()) button->OnClick();
   } else if (screen == "offline-capped") {
     Prefs::SetTimeOffline(TimeUtils::GetCurrentTimeSecond() - 300 * 60);
     if (OfflineCtrl* ctrl = engine::Scene::Current()->FindObjectOfType<OfflineCtrl>()) ctrl->CheckTimeOffline();

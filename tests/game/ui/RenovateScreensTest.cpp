@@ -154,7 +154,7 @@ TEST_F(RenovateScreensTest, TheLastRestaurantsChecklistHasNoPriceAndPointsAtTheN
   Start(2);  // Charlie, the last of City0
   RenovatePopup* popup = Open();
   EXPECT_FALSE(popup->GoldLine()->Object()->ActiveInScene()) << "no price to save up for";
-  EXPECT_EQ(popup->ChecklistTitle()->GetText(), "Finish this restaurant, then travel on to City1 from the city map:");
+  EXPECT_EQ(popup->ChecklistTitle()->GetText(), "Finish it to travel on to City1:");
 }
 
 TEST_F(RenovateScreensTest, TheRenovationRunsUnderTheLoadingScreenAndEndsOnTheOpeningPopup) {
