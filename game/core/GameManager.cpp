@@ -23,7 +23,7 @@
 #include "game/economy/InvestorSpawner.h"
 #include "game/economy/UpgradeCtrl.h"
 #include "game/economy/VaultCtrl.h"
-#include "game/presentation/CookingDoneEffectSpawner.h"
+#include "game/effects/CookingDoneEffectSpawner.h"
 #include "game/presentation/TapToPlayButton.h"
 #include "game/presentation/TouchCameraCtrl.h"
 #include "game/ui/LoadingRenovatePopup.h"

@@ -4,7 +4,7 @@
 // changes at every renovation.
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
-#include "game/core/BaseBehaviour.h"
+#include "game/base/BaseBehaviour.h"
 
 class CitySO;
 class RestaurantSO;

@@ -20,7 +20,7 @@
 //   `tipJar`, then advances.
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
-#include "game/core/BaseBehaviour.h"
+#include "game/base/BaseBehaviour.h"
 #include "game/presentation/TutorialCtrl.h"
 
 namespace engine {

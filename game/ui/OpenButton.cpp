@@ -1,7 +1,7 @@
 #include "game/ui/OpenButton.h"
 
 #include "engine/content/FieldTraits.h"
-#include "game/presentation/OpenRestaurantEffectSpawner.h"
+#include "game/effects/OpenRestaurantEffectSpawner.h"
 #include "game/ui/PopupManager.h"
 
 ENGINE_REGISTER_COMPONENT(OpenButton, BaseButton) {}

@@ -1,8 +1,8 @@
 #include "game/ui/UpgradeDishButton.h"
 
 #include "engine/content/FieldTraits.h"
-#include "game/presentation/UpgradeDishEffectSpawner.h"
-#include "game/presentation/VibrationUtils.h"
+#include "game/effects/UpgradeDishEffectSpawner.h"
+#include "game/effects/VibrationUtils.h"
 #include "game/ui/UIDishInfo.h"
 
 ENGINE_REGISTER_COMPONENT(UpgradeDishButton, BaseButton) {

@@ -1,0 +1,3 @@
+#include "game/base/GameEvents.h"
+
+engine::Event<> GameEvents::OnLoadingDone;
