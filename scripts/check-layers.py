@@ -29,10 +29,10 @@ GAME = {
     "game/base": ("base", 11),
     "game/effects": ("effects", 12),
     "game/services": ("services", 13),
-    "game/core": ("play", 14), "game/economy": ("play", 14), "game/ui": ("play", 14),
-    "game/presentation": ("play", 14),
-    "game/app": ("app", 15),
-    "game/autoplayer": ("autoplayer", 15),
+    "game/core": ("play", 14), "game/economy": ("play", 14),
+    "game/ui": ("screens", 15), "game/presentation": ("screens", 15),
+    "game/app": ("app", 16),
+    "game/autoplayer": ("autoplayer", 16),
 }
 LAYERS = {**ENGINE, **GAME}
 # Upward includes known and to be removed; each is listed, none fails the check.

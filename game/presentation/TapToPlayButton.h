@@ -12,7 +12,7 @@ class TapToPlayButton : public BaseButton {
 
  public:
   // Raised once per tap, before the loading screen is hidden. Handlers run in subscription order.
-  // It is GameEvents::OnLoadingDone, so the sound and other lower layers can listen without this class.
+  // It is GameEvents::OnLoadingDone, so lower layers can listen without this class.
   static inline engine::Event<>& OnLoadingDone = GameEvents::OnLoadingDone;
 
   void LoadComponents() override;

@@ -7,7 +7,6 @@
 ENGINE_REGISTER_COMPONENT(OpenButton, BaseButton) {}
 
 engine::Event<> OpenButton::OnShowTutorialVault;
-engine::Event<> OpenButton::OnOpenRestaurant;
 
 void OpenButton::OnActivated() {
   BaseButton::OnActivated();

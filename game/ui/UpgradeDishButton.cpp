@@ -9,7 +9,6 @@ ENGINE_REGISTER_COMPONENT(UpgradeDishButton, BaseButton) {
   t.Field("uiDishInfo", &UpgradeDishButton::uiDishInfo).Field("max", &UpgradeDishButton::max);
 }
 
-engine::Event<> UpgradeDishButton::OnUpgradeDish;
 
 UIDishInfo* UpgradeDishButton::Panel() const { return uiDishInfo.Get(); }
 
