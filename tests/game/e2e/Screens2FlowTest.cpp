@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "engine/audio/AudioDevice.h"
-#include "engine/backends/headless/RecordingAudioDevice.h"
+#include "engine/audio/RecordingAudioDevice.h"
 #include "engine/content/AssetDatabase.h"
 #include "game/data/NumberFormat.h"
 #include "game/data/Prefs.h"
@@ -18,7 +18,7 @@
 #include "game/data/VaultSO.h"
 #include "game/economy/GoldCtrl.h"
 #include "game/economy/VaultCtrl.h"
-#include "game/presentation/SoundManager.h"
+#include "game/effects/SoundManager.h"
 #include "game/presentation/TutorialCtrl.h"
 #include "game/presentation/TutorialManager.h"
 #include "game/ui/DetailVaultPopup.h"
