@@ -6,6 +6,7 @@
 #include "game/core/GameManager.h"
 #include "game/economy/RenovationProgress.h"
 #include "game/effects/VibrationUtils.h"
+#include "game/ui/ComponentOf.h"
 #include "game/ui/PopupManager.h"
 
 ENGINE_REGISTER_COMPONENT(RenovateConfirmPopup, BasePopup) {
@@ -14,13 +15,6 @@ ENGINE_REGISTER_COMPONENT(RenovateConfirmPopup, BasePopup) {
       .Field("confirmLabel", &RenovateConfirmPopup::confirmLabel)
       .Field("confirmButton", &RenovateConfirmPopup::confirmButton);
 }
-
-namespace {
-template <class T>
-T* ComponentOf(engine::SceneObject* o) {
-  return o ? o->GetComponent<T>() : nullptr;
-}
-}  // namespace
 
 void RenovateConfirmPopup::LoadComponents() {
   BasePopup::LoadComponents();

@@ -11,6 +11,7 @@
 #include "game/economy/GoldCtrl.h"
 #include "game/economy/RenovationProgress.h"
 #include "game/economy/UpgradeCtrl.h"
+#include "game/ui/ComponentOf.h"
 
 ENGINE_REGISTER_COMPONENT(RenovatePopup, BasePopup) {
   t.Field("beforeNameText", &RenovatePopup::beforeNameText)
@@ -27,15 +28,6 @@ ENGINE_REGISTER_COMPONENT(RenovatePopup, BasePopup) {
       .Field("dishesLine", &RenovatePopup::dishesLine)
       .Field("goldLine", &RenovatePopup::goldLine);
 }
-
-namespace {
-
-template <class T>
-T* ComponentOf(engine::SceneObject* o) {
-  return o ? o->GetComponent<T>() : nullptr;
-}
-
-}  // namespace
 
 void RenovatePopup::LoadComponents() {
   BasePopup::LoadComponents();
