@@ -22,8 +22,11 @@
 #include "game/presentation/TutorialCtrl.h"
 #include "game/presentation/TutorialManager.h"
 #include "game/ui/DetailVaultPopup.h"
+#include "game/ui/MapPopup.h"
 #include "game/ui/PopupManager.h"
 #include "game/ui/RenovatePopup.h"
+#include "game/ui/RestaurantItem.h"
+#include "game/ui/RestaurantItemCtrl.h"
 #include "game/ui/VaultGenerateItem.h"
 #include "game/ui/VaultItem.h"
 #include "tests/game/ui/ScreensWorld.h"
@@ -281,6 +284,43 @@ TEST_F(Screens2FlowTest, TheRenovationChecklistCountsWhatIsLeftAndFollowsTheGold
   EXPECT_EQ(popup->GoldLine()->GetText(), "Gold: " + price + " / " + price);
   EXPECT_TRUE(SameHue(popup->GoldLine()->GetColor(), RenovatePopup::kDoneColor));
   EXPECT_FALSE(popup->UpgradeButton()->Interactable()) << "the gold alone does not open it";
+}
+
+// The Pizzeria, the first city's last restaurant: the map offers the journey to Sunny Bay only once
+// every upgrade is bought and every dish is at its top level, and marks the Pizzeria.
+TEST_F(Screens2FlowTest, TheMapOffersTheNextCityOnlyOnceTheLastRestaurantIsFinished) {
+  for (const bool finished : {false, true}) {
+    SCOPED_TRACE(finished ? "finished" : "one dish short");
+    ScreensWorld w;
+    ASSERT_TRUE(w.Prepare()) << w.Error();
+    const auto* pizzeria = w.assets.Find<RestaurantSO>("Pizzeria");
+    ASSERT_NE(pizzeria, nullptr);
+    const auto* upgrades = pizzeria->Upgrade();
+    for (size_t i = 0; i < upgrades->Upgrades().size(); ++i)
+      Prefs::SetUpgrade(upgrades->Upgrades()[i]->Title() + std::to_string(i), true);
+    for (size_t i = 0; i < pizzeria->Dishes().size(); ++i)
+      Prefs::SetLevelDish(pizzeria->Dishes()[i].DishType(),
+                          pizzeria->DishMaxLevel() - (finished || i > 0 ? 1 : 2));
+    Prefs::SetRestaurant(4);
+    Prefs::SetRestaurantName(pizzeria->RestaurantName());
+    Prefs::OpenRestaurant("Pizzeria");
+    Prefs::SetIsTutorialUpgrade(true);
+    Prefs::SetIsTutorialVault(true);
+    ASSERT_TRUE(w.Begin());
+    w.PassLoading();
+    w.IdleSeconds(1.2);
+    auto* map = dynamic_cast<MapPopup*>(PopupManager::Instance()->ShowPopup(PopupName::MAP));
+    ASSERT_NE(map, nullptr);
+    w.Idle(2);
+    EXPECT_EQ(map->NextCityPanel()->ActiveInScene(), finished);
+    if (finished) {
+      EXPECT_NE(std::string(map->NextCityText()->GetText()).find("Sunny Bay"), std::string::npos);
+    }
+    const RestaurantItemCtrl* list = map->Object()->GetComponentInChildren<RestaurantItemCtrl>();
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(list->RestaurantItems()[4]->HereGo()->ActiveInScene());
+    w.scene.reset();
+  }
 }
 
 }  // namespace
