@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Check.h"
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -64,18 +65,13 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorldTransform) {
     SetAsLastSibling();
     return;
   }
-  if (parent == this || (parent && parent->IsDescendantOf(this))) {
-    LogError("SetParent: an object cannot become a child of itself or of its own descendant");
+  if (!ENGINE_EXPECT(parent != this && !(parent && parent->IsDescendantOf(this)),
+                     "a parent that is neither the object itself nor one of its descendants"))
     return;
-  }
-  if (parent && parent->scene_ != scene_) {
-    LogError("SetParent: objects of different scenes (or a template and a scene) cannot be joined");
+  if (!ENGINE_EXPECT(!parent || parent->scene_ == scene_, "a parent of the same scene (or of the same template)"))
     return;
-  }
-  if (!scene_ && !parent_) {
-    LogError("SetParent: a template root cannot be moved");
+  if (!ENGINE_EXPECT(scene_ || parent_, "an object of a scene or below a template's root (a template root stays)"))
     return;
-  }
   const Vec3 worldPos = Position();
   const float worldRot = Rotation();
   const Vec3 worldScale = LossyScale();

@@ -1,5 +1,6 @@
 #include "engine/ui/EventSystem.h"
 
+#include "engine/core/Check.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/render/RenderSystem.h"
@@ -22,6 +23,7 @@ EventSystem* EventSystem::Current() {
 // --- canvases --------------------------------------------------------------------------------------
 
 void EventSystem::AddCanvas(Canvas* canvas) {
+  if (!ENGINE_EXPECT(canvas, "a canvas to add")) return;
   for (const auto& c : canvases_)
     if (c == canvas) return;
   canvases_.emplace_back(canvas);
