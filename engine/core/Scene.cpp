@@ -80,6 +80,8 @@ SceneObject* Scene::InstantiateAt(const SceneObject& original, SceneObject* pare
 }
 
 std::vector<SceneObject*> Scene::InstantiateRoots(const std::vector<const SceneObject*>& originals) {
+  for (const SceneObject* original : originals)
+    if (!ENGINE_EXPECT(original, "an object to copy in every place of the list")) return {};
   CloneContext ctx;
   std::vector<Component*> copies;
   auto trees = ObjectFactory::CloneAll(originals, this, ctx, copies);
@@ -338,6 +340,7 @@ void Scene::Step(double realDeltaSeconds) {
 // --- sequences -------------------------------------------------------------------------------------------
 
 SequenceHandle Scene::StartSequence(Component& owner, Sequence sequence) {
+  if (!ENGINE_EXPECT(owner.GetScene() == this, "an owner component on an object of this scene")) return {};
   Sequence::Handle h = sequence.Release();
   if (!h) return {};
   uint32_t index;

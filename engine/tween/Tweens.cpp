@@ -201,7 +201,7 @@ void Tweens::Kill(TweenHandle handle, bool complete) {
 }
 
 int Tweens::KillTweensOf(const SceneObject* target, bool complete) {
-  if (!target) return 0;
+  if (!ENGINE_EXPECT(target, "a target object whose tweens to kill")) return 0;
   int killed = 0;
   for (size_t i = 0; i < roots_.size(); ++i) {
     const Root root = roots_[i];

@@ -31,6 +31,7 @@ void EventSystem::AddCanvas(Canvas* canvas) {
 }
 
 void EventSystem::RemoveCanvas(Canvas* canvas) {
+  if (!ENGINE_EXPECT(canvas, "a canvas to remove")) return;
   std::erase_if(canvases_, [canvas](const Ref<Canvas>& c) { return !c || c == canvas; });
 }
 

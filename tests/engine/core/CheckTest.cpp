@@ -45,6 +45,12 @@ const Misuse kMisuses[] = {
        object->SetParent(other.CreateObject("Parent"));
        return object->Parent() == nullptr;
      }},
+    {"copy a list with a hole", "an object to copy in every place of the list",
+     [](Scene& scene, Scene&) {
+       SceneObject* original = scene.CreateObject("Original");
+       const size_t before = scene.RootCount();
+       return scene.InstantiateRoots({original, nullptr}).empty() && scene.RootCount() == before;
+     }},
     {"tween no object", "a target object for the tween",
      [](Scene& scene, Scene&) {
        return scene.System<engine::Tweens>().MoveTo(nullptr, {1, 0, 0}, 0.5).Handle().IsNull();
