@@ -15,7 +15,7 @@ if [[ ! -f "$build/build.ninja" ]]; then
         -DSNACK_SANITIZE=ON
 fi
 start=$(date +%s)
-cmake --build "$build" -j "$jobs" --target snacktown unit_tests desktop_tests simulate killtest contentfuzz renderdemo
+cmake --build "$build" -j "$jobs" --target snacktown unit_tests desktop_tests simulate screenshots killtest contentfuzz renderdemo
 echo "test-sanitized: the build took $(( $(date +%s) - start )) s"
 export ASAN_OPTIONS="detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1:check_initialization_order=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
