@@ -5,6 +5,7 @@
 // frame as in a run. Target: 2,000 times real time at a 60 Hz step, that is 120,000 frames of 1/60 s
 // per wall second: at most 8.3 µs per frame ("x_real_time" is the speed reached).
 #include <benchmark/benchmark.h>
+#include <valgrind/callgrind.h>
 
 #include <string>
 
@@ -40,15 +41,21 @@ void BM_SimulatorFrame(benchmark::State& state) {
   }
   auto look = [&player](engine::Scene& s) { player.BeforeFrame(s); };
   int64_t frames = 0;
+  CALLGRIND_START_INSTRUMENTATION;
   for (auto _ : state) {
     b.Frame(look);
     ++frames;
   }
+  CALLGRIND_STOP_INSTRUMENTATION;
   state.SetLabel(b.name);
   state.counters["customers"] = b.customers;
   state.counters["x_real_time"] =
       benchmark::Counter(static_cast<double>(frames) * kFrame, benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_SimulatorFrame)->DenseRange(0, 7)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+// The same, a fixed 3,000 frames, for instruction counts on a noisy machine:
+//   valgrind --tool=callgrind --instr-atstart=no build/benchmarks --benchmark_filter=BM_SimulatorFrameCounted/4
+void BM_SimulatorFrameCounted(benchmark::State& state) { BM_SimulatorFrame(state); }
+BENCHMARK(BM_SimulatorFrameCounted)->DenseRange(0, 7)->Unit(benchmark::kMicrosecond)->Iterations(3000);
 
 }  // namespace

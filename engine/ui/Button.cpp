@@ -80,6 +80,7 @@ void Button::OnFrame() {
   const ButtonState next = ComputeState();
   if (next != state_) {
     state_ = next;
+    SceneObject::LayoutChanged();  // the tint follows the state
     onStateChanged.Invoke(state_);
   }
   if (transition != ButtonTransition::Animation) {
@@ -123,6 +124,7 @@ void Button::OnDeactivated() {
   // A button hidden mid-press comes back at rest and unpressed.
   held_ = false;
   RestoreScale();
+  if (state_ != ButtonState::Normal) SceneObject::LayoutChanged();
   state_ = ButtonState::Normal;
 }
 

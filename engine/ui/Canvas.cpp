@@ -59,6 +59,21 @@ void Canvas::OnDeactivated() {
 
 void Canvas::SetSortingOrder(int order) { sortingOrder = order; }
 
+void Canvas::SetReferenceResolution(Vec2 r) {
+  if (r != referenceResolution) SceneObject::LayoutChanged();
+  referenceResolution = r;
+}
+
+void Canvas::SetExpand(bool e) {
+  if (e != expand) SceneObject::LayoutChanged();
+  expand = e;
+}
+
+void Canvas::SetMatchWidthOrHeight(float m) {
+  if (m != matchWidthOrHeight) SceneObject::LayoutChanged();
+  matchWidthOrHeight = m;
+}
+
 RectTransform* Canvas::RootRect() const { return RectTransform::Of(Object()); }
 
 float Canvas::ScaleFactor() const {
@@ -113,10 +128,23 @@ void Canvas::SyncToCamera() {
 
 // --- layout --------------------------------------------------------------------------------------
 
+void Canvas::LayoutIfChanged() {
+  if (laidOutVersion_ == SceneObject::LayoutVersion()) {
+    SyncToCamera();
+    return;
+  }
+  UpdateLayout();
+}
+
 void Canvas::UpdateLayout() {
+  const uint64_t before = SceneObject::LayoutVersion();
   elements_.clear();
+  Object()->WatchLayout(SceneObject::LayoutWatch::Structure);
   RectTransform* rt = RootRect();
-  if (!rt) return;
+  if (!rt) {
+    laidOutVersion_ = before;
+    return;
+  }
   SyncToCamera();
   const UiParts& parts = rt->Parts();
   Frame f;
@@ -141,6 +169,9 @@ void Canvas::UpdateLayout() {
   }
   if (parts.layoutGroup) parts.layoutGroup->Arrange(*Object(), f.size);
   VisitChildren(*Object(), f);
+  // A pass that moved the version wrote something it reads (a fitted size, a placed child, a scene
+  // position): the next one may differ, so it is not skipped.
+  laidOutVersion_ = SceneObject::LayoutVersion() == before ? before : ~uint64_t{0};
 }
 
 void Canvas::VisitChildren(SceneObject& object, const Frame& frame) {
@@ -149,6 +180,7 @@ void Canvas::VisitChildren(SceneObject& object, const Frame& frame) {
 }
 
 void Canvas::Visit(SceneObject& o, const Frame& parent) {
+  o.WatchLayout(SceneObject::LayoutWatch::All);
   if (!o.ActiveSelf()) return;
   RectTransform* rt = RectTransform::Of(&o);
   if (!rt) {
@@ -169,11 +201,11 @@ void Canvas::Visit(SceneObject& o, const Frame& parent) {
     // Width first: a grid's row count follows its width.
     if (parts.fitter->HorizontalFit() == FitMode::PreferredSize) {
       size.x = parts.layoutGroup->PreferredSize(o, size, 0);
-      rt->sizeDelta.x = size.x - span.x;
+      RectTransform::Put(rt->sizeDelta, {size.x - span.x, rt->sizeDelta.y});
     }
     if (parts.fitter->VerticalFit() == FitMode::PreferredSize) {
       size.y = parts.layoutGroup->PreferredSize(o, size, 1);
-      rt->sizeDelta.y = size.y - span.y;
+      RectTransform::Put(rt->sizeDelta, {rt->sizeDelta.x, size.y - span.y});
     }
   }
   const Vec2 local = RectTransform::PivotPositionIn(parent.size, parent.pivot, rt->anchorMin, rt->anchorMax,
@@ -233,7 +265,7 @@ SceneObject* Canvas::Raycast(Vec2 screen) const {
 // --- drawing ---------------------------------------------------------------------------------------
 
 void Canvas::BuildDrawList(std::vector<DrawItem>& out) {
-  UpdateLayout();
+  LayoutIfChanged();
   for (const CanvasElement& e : elements_) EmitGraphics(e, out);
 }
 

@@ -6,6 +6,7 @@
 // "blocksRaycasts" (default true; false: nothing below is hit, presses fall through to what is behind).
 #include "engine/core/Component.h"
 #include "engine/core/Reflection.h"
+#include "engine/core/SceneObject.h"
 
 namespace engine {
 
@@ -14,11 +15,18 @@ class CanvasGroup : public Component {
 
  public:
   float Alpha() const { return alpha; }
-  void SetAlpha(float a) { alpha = a < 0.0f ? 0.0f : (a > 1.0f ? 1.0f : a); }
+  void SetAlpha(float a) {
+    a = a < 0.0f ? 0.0f : (a > 1.0f ? 1.0f : a);
+    if (a != alpha) SceneObject::LayoutChanged();  // the canvas bakes it into its elements' tints
+    alpha = a;
+  }
   bool Interactable() const { return interactable; }
   void SetInteractable(bool i) { interactable = i; }
   bool BlocksRaycasts() const { return blocksRaycasts; }
-  void SetBlocksRaycasts(bool b) { blocksRaycasts = b; }
+  void SetBlocksRaycasts(bool b) {
+    if (b != blocksRaycasts) SceneObject::LayoutChanged();
+    blocksRaycasts = b;
+  }
 
  private:
   float alpha = 1.0f;
