@@ -70,18 +70,18 @@ class FinishedRestaurant {
       return false;
     }
     w.scene->System<engine::AnimationSystem>().SetPosing(posing);
-    // The player taps to play (the loading screen's button, as soon as it takes the tap); then every
-    // customer comes in and every pool reaches its working size.
+    // The player taps to play (the loading screen's button, again each frame until the screen is
+    // gone); then every customer comes in and every pool reaches its working size.
     const auto warm = static_cast<int64_t>(1800 / kFrame);
-    bool tapped = false;
+    const TapToPlayButton* tap = nullptr;
     for (int64_t i = 0; i < warm; ++i) {
       Frame(eachFrame);
-      if (!tapped)
-        if (const TapToPlayButton* tap = w.scene->FindObjectOfType<TapToPlayButton>(); tap && tap->ActiveInScene())
-          if (engine::Button* button = tap->Object()->GetComponent<engine::Button>()) tapped = button->Click();
+      tap = w.scene->FindObjectOfType<TapToPlayButton>();
+      if (tap && tap->ActiveInScene())
+        if (engine::Button* button = tap->Object()->GetComponent<engine::Button>()) button->Click();
     }
-    if (!tapped) {
-      error = "the loading screen never took the tap to play";
+    if (tap && tap->ActiveInScene()) {
+      error = "the loading screen never went on a tap to play";
       return false;
     }
     return true;

@@ -49,6 +49,7 @@ bool Button::Click() {
 
 bool Button::IsInteractable() const {
   if (!interactable) return false;
+  if (CanvasGroup::NonInteractableCount() == 0) return true;
   for (const SceneObject* o = Object(); o; o = o->Parent()) {
     const CanvasGroup* group = nullptr;
     if (const RectTransform* rt = RectTransform::Of(o))

@@ -109,6 +109,27 @@ Vec2 Canvas::WorldToCanvas(Vec3 world) const {
 
 void Canvas::SyncToCamera() {
   SceneObject* o = Object();
+  const Camera* camera = Camera::Main();
+  // The layout asks every frame; a root canvas whose camera, screen and scaling are as they were when
+  // it was last placed, and that nothing moved since, is where it belongs.
+  SyncKey key;
+  if (!o->Parent()) {
+    key.camera = camera;
+    if (camera) {
+      key.cameraPosition = camera->Object()->Position();
+      key.orthographicSize = camera->OrthographicSize();
+    }
+    key.screenWidth = Screen::Width();
+    key.screenHeight = Screen::Height();
+    key.referenceResolution = referenceResolution;
+    key.matchWidthOrHeight = matchWidthOrHeight;
+    key.expand = expand;
+    key.rect = RootRect();
+    key.pivot = key.rect ? key.rect->Pivot() : Vec2{0.5f, 0.5f};
+    key.localPosition = o->LocalPosition();
+    key.localScale = o->LocalScale();
+    if (synced_ && key == syncedKey_) return;
+  }
   const RectTransform* rt = RootRect();
   const Vec2 size = CanvasSize();
   const Vec2 pivot = rt ? rt->Pivot() : Vec2{0.5f, 0.5f};
@@ -124,6 +145,10 @@ void Canvas::SyncToCamera() {
   const Vec3 ps = o->Parent() ? o->Parent()->LossyScale() : Vec3::One();
   const Vec3 scale{ps.x != 0.0f ? k / ps.x : k, ps.y != 0.0f ? k / ps.y : k, o->LocalScale().z};
   if (o->LocalScale() != scale) o->SetLocalScale(scale);
+  synced_ = !o->Parent();
+  key.localPosition = o->LocalPosition();
+  key.localScale = o->LocalScale();
+  syncedKey_ = key;
 }
 
 // --- layout --------------------------------------------------------------------------------------

@@ -117,6 +117,25 @@ class Canvas : public Component {
   bool expand = false;
   int sortingOrder = 0;
 
+  // What SyncToCamera placed a root canvas for, and where it left it.
+  struct SyncKey {
+    const void* camera = nullptr;
+    Vec3 cameraPosition;
+    float orthographicSize = 0.0f;
+    int screenWidth = 0;
+    int screenHeight = 0;
+    Vec2 referenceResolution;
+    float matchWidthOrHeight = 0.0f;
+    bool expand = false;
+    const RectTransform* rect = nullptr;
+    Vec2 pivot;
+    Vec3 localPosition;
+    Vec3 localScale;
+    bool operator==(const SyncKey&) const = default;
+  };
+  SyncKey syncedKey_;
+  bool synced_ = false;
+
   std::vector<CanvasElement> elements_;
   uint64_t laidOutVersion_ = ~uint64_t{0};  // SceneObject::LayoutVersion() the elements are of
 };

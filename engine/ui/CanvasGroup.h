@@ -14,6 +14,9 @@ class CanvasGroup : public Component {
   ENGINE_REFLECT(CanvasGroup)
 
  public:
+  ~CanvasGroup() override;
+  void OnCreated() override;
+
   float Alpha() const { return alpha; }
   void SetAlpha(float a) {
     a = a < 0.0f ? 0.0f : (a > 1.0f ? 1.0f : a);
@@ -21,7 +24,10 @@ class CanvasGroup : public Component {
     alpha = a;
   }
   bool Interactable() const { return interactable; }
-  void SetInteractable(bool i) { interactable = i; }
+  void SetInteractable(bool i);
+  // How many groups of the scenes (not templates) say not interactable: while none does, a button
+  // need not look above itself (Button::IsInteractable runs every frame for every button).
+  static int NonInteractableCount() { return nonInteractable_; }
   bool BlocksRaycasts() const { return blocksRaycasts; }
   void SetBlocksRaycasts(bool b) {
     if (b != blocksRaycasts) SceneObject::LayoutChanged();
@@ -32,6 +38,9 @@ class CanvasGroup : public Component {
   float alpha = 1.0f;
   bool interactable = true;
   bool blocksRaycasts = true;
+  bool counted_ = false;  // created in a scene: counted while not interactable
+
+  static inline int nonInteractable_ = 0;
 };
 
 }  // namespace engine
