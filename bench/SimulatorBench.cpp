@@ -11,7 +11,7 @@
 
 #include "bench/FinishedRestaurant.h"
 #include "engine/core/Log.h"
-#include "game/app/Autoplayer.h"
+#include "game/autoplayer/Autoplayer.h"
 
 namespace {
 
