@@ -183,7 +183,7 @@ void Canvas::UpdateLayout() {
   }
   CanvasElement e;
   e.rect = rt;
-  e.matrix = f.matrix;
+  e.SetMatrix(f.matrix);
   e.localRect = {-f.size.x * f.pivot.x, -f.size.y * f.pivot.y, f.size.x, f.size.y};
   e.tint = f.tint;
   e.raycastTarget = f.blocksRaycasts && IsRaycastTarget(parts);
@@ -249,7 +249,7 @@ void Canvas::Visit(SceneObject& o, const Frame& parent) {
 
   CanvasElement e;
   e.rect = rt;
-  e.matrix = f.matrix;
+  e.SetMatrix(f.matrix);
   e.localRect = {-size.x * rt->pivot.x, -size.y * rt->pivot.y, size.x, size.y};
   e.clip = parent.clip;
   e.clipped = parent.clipped;
@@ -291,31 +291,27 @@ SceneObject* Canvas::Raycast(Vec2 screen) const {
 
 void Canvas::BuildDrawList(std::vector<DrawItem>& out) {
   LayoutIfChanged();
-  for (const CanvasElement& e : elements_) EmitGraphics(e, out);
+  const float s = ScaleFactor();
+  for (const CanvasElement& e : elements_) EmitGraphics(e, s, out);
 }
 
-void Canvas::EmitGraphics(const CanvasElement& e, std::vector<DrawItem>& out) const {
+void Canvas::EmitGraphics(const CanvasElement& e, float s, std::vector<DrawItem>& out) const {
   const UiParts& parts = e.rect->Parts();
   const auto& graphics = parts.graphics;
   if (graphics.empty()) return;
-  const float s = ScaleFactor();
   Rect clip;
   if (e.clipped) {
     if (e.clip.width <= 0.0f || e.clip.height <= 0.0f) return;  // clipped away entirely
     clip = {e.clip.x * s, e.clip.y * s, e.clip.width * s, e.clip.height * s};
   }
-  const float sx = e.matrix.ScaleX(), sy = e.matrix.ScaleY();
-  // A mirrored matrix is a flip plus a rotation, not a half turn.
-  const bool mirrored = e.matrix.Determinant() < 0.0f;
-  const float rotation = mirrored ? std::atan2(-e.matrix.b, -e.matrix.a) * 180.0f / 3.14159265358979f
-                                  : e.matrix.RotationDegrees();
+  const float sx = e.scaleX, sy = e.scaleY;
   for (size_t gi = 0; gi < graphics.size(); ++gi) {
     Component* g = graphics[gi];
     DrawItem item;
     item.clipped = e.clipped;
     item.clipRect = clip;
-    item.rotation = std::abs(rotation) < 1e-4f ? 0.0f : rotation;
-    item.flipX = mirrored;
+    item.rotation = e.rotation;
+    item.flipX = e.mirrored;
     item.source = g->Id();
     Rect r = e.localRect;
     if (Image* image = parts.graphicImages[gi]) {

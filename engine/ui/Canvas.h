@@ -110,7 +110,7 @@ class Canvas : public Component {
   void Visit(SceneObject& object, const Frame& parent);
   void VisitChildren(SceneObject& object, const Frame& frame);
   bool HitsElement(const CanvasElement& e, Vec2 canvasPoint) const;
-  void EmitGraphics(const CanvasElement& e, std::vector<DrawItem>& out) const;
+  void EmitGraphics(const CanvasElement& e, float scaleFactor, std::vector<DrawItem>& out) const;
 
   Vec2 referenceResolution{1080.0f, 1920.0f};
   float matchWidthOrHeight = 0.0f;
