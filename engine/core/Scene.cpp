@@ -39,6 +39,7 @@ SceneObject* Scene::AdoptNew(std::unique_ptr<SceneObject> object, SceneObject* p
   SceneObject* raw = object.get();
   raw->parent_ = parent;
   StructureChanged();
+  if (parent) parent->StructureTouched();
   if (parent)
     parent->children_.push_back(std::move(object));
   else
