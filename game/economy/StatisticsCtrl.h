@@ -17,7 +17,7 @@
 #include <cstddef>
 
 #include "engine/core/Handle.h"
-#include "game/core/BaseBehaviour.h"
+#include "game/base/BaseBehaviour.h"
 
 class StatisticsCtrl : public BaseBehaviour {
   ENGINE_REFLECT(StatisticsCtrl)

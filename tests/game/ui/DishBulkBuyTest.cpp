@@ -13,7 +13,7 @@
 #include "game/data/StarSO.h"
 #include "game/economy/BuyAmount.h"
 #include "game/economy/DishBulkBuy.h"
-#include "game/presentation/UpgradeDishEffectSpawner.h"
+#include "game/effects/UpgradeDishEffectSpawner.h"
 #include "game/ui/PriceLook.h"
 #include "game/ui/UIDishInfo.h"
 #include "game/ui/UpgradeDishButton.h"
