@@ -113,24 +113,15 @@ bool ShotCatalog::Recipe(const std::string& state, const engine::AssetDatabase& 
     recipe.statistics = state == "statistics";
     return true;
   }
-  if (state == "dish-bulk") {
-    // The second restaurant (the first one's dishes stop a level or two on), its first dish at shown
-    // level 9: x10 reaches past the first star, and the gold covers only part of it.
-    recipe = SaveRecipe{};
-    recipe.restaurant = 1;
-    recipe.dishLevels = {8, 6, 2};
-    recipe.upgradesBought = 5;
-    recipe.gold = 2500.0;
-    return true;
-  }
-  if (state == "dish-star") {
+  if (state == "dish-star" || state == "dish-bulk") {
     // The second restaurant (the first one's dishes end below the first star), its first dish one
-    // level short of that star (shown level 10), gold for it.
+    // level short of that star (shown level 10), gold for it; for x10 (past the star) gold for only
+    // part of the ten.
     recipe = SaveRecipe{};
     recipe.restaurant = 1;
     recipe.dishLevels = {8, 6, 2};
     recipe.upgradesBought = 5;
-    recipe.gold = 1e6;
+    recipe.gold = state == "dish-bulk" ? 12000.0 : 1e6;
     return true;
   }
   if (state == "vault" || state == "vault-toast" || state == "shop" || state == "shop-gift-taken") {

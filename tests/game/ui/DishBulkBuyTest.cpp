@@ -72,13 +72,6 @@ class Game {
   void ChooseAmount(BuyAmount amount) {
     for (int i = 0; i < 4 && info->BuyAmount() != amount; ++i) Press("BuyAmountButton");
   }
-  int Effects(std::string_view name) const {
-    int n = 0;
-    const engine::SceneObject* holder = UpgradeDishEffectSpawner::Instance()->Holder();
-    for (size_t i = 0; i < holder->ChildCount(); ++i)
-      if (holder->Child(i)->Name() == name && holder->Child(i)->ActiveSelf()) ++n;
-    return n;
-  }
   Outcome Result() {
     s.IdleSeconds(2);  // the gems fly into the wallet
     Outcome o;
@@ -121,8 +114,8 @@ TEST_P(DishBulkBuyTest, BuysWhatOnePressAtATimeWouldAtThePriceItShows) {
   const engine::Button* button = bulk.info->LevelUpButton()->Button();
   const bool looksAffordable = !PriceLook::CannotAfford(*button);
   bulk.Press("UpgradeButton");
-  const int stars = bulk.Effects(UpgradeDishEffectSpawner::UpStarEffect);
-  const int plain = bulk.Effects(UpgradeDishEffectSpawner::UpgradeDishEffect);
+  const int stars = ScreensWorld::LevelUpEffectsShown(UpgradeDishEffectSpawner::UpStarEffect);
+  const int plain = ScreensWorld::LevelUpEffectsShown(UpgradeDishEffectSpawner::UpgradeDishEffect);
   const Outcome got = bulk.Result();
 
   if (c.expectLevels == 0) {
