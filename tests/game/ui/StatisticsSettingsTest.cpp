@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/Application.h"
 #include "engine/ui/Canvas.h"
 #include "game/data/DisplaySettings.h"
 #include "game/data/NumberFormat.h"
@@ -141,6 +142,31 @@ TEST_F(StatisticsSettingsTest, ASavedChoiceIsInForceFromTheStartOfTheGame) {
   Start();
   EXPECT_EQ(TextOf("GoldText"), "2.5e4");
   EXPECT_FLOAT_EQ(engine::Canvas::TextScale(), DisplaySettings::kLargeTextScale);
+}
+
+TEST_F(StatisticsSettingsTest, TimeNotYetSavedIsWrittenWhenTheGameLosesFocus) {
+  Start();
+  StatisticsCtrl::Instance()->Flush();
+  const double saved = Prefs::StatTimePlayed();
+  s.IdleSeconds(0.5);  // less than the second after which it is written anyway
+  EXPECT_DOUBLE_EQ(Prefs::StatTimePlayed(), saved);
+  engine::Application::SetFocus(false);
+  EXPECT_NEAR(Prefs::StatTimePlayed(), saved + 0.5, 0.05);
+  engine::Application::SetFocus(true);
+}
+
+TEST_F(StatisticsSettingsTest, TheCreditsOpenFromTheSettingsAndNameTheFontAndLibraries) {
+  Start();
+  s.Popups().ShowPopup(PopupName::SETTING);
+  s.IdleSeconds(0.6);
+  TapName("CreditsButton");
+  ASSERT_TRUE(s.Find("CreditsPopup") && s.Find("CreditsPopup")->ActiveInScene());
+  EXPECT_NE(TextOf("FontText").find("DejaVu"), std::string::npos);
+  EXPECT_NE(TextOf("LibrariesText").find("SQLite"), std::string::npos);
+  s.Tap(UiTestWorld::CentreOf(s.Find("CreditsPopup")->FindChild("CloseButton")));
+  s.IdleSeconds(0.6);
+  EXPECT_FALSE(s.Find("CreditsPopup")->ActiveInScene());
+  EXPECT_TRUE(s.Find("SettingPopup")->ActiveInScene()) << "back on the settings";
 }
 
 }  // namespace
