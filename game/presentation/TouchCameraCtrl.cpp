@@ -21,6 +21,7 @@
 #include "game/economy/GoldCtrl.h"
 #include "game/economy/InvestorCtrl.h"
 #include "game/economy/InvestorSpawner.h"
+#include "game/economy/StatisticsCtrl.h"
 #include "game/effects/GetGoldEffectSpawner.h"
 #include "game/effects/SmokeEffectSpawner.h"
 #include "game/effects/SoundManager.h"
@@ -283,6 +284,7 @@ void TouchCameraCtrl::CollectTip(engine::SceneObject* t) {
   const engine::SceneObject* shown = tip->Position();
   const engine::Vec3 at = shown ? shown->Position() : t->Position();
   if (GoldCtrl* gold = GoldCtrl::Instance()) gold->GoldValueChange(total);
+  if (StatisticsCtrl* statistics = StatisticsCtrl::Instance()) statistics->TipCollected(total);
   if (GetGoldEffectSpawner* effect = GetGoldEffectSpawner::Instance()) effect->Spawn(at, total);
   if (TipSpawner* pool = TipSpawner::Instance()) pool->Despawn(t);
   if (SoundManager* sound = SoundManager::Instance()) sound->PlayCollectGold();

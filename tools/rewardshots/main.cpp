@@ -71,6 +71,7 @@ struct Options {
   int restaurant = -1;  // -1: the screen's own (the vault tutorial runs in the second restaurant)
   int atFrame = 90;
   std::optional<float> cameraY;
+  bool largeText = false;
 };
 
 // The popups of this tool, added to the manager's list when the scene's content does not list them.
@@ -108,6 +109,7 @@ bool PrepareSave(const Options& o, std::string& error) {
             std::to_string(o.city) + " of " + dir + "/data/Cities.json";
     return false;
   }
+  if (o.largeText) Prefs::SetTextSize(1);
   Prefs::SetCity(o.city);
   Prefs::SetRestaurant(o.restaurant);
   Prefs::SetRestaurantName(r->RestaurantName());
@@ -236,6 +238,7 @@ int main(int argc, char** argv) {
   Options o;
   float cameraY = 0.0f;
   app.add_option("--screen", o.screen, "The screen to put up")->check(CLI::IsMember(kScreens));
+  app.add_flag("--large-text", o.largeText, "Play with the settings' large text size");
   app.add_option("--content-dir", o.contentDir, "Folder of the game content")->check(FlagCheck::NotEmpty("a folder"));
   app.add_option("--city", o.city, "City of the restaurant, from 0 (default 0)")->check(FlagCheck::Whole(0, 1000));
   app.add_option("--restaurant", o.restaurant, "Restaurant in the city, from 0 (default: 1 for the vault tutorial, else 0)")

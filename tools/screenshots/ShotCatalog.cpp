@@ -42,6 +42,10 @@ const std::vector<ShotState> kStates = {
     {"export", "15-export.png", "the save code copied to the clipboard"},
     {"imported", "17-imported.png", "the game started again on an imported save code (the Diner)"},
     {"backup-offer", "16-backup-offer.png", "the newest backup offered at launch (with --use-save on a damaged save)"},
+    {"dish-bulk", "18-dish-bulk.png", "the dish panel buying x10: the levels the gold covers and their total"},
+    {"statistics", "19-statistics.png", "the statistics screen, opened from the settings"},
+    {"credits", "20-credits.png", "the credits, opened from the settings"},
+    {"shop-gift-taken", "21-shop-gift-taken.png", "the shop after today's gift: the time to the next one"},
 };
 
 // The first restaurant a while into the game: three dishes unlocked (the fourth shows its lock), the
@@ -103,21 +107,24 @@ bool ShotCatalog::Recipe(const std::string& state, const engine::AssetDatabase& 
                          std::string& error) {
   if (state == "loading" || state == "restaurant" || state == "upgrades" || state == "dish-panel" ||
       state == "settings" || state == "backups" || state == "import" || state == "import-refused" ||
-      state == "export" || state == "backup-offer" || state == "imported") {
+      state == "export" || state == "backup-offer" || state == "imported" || state == "statistics" ||
+      state == "credits") {
     recipe = FirstRestaurant();
+    recipe.statistics = state == "statistics";
     return true;
   }
-  if (state == "dish-star") {
+  if (state == "dish-star" || state == "dish-bulk") {
     // The second restaurant (the first one's dishes end below the first star), its first dish one
-    // level short of that star (shown level 10), gold for it.
+    // level short of that star (shown level 10), gold for it; for x10 (past the star) gold for only
+    // part of the ten.
     recipe = SaveRecipe{};
     recipe.restaurant = 1;
     recipe.dishLevels = {8, 6, 2};
     recipe.upgradesBought = 5;
-    recipe.gold = 1e6;
+    recipe.gold = state == "dish-bulk" ? 12000.0 : 1e6;
     return true;
   }
-  if (state == "vault" || state == "vault-toast" || state == "shop") {
+  if (state == "vault" || state == "vault-toast" || state == "shop" || state == "shop-gift-taken") {
     // The vault and shop entries show from the second restaurant on; a few items bought with gems, gems
     // for more.
     recipe = SaveRecipe{};
@@ -131,6 +138,7 @@ bool ShotCatalog::Recipe(const std::string& state, const engine::AssetDatabase& 
     recipe.vaultLevels = {{"TipJar", 3}, {"BoostMultiplier", 2}, {"InvestorGem", 1}, {"OfflineTime", 1}, {"OrderSpeed", 1}};
     if (state == "vault-toast") recipe.gems = 0.0;
     if (state == "shop") recipe.gems = 35.0;  // the first pack only
+    recipe.giftTaken = state == "shop-gift-taken";
     return true;
   }
   if (state == "renovation") {
@@ -195,11 +203,15 @@ void ShotCatalog::AddSteps(const std::string& state, const std::string& pngPath,
     d.Add("a lively restaurant", kLivelyWait, S::WaitLively({2, 1, 1}));
     d.Add("tap the upgrades entry", kTapWait, S::TapUi(S::OnHome("UpgradesButton")));
     d.Add("the upgrade screen", kPopupWait, S::WaitPopup(PopupName::UPGRADE, kSettle));
-  } else if (state == "dish-panel") {
+  } else if (state == "dish-panel" || state == "dish-bulk") {
     d.Add("a lively restaurant", kLivelyWait, S::WaitLively({2, 1, 1}));
     d.Add("tap the first dish", kTapWait, S::TapWorld(S::DishSpot(0)));
     d.Add("the dish panel", kPopupWait, S::WaitUntil([](Director& dd) { return S::OpenDishPanel(dd) != nullptr; }));
     d.Add("the panel settles", kPopupWait, S::Hold(kSettle));
+    if (state == "dish-bulk") {
+      d.Add("tap the amount: x10", kTapWait, S::TapUi(S::Named("BuyAmountButton")));
+      d.Add("the price of ten", kPopupWait, S::Hold(0.3));
+    }
   } else if (state == "vault" || state == "vault-toast") {
     d.Add("a lively restaurant", kLivelyWait, S::WaitLively({2, 1, 1}));
     d.Add("tap the vault entry", kTapWait, S::TapUi(S::OnHome("VaultButton")));
@@ -208,10 +220,15 @@ void ShotCatalog::AddSteps(const std::string& state, const std::string& pngPath,
     if (state == "vault-toast")
       d.Add("tap the unlock without the gems", kTapWait, S::TapUi(S::InPopup(PopupName::VAULT, "UnlockVaultButton")));
   } else if (state == "settings" || state == "backups" || state == "import" || state == "import-refused" ||
-             state == "export" || state == "imported") {
+             state == "export" || state == "imported" || state == "statistics" || state == "credits") {
     d.Add("tap the settings entry", kTapWait, S::TapUi(S::OnHome("SettingButton")));
     d.Add("the settings", kPopupWait, S::WaitPopup(PopupName::SETTING, kSettle));
-    if (state == "export") {
+    if (state == "statistics" || state == "credits") {
+      const PopupName popup = state == "statistics" ? PopupName::STATISTICS : PopupName::CREDITS;
+      d.Add("tap " + state, kTapWait,
+            S::TapUi(S::InPopup(PopupName::SETTING, state == "statistics" ? "StatisticsButton" : "CreditsButton")));
+      d.Add("the " + state, kPopupWait, S::WaitPopup(popup, kSettle));
+    } else if (state == "export") {
       d.Add("tap Export save code", kTapWait, S::TapUi(S::InPopup(PopupName::SETTING, "ExportSaveButton")));
       d.Add("the toast", kPopupWait, S::Hold(0.35));
     } else if (state == "backups") {
@@ -243,7 +260,7 @@ void ShotCatalog::AddSteps(const std::string& state, const std::string& pngPath,
     d.Add("the panel settles", kPopupWait, S::Hold(kSettle));
     d.Add("tap the level-up button", kTapWait, S::TapUi(S::Named("UpgradeDishButton")));
     d.Add("the star shows", kPopupWait, S::Hold(0.2));
-  } else if (state == "shop") {
+  } else if (state == "shop" || state == "shop-gift-taken") {
     d.Add("a lively restaurant", kLivelyWait, S::WaitLively({2, 1, 1}));
     d.Add("tap the shop entry", kTapWait, S::TapUi(S::OnHome("ShopButton")));
     d.Add("the shop", kPopupWait, S::WaitPopup(PopupName::SHOP, kSettle));
