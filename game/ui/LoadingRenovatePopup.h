@@ -20,6 +20,8 @@ class LoadingRenovatePopup : public BasePopup {
   static engine::Event<> OnLoadingDone;
 
   PopupName GetName() const override { return PopupName::LOADING_RENOVATE; }
+  // Must be answered (or runs a step): back and an outside tap leave it alone.
+  bool Closable() const override { return false; }
   // `fill`: the image of the descendant "Fill" when the content left it empty.
   void LoadComponents() override;
   void OnActivated() override;

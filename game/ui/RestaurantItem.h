@@ -1,6 +1,7 @@
 #pragma once
 // One restaurant on the map. Its place among its siblings (k) decides its state: unlocked when the
 // saved restaurant index is k or more (reached), locked otherwise.
+#include <string>
 #include <vector>
 
 #include "engine/core/Handle.h"
@@ -24,10 +25,13 @@ class RestaurantItem : public BaseBehaviour {
   engine::SceneObject* LockGo() const { return lockGo.Get(); }
   engine::Image* Image() const { return image.Get(); }
   const std::vector<engine::Ref<engine::Text>>& NameText() const { return nameText; }
+  // The display name of the restaurant last bound ("" before).
+  const std::string& RestaurantName() const { return restaurantName; }
 
  private:
   engine::ObjectRef unlockGo;
   engine::ObjectRef lockGo;
   std::vector<engine::Ref<engine::Text>> nameText;
   engine::Ref<engine::Image> image;
+  std::string restaurantName;
 };

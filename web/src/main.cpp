@@ -25,6 +25,7 @@
 #include "game/economy/DishCtrl.h"
 #include "game/economy/MenuCtrl.h"
 #include "game/ui/BasePopup.h"
+#include "engine/backends/web/WebNotificationService.h"
 #include "engine/backends/web/WebPlatform.h"
 #include "engine/core/Application.h"
 #include "game/app/GameHost.h"
@@ -174,7 +175,7 @@ int RunInPage(const HostOptions& options, engine::Scene& scene, const std::funct
     // Back arrives between frames; it acts at the start of the next one, like a tap.
     if (g_backPressed) {
       g_backPressed = false;
-      if (PopupManager* popups = PopupManager::Instance()) popups->HideTopPopup();
+      engine::Application::PressBack();
     }
   });
   return 0;
@@ -204,6 +205,9 @@ EMSCRIPTEN_KEEPALIVE const char* snack_web_status() {
 
 int main() {
   engine::Application::SetPlatform(std::make_unique<engine::web::WebPlatform>());
+  // Shown by the page only where the player already allowed it; the game never asks at start.
+  static engine::web::WebNotificationService notifications;
+  engine::NotificationService::SetCurrent(&notifications);
   HostOptions options;
   options.contentDir = "/content";
   options.dataDir = kSaveDir;
