@@ -12,7 +12,7 @@
 #include "game/data/CitySO.h"
 #include "game/data/RestaurantSO.h"
 #include "game/data/SaveCode.h"
-#include "game/core/TipSpawner.h"
+#include "game/core/TipCtrl.h"
 #include "game/data/VaultSO.h"
 #include "game/presentation/GuideHint.h"
 #include "game/ui/VaultItem.h"
@@ -129,9 +129,11 @@ bool ShotCatalog::Recipe(const std::string& state, const engine::AssetDatabase& 
   if (state == "busy") {
     // Every dish and most upgrades: a full room, orders and tips on every table.
     recipe = SaveRecipe{};
-    recipe.dishLevels = {8, 8, 8, 6};
-    recipe.upgradesBought = 14;
+    recipe.restaurant = 1;  // tips come with the vault's tip jar, from the second restaurant on
+    recipe.dishLevels = {14, 10, 6};
+    recipe.upgradesBought = 8;
     recipe.gold = 30000.0;
+    recipe.vaultLevels = {{"TipJar", 6}};
     return true;
   }
   if (state == "locked-dish" || state == "leave") {
@@ -268,10 +270,9 @@ void ShotCatalog::AddSteps(const std::string& state, const std::string& pngPath,
     // Four seated customers or more, a tip left on a table, and bubbles up; none cut by an edge.
     d.Add("a full restaurant", kLivelyWait * 2, S::WaitUntil([](Director& dd) {
             const LivelyCount c = Liveliness::Count(dd.Scene());
-            const TipSpawner* tips = TipSpawner::Instance();
-            int piles = 0;
-            if (const engine::SceneObject* holder = tips ? tips->Holder() : nullptr)
-              for (size_t i = 0; i < holder->ChildCount(); ++i) piles += holder->Child(i)->ActiveSelf() ? 1 : 0;
+            std::vector<TipCtrl*> tips;
+            dd.Scene().FindObjectsOfType<TipCtrl>(tips);
+            const int piles = static_cast<int>(tips.size());
             dd.Note(c.ToString() + ", tip piles " + std::to_string(piles));
             return c.seated >= 4 && c.bubbles >= 3 && piles >= 1 && c.cutBubbles == 0;
           }));
