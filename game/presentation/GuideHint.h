@@ -19,7 +19,7 @@
 // target's centre and rises by up to `bobHeight` world units, `bobPerSecond` times a second.
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
-#include "game/core/BaseBehaviour.h"
+#include "game/base/BaseBehaviour.h"
 #include "game/presentation/GuideStep.h"
 
 class DishCtrl;

@@ -1,7 +1,7 @@
 #include "game/ui/LockedHint.h"
 
 #include "game/data/NumberFormat.h"
-#include "game/presentation/ToastSpawner.h"
+#include "game/effects/ToastSpawner.h"
 
 std::string LockedHint::Dish(double unlockPrice) { return "Unlocks for " + NumberFormat::Format(unlockPrice) + " gold"; }
 

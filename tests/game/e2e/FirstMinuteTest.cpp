@@ -13,7 +13,7 @@
 #include "game/data/RestaurantSO.h"
 #include "game/economy/VaultCtrl.h"
 #include "game/presentation/GuideHint.h"
-#include "game/presentation/Toast.h"
+#include "game/effects/Toast.h"
 #include "game/presentation/TutorialManager.h"
 #include "game/ui/LockedRestaurantButton.h"
 #include "game/ui/RestaurantItem.h"
