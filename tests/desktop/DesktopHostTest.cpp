@@ -10,8 +10,6 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Event.h"
-#include "engine/platform/LocalNotificationService.h"
-#include "engine/platform/NotificationService.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/render/Screen.h"
@@ -23,6 +21,7 @@
 #include "game/ui/BasePopup.h"
 #include "game/ui/PopupManager.h"
 #include "tests/desktop/DesktopGame.h"
+#include "tests/game/NotificationServiceScope.h"
 
 namespace {
 
@@ -100,11 +99,8 @@ TEST_P(DesktopBackgroundTest, TenMinutesAwayArePaidOnceAsOfflineGoldAndUseUpTheB
 // The full offline pile is announced through the notification service at the window's focus loss and
 // withdrawn when the window is back in front.
 TEST(DesktopNotificationTest, TheCapNotificationIsSentWhileAwayAndWithdrawnOnReturn) {
-  engine::LocalNotificationService notifications;
-  engine::NotificationService::SetCurrent(&notifications);
-  struct Reset {
-    ~Reset() { engine::NotificationService::SetCurrent(nullptr); }
-  } reset;
+  NotificationServiceScope scope;
+  engine::LocalNotificationService& notifications = scope.service;
   DesktopGame game;
   game.restaurant = 1;
   size_t sentWhileAway = 0;

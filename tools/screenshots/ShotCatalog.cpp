@@ -146,16 +146,6 @@ bool ShotCatalog::Recipe(const std::string& state, const engine::AssetDatabase& 
     recipe.gems = 40.0;
     return true;
   }
-  if (state == "locked-vault") {
-    recipe = SaveRecipe{};
-    recipe.restaurant = 1;
-    recipe.dishLevels = {12, 6, 2};
-    recipe.upgradesBought = 5;
-    recipe.gold = 15000.0;
-    recipe.gems = 180.0;
-    recipe.vaultLevels = {{"TipJar", 3}, {"BoostMultiplier", 2}};
-    return true;
-  }
   if (state == "dish-star") {
     // The second restaurant (the first one's dishes end below the first star), its first dish one
     // level short of that star (shown level 10), gold for it.
@@ -166,7 +156,7 @@ bool ShotCatalog::Recipe(const std::string& state, const engine::AssetDatabase& 
     recipe.gold = 1e6;
     return true;
   }
-  if (state == "vault" || state == "vault-toast" || state == "shop") {
+  if (state == "vault" || state == "vault-toast" || state == "shop" || state == "locked-vault") {
     // The vault and shop entries show from the second restaurant on; a few items bought with gems, gems
     // for more.
     recipe = SaveRecipe{};
@@ -180,6 +170,7 @@ bool ShotCatalog::Recipe(const std::string& state, const engine::AssetDatabase& 
     recipe.vaultLevels = {{"TipJar", 3}, {"BoostMultiplier", 2}, {"InvestorGem", 1}, {"OfflineTime", 1}, {"OrderSpeed", 1}};
     if (state == "vault-toast") recipe.gems = 0.0;
     if (state == "shop") recipe.gems = 35.0;  // the first pack only
+    if (state == "locked-vault") recipe.vaultLevels.resize(2);  // more tiles locked
     return true;
   }
   if (state == "renovation") {

@@ -5,11 +5,10 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
-#include "engine/platform/LocalNotificationService.h"
-#include "engine/platform/NotificationService.h"
 #include "game/data/Prefs.h"
 #include "game/economy/UpgradeCtrl.h"
 #include "game/ui/OfflinePopup.h"
+#include "tests/game/NotificationServiceScope.h"
 #include "tests/game/e2e/RewardsWorld.h"
 
 namespace {
@@ -58,11 +57,8 @@ TEST_F(OfflineCtrlTest, TwoAbsencesWithoutAClaimCountFromTheFirst) {
 // A full offline pile is announced: the notification is sent at the focus loss for the moment the
 // away time reaches the cap (from the first recorded moment), and withdrawn when the player is back.
 TEST_F(OfflineCtrlTest, TheCapNotificationIsSentAtFocusLossAndWithdrawnOnReturn) {
-  engine::LocalNotificationService notifications;
-  engine::NotificationService::SetCurrent(&notifications);
-  struct Reset {
-    ~Reset() { engine::NotificationService::SetCurrent(nullptr); }
-  } reset;
+  NotificationServiceScope scope;
+  engine::LocalNotificationService& notifications = scope.service;
   r.vault[3] = 1.5f;  // offline time x1.5: a cap of 360 minutes
   StartAway(0);
   engine::Application::SetFocus(false);
@@ -85,11 +81,8 @@ TEST_F(OfflineCtrlTest, TheCapNotificationIsSentAtFocusLossAndWithdrawnOnReturn)
 }
 
 TEST_F(OfflineCtrlTest, ARestaurantThatEarnsNothingSendsNoCapNotification) {
-  engine::LocalNotificationService notifications;
-  engine::NotificationService::SetCurrent(&notifications);
-  struct Reset {
-    ~Reset() { engine::NotificationService::SetCurrent(nullptr); }
-  } reset;
+  NotificationServiceScope scope;
+  engine::LocalNotificationService& notifications = scope.service;
   r.dishPrice = 0;
   StartAway(0);
   engine::Application::SetFocus(false);
