@@ -6,6 +6,7 @@
 #include "engine/core/Scene.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Text.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/GameManager.h"
 #include "game/core/RestaurantCtrl.h"
@@ -69,7 +70,9 @@ GuideStep GuideHint::Decide(engine::SceneObject*& target) {
     return GuideStep::NONE;
   }
   if (engine::SceneObject* tap = ActiveObjectOf<TapToPlayButton>(*scene)) {
-    target = tap;
+    // The whole screen takes the tap; the hand points at its words, not over the title.
+    const engine::Text* label = tap->GetComponentInChildren<engine::Text>();
+    target = label ? label->Object() : tap;
     return GuideStep::TAP_TO_PLAY;
   }
   const PopupManager* popups = PopupManager::Instance();
