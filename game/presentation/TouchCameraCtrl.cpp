@@ -26,6 +26,7 @@
 #include "game/effects/SmokeEffectSpawner.h"
 #include "game/effects/SoundManager.h"
 #include "game/ui/InvestorPopup.h"
+#include "game/ui/LockedHint.h"
 #include "game/ui/OpenButton.h"
 #include "game/ui/PopupManager.h"
 #include "game/ui/UIDishInfo.h"
@@ -221,6 +222,12 @@ void TouchCameraCtrl::HideInfoHandle() {
     unlock->Object()->SetActive(false);
 }
 
+void TouchCameraCtrl::CloseInfo() {
+  if (!isShowInfo) return;
+  if (OnHideInfo.HasSubscribers()) OnHideInfo.Raise();
+  isShowInfo = false;
+}
+
 void TouchCameraCtrl::HideUnlock() {
   if (::UIUnlock* unlock = uiUnlock.Get()) unlock->Object()->SetActive(false);
   isShowInfo = false;
@@ -269,7 +276,12 @@ void TouchCameraCtrl::OpenDishPanel(engine::SceneObject* d) {
     return;
   }
   const GoldCtrl* gold = GoldCtrl::Instance();
-  if (!gold || gold->Value() < dish->UnlockPrice()) return;
+  if (!gold) return;
+  if (gold->Value() < dish->UnlockPrice()) {
+    // Nothing to open yet: say what opens it instead of ignoring the tap.
+    LockedHint::Show(LockedHint::Dish(dish->UnlockPrice()));
+    return;
+  }
   if (::UIUnlock* unlock = uiUnlock.Get()) {
     unlock->Object()->SetPosition(at);
     unlock->UnlockDish(dish);

@@ -18,6 +18,8 @@ class OfflinePopup : public BasePopup {
 
  public:
   PopupName GetName() const override { return PopupName::OFFLINE; }
+  // Must be answered (or runs a step): back and an outside tap leave it alone.
+  bool Closable() const override { return false; }
   void OnCreated() override;
   // `goldClaimText`, `timeText`, `capText`: the descendants "GoldClaimText", "TimeText", "CapText".
   void LoadComponents() override;

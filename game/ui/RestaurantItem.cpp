@@ -36,6 +36,7 @@ void RestaurantItem::BindData(RestaurantSO* restaurant) {
   if (engine::SceneObject* o = lockGo.Get()) o->SetActive(reached < k);
   if (engine::SceneObject* o = hereGo.Get()) o->SetActive(reached == k);
   if (!restaurant) return;
+  restaurantName = restaurant->RestaurantName();
   if (engine::Image* i = image.Get()) i->SetSprite(restaurant->Sprite());
   for (const auto& label : nameText)
     if (engine::Text* t = label.Get()) t->SetText(restaurant->RestaurantName());

@@ -2,6 +2,7 @@
 // One restaurant on the map. Its place among its siblings (k) decides its state: unlocked when the
 // saved restaurant index is k or more (reached), locked otherwise; the "you are here" mark (`hereGo`)
 // shows on the item of the saved restaurant only.
+#include <string>
 #include <vector>
 
 #include "engine/core/Handle.h"
@@ -26,6 +27,8 @@ class RestaurantItem : public BaseBehaviour {
   engine::SceneObject* HereGo() const { return hereGo.Get(); }
   engine::Image* Image() const { return image.Get(); }
   const std::vector<engine::Ref<engine::Text>>& NameText() const { return nameText; }
+  // The display name of the restaurant last bound ("" before).
+  const std::string& RestaurantName() const { return restaurantName; }
 
  private:
   engine::ObjectRef unlockGo;
@@ -33,4 +36,5 @@ class RestaurantItem : public BaseBehaviour {
   engine::ObjectRef hereGo;
   std::vector<engine::Ref<engine::Text>> nameText;
   engine::Ref<engine::Image> image;
+  std::string restaurantName;
 };

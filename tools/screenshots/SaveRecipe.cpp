@@ -18,6 +18,7 @@ const RestaurantSO* SaveWriter::Restaurant(const SaveRecipe& recipe, const engin
 }
 
 bool SaveWriter::Write(const SaveRecipe& recipe, const engine::AssetDatabase& assets, std::string& error) {
+  if (recipe.newGame) return true;
   const CitySO* cities = assets.Find<CitySO>("Cities");
   const RestaurantSO* r = Restaurant(recipe, assets);
   if (!r) {

@@ -16,6 +16,7 @@ class AssetDatabase;
 struct SaveRecipe {
   static constexpr int kAll = -1;            // upgradesBought: every upgrade of the restaurant
 
+  bool newGame = false;              // true: nothing is written, the game as a new player first opens it
   int city = 0;
   int restaurant = 0;
   bool opened = true;                // false: the opening popup greets the player

@@ -12,6 +12,10 @@
 #include "game/data/CitySO.h"
 #include "game/data/RestaurantSO.h"
 #include "game/data/SaveCode.h"
+#include "game/core/TipCtrl.h"
+#include "game/data/VaultSO.h"
+#include "game/presentation/GuideHint.h"
+#include "game/ui/VaultItem.h"
 #include "game/presentation/UILoading.h"
 #include "tools/screenshots/ShotSteps.h"
 
@@ -46,6 +50,16 @@ const std::vector<ShotState> kStates = {
     {"statistics", "19-statistics.png", "the statistics screen, opened from the settings"},
     {"credits", "20-credits.png", "the credits, opened from the settings"},
     {"shop-gift-taken", "21-shop-gift-taken.png", "the shop after today's gift: the time to the next one"},
+    {"busy", "31-busy.png", "the first restaurant full: four or more customers, their bubbles, tips and plates"},
+    {"guide-play", "22-guide-play.png", "a new game: the pointer on tap to play"},
+    {"guide-open", "23-guide-open.png", "a new game: the pointer on the opening popup's button"},
+    {"guide-dish", "24-guide-dish.png", "a new game: the pointer on the first dish's arrow"},
+    {"guide-unlock", "25-guide-unlock.png", "a new game: the first dish's panel, the pointer on its button"},
+    {"guide-level", "26-guide-level.png", "a new game: the first level-up, the pointer on the panel's button"},
+    {"locked-dish", "27-locked-dish.png", "a locked dish tapped without the gold: what unlocks it"},
+    {"locked-vault", "28-locked-vault.png", "a locked vault tile tapped: what unlocks it"},
+    {"locked-map", "29-locked-map.png", "a map restaurant not reached, tapped: what reaches it"},
+    {"leave", "30-leave.png", "back on the home screen: the question before leaving"},
 };
 
 // The first restaurant a while into the game: three dishes unlocked (the fourth shows its lock), the
@@ -113,6 +127,31 @@ bool ShotCatalog::Recipe(const std::string& state, const engine::AssetDatabase& 
     recipe.statistics = state == "statistics";
     return true;
   }
+  if (state.rfind("guide-", 0) == 0) {
+    recipe = SaveRecipe{};
+    recipe.newGame = true;
+    return true;
+  }
+  if (state == "busy") {
+    // Every dish and most upgrades: a full room, orders and tips on every table.
+    recipe = SaveRecipe{};
+    recipe.restaurant = 1;  // tips come with the vault's tip jar, from the second restaurant on
+    recipe.dishLevels = {14, 10, 6};
+    recipe.upgradesBought = 8;
+    recipe.gold = 30000.0;
+    recipe.vaultLevels = {{"TipJar", 6}};
+    return true;
+  }
+  if (state == "locked-dish" || state == "leave") {
+    recipe = FirstRestaurant();
+    recipe.gold = 50.0;
+    return true;
+  }
+  if (state == "locked-map") {
+    recipe = FirstRestaurant();
+    recipe.gems = 40.0;
+    return true;
+  }
   if (state == "dish-star" || state == "dish-bulk") {
     // The second restaurant (the first one's dishes end below the first star), its first dish one
     // level short of that star (shown level 10), gold for it; for x10 (past the star) gold for only
@@ -124,7 +163,8 @@ bool ShotCatalog::Recipe(const std::string& state, const engine::AssetDatabase& 
     recipe.gold = state == "dish-bulk" ? 12000.0 : 1e6;
     return true;
   }
-  if (state == "vault" || state == "vault-toast" || state == "shop" || state == "shop-gift-taken") {
+  if (state == "vault" || state == "vault-toast" || state == "shop" || state == "shop-gift-taken" ||
+      state == "locked-vault") {
     // The vault and shop entries show from the second restaurant on; a few items bought with gems, gems
     // for more.
     recipe = SaveRecipe{};
@@ -139,6 +179,7 @@ bool ShotCatalog::Recipe(const std::string& state, const engine::AssetDatabase& 
     if (state == "vault-toast") recipe.gems = 0.0;
     if (state == "shop") recipe.gems = 35.0;  // the first pack only
     recipe.giftTaken = state == "shop-gift-taken";
+    if (state == "locked-vault") recipe.vaultLevels.resize(2);  // more tiles locked
     return true;
   }
   if (state == "renovation") {
@@ -190,7 +231,79 @@ void ShotCatalog::AddSteps(const std::string& state, const std::string& pngPath,
     d.Add("capture " + pngPath, 1.0, S::Capture(pngPath));
     return;
   }
+  if (state.rfind("guide-", 0) == 0) {
+    // A new player led only by the pointer: each step taps where it points.
+    d.Add("the pointer on tap to play", kTapWait, S::WaitUntil([](Director&) {
+            const GuideHint* hint = GuideHint::Instance();
+            return hint && hint->Step() == GuideStep::TAP_TO_PLAY;
+          }));
+    if (state != "guide-play") {
+      d.Add("tap where it points (tap to play)", kTapWait, S::TapHint(GuideStep::TAP_TO_PLAY));
+      d.Add("the opening popup", kPopupWait, S::WaitPopup(PopupName::OPEN, kSettle));
+    }
+    if (state != "guide-play" && state != "guide-open") {
+      d.Add("tap where it points (open)", kTapWait, S::TapHint(GuideStep::OPEN));
+      d.Add("the pointer on the dish", kLivelyWait, S::WaitUntil([](Director&) {
+              const GuideHint* hint = GuideHint::Instance();
+              return hint && hint->Step() == GuideStep::DISH;
+            }));
+    }
+    if (state == "guide-unlock" || state == "guide-level") {
+      d.Add("tap where it points (the dish)", kTapWait, S::TapHint(GuideStep::DISH));
+      d.Add("the panel settles", kPopupWait, S::Hold(0.6));
+    }
+    if (state == "guide-level") {
+      d.Add("tap where it points (unlock)", kTapWait, S::TapHint(GuideStep::UNLOCK));
+      d.Add("the pointer on the dish again", kLivelyWait * 2, S::WaitUntil([](Director&) {
+              const GuideHint* hint = GuideHint::Instance();
+              return hint && hint->Step() == GuideStep::DISH;
+            }));
+      d.Add("tap where it points (the dish)", kTapWait, S::TapHint(GuideStep::DISH));
+      d.Add("the panel settles", kPopupWait, S::Hold(0.6));
+    }
+    d.Add("the pointer bobs down", kPopupWait, S::Hold(0.35));
+    d.Add("capture " + pngPath, 1.0, S::Capture(pngPath));
+    return;
+  }
   AddPlay(d);
+  if (state == "busy") {
+    // Four seated customers or more, a tip left on a table, and bubbles up; none cut by an edge.
+    d.Add("a full restaurant", kLivelyWait * 2, S::WaitUntil([](Director& dd) {
+            const LivelyCount c = Liveliness::Count(dd.Scene());
+            std::vector<TipCtrl*> tips;
+            dd.Scene().FindObjectsOfType<TipCtrl>(tips);
+            const int piles = static_cast<int>(tips.size());
+            dd.Note(c.ToString() + ", tip piles " + std::to_string(piles));
+            return c.seated >= 4 && c.bubbles >= 3 && piles >= 1 && c.cutBubbles == 0;
+          }));
+  }
+  if (state == "locked-dish") {
+    d.Add("a lively restaurant", kLivelyWait, S::WaitLively({2, 1, 1}));
+    d.Add("tap the locked dish", kTapWait, S::TapWorld(S::DishSpot(3)));
+    d.Add("the toast", kPopupWait, S::Hold(0.3));
+  } else if (state == "locked-vault") {
+    d.Add("tap the vault entry", kTapWait, S::TapUi(S::OnHome("VaultButton")));
+    d.Add("the vault", kPopupWait, S::WaitPopup(PopupName::VAULT, kSettle));
+    // A locked tile past the next one: it says what comes first.
+    d.Add("tap a locked tile", kTapWait, S::TapUi([](Director& dd) -> engine::SceneObject* {
+            std::vector<VaultItem*> items;
+            dd.Scene().FindObjectsOfType<VaultItem>(items);
+            int locked = 0;
+            for (VaultItem* item : items)
+              if (item->Vault() && item->Vault()->Level() == 0 && ++locked == 2) return item->Object();
+            return nullptr;
+          }));
+    d.Add("the toast", kPopupWait, S::Hold(0.3));
+  } else if (state == "locked-map") {
+    d.Add("tap the map entry", kTapWait, S::TapUi(S::OnHome("MapButton")));
+    d.Add("the map", kPopupWait, S::WaitPopup(PopupName::MAP, kSettle));
+    d.Add("tap a restaurant not reached", kTapWait, S::TapUi(S::InPopup(PopupName::MAP, "LockedRestaurantButton")));
+    d.Add("the toast", kPopupWait, S::Hold(0.3));
+  } else if (state == "leave") {
+    d.Add("a lively restaurant", kLivelyWait, S::WaitLively({2, 1, 1}));
+    d.Add("press back", kTapWait, S::PressBack());
+    d.Add("the question", kPopupWait, S::WaitPopup(PopupName::QUIT, kSettle));
+  }
   if (state == "two-kind") {
     // A tall restaurant opens on its dining room and street, with its first row of machines under the
     // counters' bar; a finger drags the view up over the kitchen as far as the dining room allows.

@@ -1,0 +1,5 @@
+#include "game/ui/QuitPopup.h"
+
+#include "engine/content/FieldTraits.h"
+
+ENGINE_REGISTER_COMPONENT(QuitPopup, BasePopup) {}
