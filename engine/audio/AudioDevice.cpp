@@ -2,19 +2,23 @@
 
 #include "engine/backends/headless/RecordingAudioDevice.h"
 
+#include "engine/core/EngineContext.h"
+
 namespace engine {
 namespace {
-AudioDevice* g_current = nullptr;
-}
-
-AudioDevice& AudioDevice::Current() {
-  if (g_current) return *g_current;
+struct AudioSlot {
+  AudioDevice* current = nullptr;
   // Keeps time so IsPlaying stays meaningful, but records nothing: a fast-forward simulation plays
   // sounds by the thousand.
-  static RecordingAudioDevice fallback(false);
-  return fallback;
+  RecordingAudioDevice fallback{false};
+};
+}  // namespace
+
+AudioDevice& AudioDevice::Current() {
+  AudioSlot& slot = EngineContext::Current().Get<AudioSlot>();
+  return slot.current ? *slot.current : slot.fallback;
 }
 
-void AudioDevice::SetCurrent(AudioDevice* device) { g_current = device; }
+void AudioDevice::SetCurrent(AudioDevice* device) { EngineContext::Current().Get<AudioSlot>().current = device; }
 
 }  // namespace engine

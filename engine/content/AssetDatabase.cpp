@@ -2,17 +2,22 @@
 
 #include <typeinfo>
 
+#include "engine/core/EngineContext.h"
+
 namespace engine {
 namespace {
-AssetDatabase* g_current = nullptr;
-}
+struct AssetSlot {
+  AssetDatabase* current = nullptr;
+  AssetDatabase fallback;
+};
+}  // namespace
 
 AssetDatabase& AssetDatabase::Current() {
-  static AssetDatabase fallback;
-  return g_current ? *g_current : fallback;
+  AssetSlot& slot = EngineContext::Current().Get<AssetSlot>();
+  return slot.current ? *slot.current : slot.fallback;
 }
 
-void AssetDatabase::SetCurrent(AssetDatabase* db) { g_current = db; }
+void AssetDatabase::SetCurrent(AssetDatabase* db) { EngineContext::Current().Get<AssetSlot>().current = db; }
 
 Asset* AssetDatabase::Add(std::unique_ptr<Asset> asset) {
   for (const auto& a : assets_)

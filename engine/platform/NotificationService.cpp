@@ -1,18 +1,24 @@
 #include "engine/platform/NotificationService.h"
 
+#include "engine/core/EngineContext.h"
 #include "engine/platform/LocalNotificationService.h"
 
 namespace engine {
 
 namespace {
-NotificationService* g_current = nullptr;
-}
+struct NotificationSlot {
+  NotificationService* current = nullptr;
+  LocalNotificationService builtIn;
+};
+}  // namespace
 
 NotificationService& NotificationService::Current() {
-  static LocalNotificationService builtIn;
-  return g_current ? *g_current : builtIn;
+  NotificationSlot& slot = EngineContext::Current().Get<NotificationSlot>();
+  return slot.current ? *slot.current : slot.builtIn;
 }
 
-void NotificationService::SetCurrent(NotificationService* service) { g_current = service; }
+void NotificationService::SetCurrent(NotificationService* service) {
+  EngineContext::Current().Get<NotificationSlot>().current = service;
+}
 
 }  // namespace engine

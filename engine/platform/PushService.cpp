@@ -1,12 +1,16 @@
 #include "engine/platform/PushService.h"
 
+#include "engine/core/EngineContext.h"
 #include "engine/platform/LocalPushService.h"
 
 namespace engine {
 
 namespace {
-PushService* g_current = nullptr;
-}
+struct PushSlot {
+  PushService* current = nullptr;
+  LocalPushService builtIn;
+};
+}  // namespace
 
 const char* DependencyStatusName(DependencyStatus status) {
   switch (status) {
@@ -23,10 +27,10 @@ const char* DependencyStatusName(DependencyStatus status) {
 }
 
 PushService& PushService::Current() {
-  static LocalPushService builtIn;
-  return g_current ? *g_current : builtIn;
+  PushSlot& slot = EngineContext::Current().Get<PushSlot>();
+  return slot.current ? *slot.current : slot.builtIn;
 }
 
-void PushService::SetCurrent(PushService* service) { g_current = service; }
+void PushService::SetCurrent(PushService* service) { EngineContext::Current().Get<PushSlot>().current = service; }
 
 }  // namespace engine

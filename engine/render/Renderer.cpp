@@ -2,18 +2,22 @@
 
 #include "engine/backends/headless/NullRenderer.h"
 
+#include "engine/core/EngineContext.h"
+
 namespace engine {
 namespace {
-Renderer* g_current = nullptr;
-}
+struct RendererSlot {
+  Renderer* current = nullptr;
+  // Headless default: counts only, so a long simulation never grows a record.
+  NullRenderer fallback{false};
+};
+}  // namespace
 
 Renderer& Renderer::Current() {
-  if (g_current) return *g_current;
-  // Headless default: counts only, so a long simulation never grows a record.
-  static NullRenderer fallback(false);
-  return fallback;
+  RendererSlot& slot = EngineContext::Current().Get<RendererSlot>();
+  return slot.current ? *slot.current : slot.fallback;
 }
 
-void Renderer::SetCurrent(Renderer* renderer) { g_current = renderer; }
+void Renderer::SetCurrent(Renderer* renderer) { EngineContext::Current().Get<RendererSlot>().current = renderer; }
 
 }  // namespace engine

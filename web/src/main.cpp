@@ -14,6 +14,7 @@
 #include <string>
 
 #include "engine/backends/web/WebHost.h"
+#include "engine/core/EngineContext.h"
 #include "engine/core/Enum.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
@@ -203,6 +204,8 @@ EMSCRIPTEN_KEEPALIVE const char* snack_web_status() {
 }
 
 int main() {
+  // The engine state of this run (services, handle tables, scenes), ended when main returns.
+  engine::ScopedEngineContext engineContext;
   engine::Application::SetPlatform(std::make_unique<engine::web::WebPlatform>());
   HostOptions options;
   options.contentDir = "/content";
