@@ -4,6 +4,7 @@
 
 #include "game/core/Spawner.h"
 #include "game/data/UpgradeEnum.h"
+#include "engine/core/SceneSingleton.h"
 
 class BoxStaffCtrl;
 
@@ -19,5 +20,5 @@ class BoxStaffSpawner : public Spawner {
   BoxStaffCtrl* Spawn(engine::Vec3 spawnPos, ::UpgradeEnum upgradeEnum, int32_t p);
 
  private:
-  static engine::Ref<BoxStaffSpawner> instance;
+  static engine::SceneSingleton<BoxStaffSpawner> instance;
 };

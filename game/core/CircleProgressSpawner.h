@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "game/core/Spawner.h"
+#include "engine/core/SceneSingleton.h"
 
 class CircleProgressCtrl;
 
@@ -19,5 +20,5 @@ class CircleProgressSpawner : public Spawner {
   CircleProgressCtrl* SpawnProgress(engine::Vec3 vector3, float time, std::function<void()> OnDone);
 
  private:
-  static engine::Ref<CircleProgressSpawner> instance;
+  static engine::SceneSingleton<CircleProgressSpawner> instance;
 };

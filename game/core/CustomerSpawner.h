@@ -1,6 +1,7 @@
 #pragma once
 // The customer pool.
 #include "game/core/Spawner.h"
+#include "engine/core/SceneSingleton.h"
 
 class CustomerCtrl;
 
@@ -16,5 +17,5 @@ class CustomerSpawner : public Spawner {
   CustomerCtrl* SpawnCustomer(engine::SceneObject* transform);
 
  private:
-  static engine::Ref<CustomerSpawner> instance;
+  static engine::SceneSingleton<CustomerSpawner> instance;
 };

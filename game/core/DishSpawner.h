@@ -2,6 +2,7 @@
 // The pool of carried dishes. A dish travels under a staff member's dish holder and a counter's, so
 // giving one back also puts it under the pool's holder again.
 #include "game/core/Spawner.h"
+#include "engine/core/SceneSingleton.h"
 
 class DishSpawner : public Spawner {
   ENGINE_REFLECT(DishSpawner)
@@ -12,5 +13,5 @@ class DishSpawner : public Spawner {
   void Despawn(engine::SceneObject* obj) override;
 
  private:
-  static engine::Ref<DishSpawner> instance;
+  static engine::SceneSingleton<DishSpawner> instance;
 };

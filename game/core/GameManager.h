@@ -4,6 +4,7 @@
 // changes at every renovation.
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
+#include "engine/core/SceneSingleton.h"
 #include "game/core/BaseBehaviour.h"
 
 class CitySO;
@@ -47,7 +48,7 @@ class GameManager : public BaseBehaviour {
   void RenovateLoadingDoneHandle();
 
  private:
-  static engine::Ref<GameManager> instance;
+  static engine::SceneSingleton<GameManager> instance;
 
   ::CitySO* citySO = nullptr;
   engine::Ref<::UIDishInfo> uiDishInfo;

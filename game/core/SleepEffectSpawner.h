@@ -1,6 +1,7 @@
 #pragma once
 // The pool of sleep effects shown next to sleeping staff.
 #include "game/core/Spawner.h"
+#include "engine/core/SceneSingleton.h"
 
 class SleepEffectSpawner : public Spawner {
   ENGINE_REFLECT(SleepEffectSpawner)
@@ -10,5 +11,5 @@ class SleepEffectSpawner : public Spawner {
   void OnCreated() override;
 
  private:
-  static engine::Ref<SleepEffectSpawner> instance;
+  static engine::SceneSingleton<SleepEffectSpawner> instance;
 };

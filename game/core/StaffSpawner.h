@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "game/core/Spawner.h"
+#include "engine/core/SceneSingleton.h"
 
 class BaseStaff;
 
@@ -23,5 +24,5 @@ class StaffSpawner : public Spawner {
   BaseStaff* Spawn(std::string_view staff, engine::SceneObject* freePosition);
 
  private:
-  static engine::Ref<StaffSpawner> instance;
+  static engine::SceneSingleton<StaffSpawner> instance;
 };

@@ -2,6 +2,7 @@
 // The pool of tip piles. A pile lies under a table's tip place, so giving one back also puts it under
 // the pool's holder again.
 #include "game/core/Spawner.h"
+#include "engine/core/SceneSingleton.h"
 
 class TipSpawner : public Spawner {
   ENGINE_REFLECT(TipSpawner)
@@ -12,5 +13,5 @@ class TipSpawner : public Spawner {
   void Despawn(engine::SceneObject* obj) override;
 
  private:
-  static engine::Ref<TipSpawner> instance;
+  static engine::SceneSingleton<TipSpawner> instance;
 };

@@ -8,7 +8,7 @@
 ENGINE_REGISTER_COMPONENT(GemCtrl, BaseBehaviour) {}
 
 engine::Event<double> GemCtrl::OnGemChanged;
-engine::Ref<GemCtrl> GemCtrl::instance;
+engine::SceneSingleton<GemCtrl> GemCtrl::instance;
 
 void GemCtrl::OnCreated() {
   BaseBehaviour::OnCreated();

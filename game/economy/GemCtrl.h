@@ -5,6 +5,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
+#include "engine/core/SceneSingleton.h"
 #include "game/core/BaseBehaviour.h"
 #include "game/economy/PendingRewards.h"
 
@@ -37,7 +38,7 @@ class GemCtrl : public BaseBehaviour {
   // Credits every reward still flying to this wallet (the game is losing focus).
   void CreditFlightsInTheAir();
 
-  static engine::Ref<GemCtrl> instance;
+  static engine::SceneSingleton<GemCtrl> instance;
   PendingRewards flights;
   double value = 0.0;
 };

@@ -9,7 +9,7 @@
 ENGINE_REGISTER_COMPONENT(GoldCtrl, BaseBehaviour) {}
 
 engine::Event<double> GoldCtrl::OnGoldChanged;
-engine::Ref<GoldCtrl> GoldCtrl::instance;
+engine::SceneSingleton<GoldCtrl> GoldCtrl::instance;
 
 void GoldCtrl::OnCreated() {
   BaseBehaviour::OnCreated();

@@ -6,6 +6,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
+#include "engine/core/SceneSingleton.h"
 #include "game/core/BaseBehaviour.h"
 #include "game/economy/PendingRewards.h"
 
@@ -39,7 +40,7 @@ class GoldCtrl : public BaseBehaviour {
   // Credits every reward still flying to this wallet (the game is losing focus).
   void CreditFlightsInTheAir();
 
-  static engine::Ref<GoldCtrl> instance;
+  static engine::SceneSingleton<GoldCtrl> instance;
   PendingRewards flights;
   double value = 0.0;
 };

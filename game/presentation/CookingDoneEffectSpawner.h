@@ -1,6 +1,7 @@
 #pragma once
 // Effect pool: a dish finished cooking, at the cooking station; 1 s.
 #include "game/presentation/EffectSpawner.h"
+#include "engine/core/SceneSingleton.h"
 
 class CookingDoneEffectSpawner : public EffectSpawner {
   ENGINE_REFLECT(CookingDoneEffectSpawner)
@@ -14,5 +15,5 @@ class CookingDoneEffectSpawner : public EffectSpawner {
   engine::SceneObject* Spawn(engine::Vec3 position) override;
 
  private:
-  static engine::Ref<CookingDoneEffectSpawner> instance;
+  static engine::SceneSingleton<CookingDoneEffectSpawner> instance;
 };

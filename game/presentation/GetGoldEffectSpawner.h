@@ -2,6 +2,7 @@
 // Effect pool: the gold-gain number that floats up where money is earned (a dish paid, a tip
 // collected), shown for 0.5 s.
 #include "game/presentation/EffectSpawner.h"
+#include "engine/core/SceneSingleton.h"
 
 class GetGoldEffectSpawner : public EffectSpawner {
   ENGINE_REFLECT(GetGoldEffectSpawner)
@@ -15,5 +16,5 @@ class GetGoldEffectSpawner : public EffectSpawner {
   engine::SceneObject* Spawn(engine::Vec3 position, double value);
 
  private:
-  static engine::Ref<GetGoldEffectSpawner> instance;
+  static engine::SceneSingleton<GetGoldEffectSpawner> instance;
 };

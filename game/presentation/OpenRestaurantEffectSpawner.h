@@ -1,6 +1,7 @@
 #pragma once
 // Effect pool: a restaurant is opened, at the world origin; 5 s.
 #include "game/presentation/EffectSpawner.h"
+#include "engine/core/SceneSingleton.h"
 
 class OpenRestaurantEffectSpawner : public EffectSpawner {
   ENGINE_REFLECT(OpenRestaurantEffectSpawner)
@@ -14,5 +15,5 @@ class OpenRestaurantEffectSpawner : public EffectSpawner {
   engine::SceneObject* Spawn(engine::Vec3 position) override;
 
  private:
-  static engine::Ref<OpenRestaurantEffectSpawner> instance;
+  static engine::SceneSingleton<OpenRestaurantEffectSpawner> instance;
 };

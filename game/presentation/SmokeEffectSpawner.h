@@ -1,6 +1,7 @@
 #pragma once
 // Effect pool: a staff box opened or a cooking station unlocked; 1 s.
 #include "game/presentation/EffectSpawner.h"
+#include "engine/core/SceneSingleton.h"
 
 class SmokeEffectSpawner : public EffectSpawner {
   ENGINE_REFLECT(SmokeEffectSpawner)
@@ -14,5 +15,5 @@ class SmokeEffectSpawner : public EffectSpawner {
   engine::SceneObject* Spawn(engine::Vec3 position) override;
 
  private:
-  static engine::Ref<SmokeEffectSpawner> instance;
+  static engine::SceneSingleton<SmokeEffectSpawner> instance;
 };

@@ -5,6 +5,7 @@
 // first survives. The game has a single scene, so "surviving scene changes" is simply living as long
 // as that scene. Music starts on TapToPlayButton::OnLoadingDone (subscribed while active).
 #include "engine/core/Handle.h"
+#include "engine/core/SceneSingleton.h"
 #include "game/presentation/BaseSound.h"
 
 namespace engine {
@@ -30,7 +31,7 @@ class SoundManager : public BaseSound {
   engine::AudioClip* OpenChestClip() const { return openChestClip; }
 
  private:
-  static engine::Ref<SoundManager> instance;
+  static engine::SceneSingleton<SoundManager> instance;
 
   engine::AudioClip* backgroundClip = nullptr;
   engine::AudioClip* clickClip = nullptr;

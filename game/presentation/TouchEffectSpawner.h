@@ -1,6 +1,7 @@
 #pragma once
 // Effect pool: every press, at the press point; 0.5 s.
 #include "game/presentation/EffectSpawner.h"
+#include "engine/core/SceneSingleton.h"
 
 class TouchEffectSpawner : public EffectSpawner {
   ENGINE_REFLECT(TouchEffectSpawner)
@@ -14,5 +15,5 @@ class TouchEffectSpawner : public EffectSpawner {
   engine::SceneObject* Spawn(engine::Vec3 position) override;
 
  private:
-  static engine::Ref<TouchEffectSpawner> instance;
+  static engine::SceneSingleton<TouchEffectSpawner> instance;
 };

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "game/presentation/EffectSpawner.h"
+#include "engine/core/SceneSingleton.h"
 
 class UpgradeDishEffectSpawner : public EffectSpawner {
   ENGINE_REFLECT(UpgradeDishEffectSpawner)
@@ -20,5 +21,5 @@ class UpgradeDishEffectSpawner : public EffectSpawner {
   engine::SceneObject* SpawnUpStar(engine::Vec3 position);
 
  private:
-  static engine::Ref<UpgradeDishEffectSpawner> instance;
+  static engine::SceneSingleton<UpgradeDishEffectSpawner> instance;
 };

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "engine/core/Handle.h"
+#include "engine/core/SceneSingleton.h"
 #include "game/core/BaseBehaviour.h"
 #include "game/ui/PopupModel.h"
 #include "game/ui/PopupName.h"
@@ -58,7 +59,7 @@ class PopupManager : public BaseBehaviour {
   const std::vector<engine::Ref<BasePopup>>& ListPopupOnScene() const { return listPopupOnScene; }
 
  private:
-  static engine::Ref<PopupManager> instance;
+  static engine::SceneSingleton<PopupManager> instance;
 
   // The first created popup of that name still alive, or nullptr.
   BasePopup* FindOnScene(PopupName popupName) const;
