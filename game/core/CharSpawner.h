@@ -5,7 +5,7 @@
 // ends; DeSpawnAll stops it first.
 #include "engine/core/SceneSingleton.h"
 #include "engine/core/Sequence.h"
-#include "game/core/Spawner.h"
+#include "game/base/Spawner.h"
 
 class CharSpawner : public Spawner {
   ENGINE_REFLECT(CharSpawner)

@@ -2,8 +2,8 @@
 // The pool of progress rings (ordering and cooking time).
 #include <functional>
 
-#include "game/core/Spawner.h"
 #include "engine/core/SceneSingleton.h"
+#include "game/base/Spawner.h"
 
 class CircleProgressCtrl;
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/SceneSingleton.h"
 #include "engine/core/Sequence.h"
-#include "game/core/Spawner.h"
+#include "game/base/Spawner.h"
 
 class ConversationCtrl;
 

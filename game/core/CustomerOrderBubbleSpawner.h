@@ -1,7 +1,7 @@
 #pragma once
 // The pool of order bubbles shown over seated customers.
-#include "game/core/Spawner.h"
 #include "engine/core/SceneSingleton.h"
+#include "game/base/Spawner.h"
 
 class CustomerOrderBubble;
 

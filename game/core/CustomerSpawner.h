@@ -1,7 +1,7 @@
 #pragma once
 // The customer pool.
-#include "game/core/Spawner.h"
 #include "engine/core/SceneSingleton.h"
+#include "game/base/Spawner.h"
 
 class CustomerCtrl;
 

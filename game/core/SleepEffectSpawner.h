@@ -1,7 +1,7 @@
 #pragma once
 // The pool of sleep effects shown next to sleeping staff.
-#include "game/core/Spawner.h"
 #include "engine/core/SceneSingleton.h"
+#include "game/base/Spawner.h"
 
 class SleepEffectSpawner : public Spawner {
   ENGINE_REFLECT(SleepEffectSpawner)

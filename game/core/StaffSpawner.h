@@ -2,8 +2,8 @@
 // The staff pool: templates named "Staff", "OrderStaff" and "ChefStaff".
 #include <string_view>
 
-#include "game/core/Spawner.h"
 #include "engine/core/SceneSingleton.h"
+#include "game/base/Spawner.h"
 
 class BaseStaff;
 

@@ -6,7 +6,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/core/SceneSingleton.h"
-#include "game/core/BaseBehaviour.h"
+#include "game/base/BaseBehaviour.h"
 #include "game/economy/PendingRewards.h"
 
 class GemCtrl : public BaseBehaviour {

@@ -15,7 +15,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/SceneSingleton.h"
 #include "engine/core/Sequence.h"
-#include "game/core/Spawner.h"
+#include "game/base/Spawner.h"
 
 class InvestorSpawner : public Spawner {
   ENGINE_REFLECT(InvestorSpawner)

@@ -13,7 +13,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "engine/core/SceneSingleton.h"
-#include "game/core/BaseBehaviour.h"
+#include "game/base/BaseBehaviour.h"
 #include "game/data/VaultSO.h"
 
 class VaultCtrl : public BaseBehaviour {

@@ -21,7 +21,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/core/SceneSingleton.h"
-#include "game/core/BaseBehaviour.h"
+#include "game/base/BaseBehaviour.h"
 #include "game/ui/PopupModel.h"
 #include "game/ui/PopupName.h"
 
