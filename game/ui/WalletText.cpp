@@ -1,0 +1,21 @@
+#include "game/ui/WalletText.h"
+
+#include "game/data/NumberFormat.h"
+#include "game/economy/Wallet.h"
+
+void WalletText::OnFirstUpdate() {
+  BaseText::OnFirstUpdate();
+  ShowWallet();
+}
+
+void WalletText::OnActivated() {
+  BaseText::OnActivated();
+  ShowWallet();
+  Listen(*kind_.changed, [this](double amount) { Show(amount); });
+}
+
+void WalletText::Show(double amount) { SetText(NumberFormat::Format(amount)); }
+
+void WalletText::ShowWallet() {
+  if (Wallet* wallet = kind_.wallet()) Show(wallet->Value());
+}
