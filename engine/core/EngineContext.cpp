@@ -24,7 +24,12 @@ EngineContext::~EngineContext() {
   if (!scenes_.empty())
     LogError("EngineContext: destroyed with " + std::to_string(scenes_.size()) +
              " scene(s) alive; their owner must end them first");
-  for (auto it = order_.rbegin(); it != order_.rend(); ++it) states_[*it].reset();
+  // Newest first; a state that a destructor makes again (a log line) is destroyed in its turn.
+  while (!order_.empty()) {
+    const uint32_t key = order_.back();
+    order_.pop_back();
+    states_[key].reset();
+  }
   if (current_ == this) current_ = nullptr;
 }
 
