@@ -3,21 +3,16 @@
 #include <typeinfo>
 
 #include "engine/core/EngineContext.h"
+#include "engine/core/ServiceSlot.h"
 
 namespace engine {
 namespace {
-struct AssetSlot {
-  AssetDatabase* current = nullptr;
-  AssetDatabase fallback;
-};
+using AssetSlot = ServiceSlot<AssetDatabase>;
 }  // namespace
 
-AssetDatabase& AssetDatabase::Current() {
-  AssetSlot& slot = EngineContext::Current().Get<AssetSlot>();
-  return slot.current ? *slot.current : slot.fallback;
-}
+AssetDatabase& AssetDatabase::Current() { return EngineContext::Current().Get<AssetSlot>().Current(); }
 
-void AssetDatabase::SetCurrent(AssetDatabase* db) { EngineContext::Current().Get<AssetSlot>().current = db; }
+void AssetDatabase::SetCurrent(AssetDatabase* db) { EngineContext::Current().Get<AssetSlot>().installed = db; }
 
 Asset* AssetDatabase::Add(std::unique_ptr<Asset> asset) {
   for (const auto& a : assets_)

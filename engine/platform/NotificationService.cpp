@@ -1,24 +1,21 @@
 #include "engine/platform/NotificationService.h"
 
 #include "engine/core/EngineContext.h"
+#include "engine/core/ServiceSlot.h"
 #include "engine/platform/LocalNotificationService.h"
 
 namespace engine {
 
 namespace {
-struct NotificationSlot {
-  NotificationService* current = nullptr;
-  LocalNotificationService builtIn;
-};
+using NotificationSlot = ServiceSlot<NotificationService, LocalNotificationService>;
 }  // namespace
 
 NotificationService& NotificationService::Current() {
-  NotificationSlot& slot = EngineContext::Current().Get<NotificationSlot>();
-  return slot.current ? *slot.current : slot.builtIn;
+  return EngineContext::Current().Get<NotificationSlot>().Current();
 }
 
 void NotificationService::SetCurrent(NotificationService* service) {
-  EngineContext::Current().Get<NotificationSlot>().current = service;
+  EngineContext::Current().Get<NotificationSlot>().installed = service;
 }
 
 }  // namespace engine

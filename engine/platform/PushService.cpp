@@ -1,15 +1,13 @@
 #include "engine/platform/PushService.h"
 
 #include "engine/core/EngineContext.h"
+#include "engine/core/ServiceSlot.h"
 #include "engine/platform/LocalPushService.h"
 
 namespace engine {
 
 namespace {
-struct PushSlot {
-  PushService* current = nullptr;
-  LocalPushService builtIn;
-};
+using PushSlot = ServiceSlot<PushService, LocalPushService>;
 }  // namespace
 
 const char* DependencyStatusName(DependencyStatus status) {
@@ -26,11 +24,8 @@ const char* DependencyStatusName(DependencyStatus status) {
   return "Unknown";
 }
 
-PushService& PushService::Current() {
-  PushSlot& slot = EngineContext::Current().Get<PushSlot>();
-  return slot.current ? *slot.current : slot.builtIn;
-}
+PushService& PushService::Current() { return EngineContext::Current().Get<PushSlot>().Current(); }
 
-void PushService::SetCurrent(PushService* service) { EngineContext::Current().Get<PushSlot>().current = service; }
+void PushService::SetCurrent(PushService* service) { EngineContext::Current().Get<PushSlot>().installed = service; }
 
 }  // namespace engine

@@ -1,23 +1,20 @@
 #include "engine/render/Renderer.h"
 
 #include "engine/render/NullRenderer.h"
-
 #include "engine/core/EngineContext.h"
+#include "engine/core/ServiceSlot.h"
 
 namespace engine {
 namespace {
-struct RendererSlot {
-  Renderer* current = nullptr;
-  // Headless default: counts only, so a long simulation never grows a record.
-  NullRenderer fallback{false};
+// Headless default: counts only, so a long simulation never grows a record.
+struct CountingRenderer : NullRenderer {
+  CountingRenderer() : NullRenderer(false) {}
 };
+using RendererSlot = ServiceSlot<Renderer, CountingRenderer>;
 }  // namespace
 
-Renderer& Renderer::Current() {
-  RendererSlot& slot = EngineContext::Current().Get<RendererSlot>();
-  return slot.current ? *slot.current : slot.fallback;
-}
+Renderer& Renderer::Current() { return EngineContext::Current().Get<RendererSlot>().Current(); }
 
-void Renderer::SetCurrent(Renderer* renderer) { EngineContext::Current().Get<RendererSlot>().current = renderer; }
+void Renderer::SetCurrent(Renderer* renderer) { EngineContext::Current().Get<RendererSlot>().installed = renderer; }
 
 }  // namespace engine
