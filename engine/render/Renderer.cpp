@@ -1,8 +1,8 @@
 #include "engine/render/Renderer.h"
 
-#include "engine/render/NullRenderer.h"
 #include "engine/core/EngineContext.h"
 #include "engine/core/ServiceSlot.h"
+#include "engine/render/NullRenderer.h"
 
 namespace engine {
 namespace {
