@@ -7,7 +7,10 @@
 #include "engine/content/AssetDatabase.h"
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
+#include "engine/core/EngineContext.h"
 #include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneSingleton.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "engine/store/KeyValueStore.h"
@@ -52,6 +55,44 @@ TEST(EngineContextIsolation, BTheNextTestSeesAFreshEngine) {
   EXPECT_EQ(engine::Application::GetPlatform().GetMetadata("left"), "");
   EXPECT_FALSE(engine::KeyValueStore::HasCurrent());
   EXPECT_EQ(engine::AssetDatabase::Current().Find<LeftBehind>("LeftBehind"), nullptr);
+}
+
+// A scene's manager, as the game's singletons are.
+class Manager : public engine::Component {
+ public:
+  static engine::SceneSingleton<Manager> instance;
+};
+engine::SceneSingleton<Manager> Manager::instance;
+
+TEST(SceneSingletonTest, TheSlotIsTheScenesAndEndsWithIt) {
+  auto first = std::make_unique<engine::Scene>();
+  Manager* old = first->CreateObject("Manager")->AddComponent<Manager>();
+  Manager::instance = old;
+  EXPECT_EQ(Manager::instance.Get(), old);
+  first.reset();
+
+  engine::Scene second;
+  EXPECT_EQ(Manager::instance.Get(), nullptr);
+  // The new scene's first component may take the old one's handle slot: it is still not the singleton.
+  Manager* fresh = second.CreateObject("Manager")->AddComponent<Manager>();
+  EXPECT_EQ(Manager::instance.Get(), nullptr);
+  Manager::instance = fresh;
+  EXPECT_EQ(Manager::instance.Get(), fresh);
+}
+
+TEST(SceneSingletonTest, AHandleFromAnEndedContextNamesNothingInTheNext) {
+  auto context = std::make_unique<engine::ScopedEngineContext>();
+  auto scene = std::make_unique<engine::Scene>();
+  const engine::Ref<Manager> stale(scene->CreateObject("Manager")->AddComponent<Manager>());
+  Manager::instance = stale.Get();
+  scene.reset();
+  context.reset();
+
+  engine::Scene next;  // in the test's own context
+  Manager* live = next.CreateObject("Manager")->AddComponent<Manager>();
+  EXPECT_EQ(Manager::instance.Get(), nullptr);
+  // Why a singleton is never a static handle: the old id names the new context's first component.
+  EXPECT_EQ(stale.Get(), live);
 }
 
 }  // namespace
