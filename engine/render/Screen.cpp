@@ -1,6 +1,7 @@
 #include "engine/render/Screen.h"
 
 #include "engine/core/EngineContext.h"
+#include "engine/core/SceneObject.h"
 
 namespace engine {
 namespace {
@@ -30,6 +31,7 @@ void Screen::Set(int width, int height) {
   if (width == s.width && height == s.height) return;
   s.width = width;
   s.height = height;
+  SceneObject::LayoutChanged();  // every canvas's size follows the screen
   OnSizeChanged.Raise(width, height);
 }
 void Screen::SetSafeArea(Rect area) {
