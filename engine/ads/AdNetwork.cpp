@@ -4,23 +4,24 @@
 
 #include "engine/ads/TestAdNetwork.h"
 #include "engine/core/Application.h"
+#include "engine/core/EngineContext.h"
 
 namespace engine {
 namespace {
-AdNetwork* g_current = nullptr;
-std::unique_ptr<TestAdNetwork>& BuiltIn() {
-  static std::unique_ptr<TestAdNetwork> network;
-  return network;
-}
+struct AdNetworkSlot {
+  AdNetwork* current = nullptr;
+  std::unique_ptr<TestAdNetwork> builtIn;
+};
 }  // namespace
 
 AdNetwork& AdNetwork::Current() {
-  if (g_current) return *g_current;
+  AdNetworkSlot& slot = EngineContext::Current().Get<AdNetworkSlot>();
+  if (slot.current) return *slot.current;
   // Built on first use, so the manifest metadata the host loaded at start-up configures it.
-  if (!BuiltIn()) BuiltIn() = std::make_unique<TestAdNetwork>(TestAdSettings::FromMetadata(Application::GetPlatform()));
-  return *BuiltIn();
+  if (!slot.builtIn) slot.builtIn = std::make_unique<TestAdNetwork>(TestAdSettings::FromMetadata(Application::GetPlatform()));
+  return *slot.builtIn;
 }
 
-void AdNetwork::SetCurrent(AdNetwork* network) { g_current = network; }
+void AdNetwork::SetCurrent(AdNetwork* network) { EngineContext::Current().Get<AdNetworkSlot>().current = network; }
 
 }  // namespace engine

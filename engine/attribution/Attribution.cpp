@@ -1,17 +1,22 @@
 #include "engine/attribution/Attribution.h"
 
 #include "engine/attribution/OutboxAttribution.h"
+#include "engine/core/EngineContext.h"
 
 namespace engine {
 namespace {
-Attribution* g_current = nullptr;
-}
+struct AttributionSlot {
+  Attribution* current = nullptr;
+};
+}  // namespace
 
 Attribution& Attribution::Current() {
-  if (g_current) return *g_current;
+  if (Attribution* installed = EngineContext::Current().Get<AttributionSlot>().current) return *installed;
   return OutboxAttribution::BuiltIn();
 }
 
-void Attribution::SetCurrent(Attribution* attribution) { g_current = attribution; }
+void Attribution::SetCurrent(Attribution* attribution) {
+  EngineContext::Current().Get<AttributionSlot>().current = attribution;
+}
 
 }  // namespace engine

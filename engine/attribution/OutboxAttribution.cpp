@@ -1,5 +1,7 @@
 #include "engine/attribution/OutboxAttribution.h"
 
+#include "engine/core/EngineContext.h"
+
 #include <fstream>
 
 #include <nlohmann/json.hpp>
@@ -10,8 +12,10 @@
 namespace engine {
 
 OutboxAttribution& OutboxAttribution::BuiltIn() {
-  static OutboxAttribution outbox;
-  return outbox;
+  struct BuiltInSlot {
+    OutboxAttribution outbox;
+  };
+  return EngineContext::Current().Get<BuiltInSlot>().outbox;
 }
 
 void OutboxAttribution::SetFolder(std::filesystem::path folder) {

@@ -1,20 +1,21 @@
 #include "engine/audio/AudioDevice.h"
 
 #include "engine/audio/RecordingAudioDevice.h"
+#include "engine/core/EngineContext.h"
+#include "engine/core/ServiceSlot.h"
 
 namespace engine {
 namespace {
-AudioDevice* g_current = nullptr;
-}
+// Keeps time so IsPlaying stays meaningful, but records nothing: a fast-forward simulation plays
+// sounds by the thousand.
+struct QuietDevice : RecordingAudioDevice {
+  QuietDevice() : RecordingAudioDevice(false) {}
+};
+using AudioSlot = ServiceSlot<AudioDevice, QuietDevice>;
+}  // namespace
 
-AudioDevice& AudioDevice::Current() {
-  if (g_current) return *g_current;
-  // Keeps time so IsPlaying stays meaningful, but records nothing: a fast-forward simulation plays
-  // sounds by the thousand.
-  static RecordingAudioDevice fallback(false);
-  return fallback;
-}
+AudioDevice& AudioDevice::Current() { return EngineContext::Current().Get<AudioSlot>().Current(); }
 
-void AudioDevice::SetCurrent(AudioDevice* device) { g_current = device; }
+void AudioDevice::SetCurrent(AudioDevice* device) { EngineContext::Current().Get<AudioSlot>().installed = device; }
 
 }  // namespace engine

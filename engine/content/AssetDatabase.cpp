@@ -2,17 +2,17 @@
 
 #include <typeinfo>
 
+#include "engine/core/EngineContext.h"
+#include "engine/core/ServiceSlot.h"
+
 namespace engine {
 namespace {
-AssetDatabase* g_current = nullptr;
-}
+using AssetSlot = ServiceSlot<AssetDatabase>;
+}  // namespace
 
-AssetDatabase& AssetDatabase::Current() {
-  static AssetDatabase fallback;
-  return g_current ? *g_current : fallback;
-}
+AssetDatabase& AssetDatabase::Current() { return EngineContext::Current().Get<AssetSlot>().Current(); }
 
-void AssetDatabase::SetCurrent(AssetDatabase* db) { g_current = db; }
+void AssetDatabase::SetCurrent(AssetDatabase* db) { EngineContext::Current().Get<AssetSlot>().installed = db; }
 
 Asset* AssetDatabase::Add(std::unique_ptr<Asset> asset) {
   for (const auto& a : assets_)

@@ -1,17 +1,19 @@
 #include "engine/core/Application.h"
 
+#include "engine/core/EngineContext.h"
 #include "engine/core/Log.h"
 
 namespace engine {
 namespace {
-std::string g_name = "Snack Town";
-std::string g_version = SNACK_VERSION;
-std::string g_identifier = "com.mivok.snacktown";
-bool g_focus = true;
-std::unique_ptr<Platform>& PlatformSlot() {
-  static std::unique_ptr<Platform> p = std::make_unique<Platform>();
-  return p;
-}
+// The application as the current engine context knows it.
+struct ApplicationState {
+  std::string name = "Snack Town";
+  std::string version = SNACK_VERSION;
+  std::string identifier = "com.mivok.snacktown";
+  bool focus = true;
+  std::unique_ptr<Platform> platform = std::make_unique<Platform>();
+};
+ApplicationState& State() { return EngineContext::Current().Get<ApplicationState>(); }
 }  // namespace
 
 Event<bool> Application::OnFocusChanged;
@@ -50,27 +52,28 @@ void Platform::SetClipboardText(std::string_view text) {
 
 std::string Platform::GetClipboardText() const { return clipboard_.read ? clipboard_.read() : clipboardText_; }
 
-const std::string& Application::DisplayName() { return g_name; }
-const std::string& Application::Version() { return g_version; }
-const std::string& Application::Identifier() { return g_identifier; }
+const std::string& Application::DisplayName() { return State().name; }
+const std::string& Application::Version() { return State().version; }
+const std::string& Application::Identifier() { return State().identifier; }
 
 void Application::SetIdentity(std::string displayName, std::string version, std::string identifier) {
-  g_name = std::move(displayName);
-  g_version = std::move(version);
-  g_identifier = std::move(identifier);
+  ApplicationState& s = State();
+  s.name = std::move(displayName);
+  s.version = std::move(version);
+  s.identifier = std::move(identifier);
 }
 
-bool Application::HasFocus() { return g_focus; }
+bool Application::HasFocus() { return State().focus; }
 
 void Application::SetFocus(bool focused, bool force) {
-  if (g_focus == focused && !force) return;
-  g_focus = focused;
+  if (State().focus == focused && !force) return;
+  State().focus = focused;
   OnFocusChanged.Raise(focused);
 }
 
-Platform& Application::GetPlatform() { return *PlatformSlot(); }
+Platform& Application::GetPlatform() { return *State().platform; }
 void Application::SetPlatform(std::unique_ptr<Platform> platform) {
-  PlatformSlot() = platform ? std::move(platform) : std::make_unique<Platform>();
+  State().platform = platform ? std::move(platform) : std::make_unique<Platform>();
 }
 
 }  // namespace engine

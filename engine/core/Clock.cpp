@@ -4,14 +4,15 @@
 #include <cmath>
 #include <ctime>
 
+#include "engine/core/EngineContext.h"
+
 namespace engine {
 namespace {
-bool g_fixed = false;
-double g_seconds = 0.0;
+EngineContext::ClockState& State() { return EngineContext::Current().ClockData(); }
 }  // namespace
 
 double Clock::UtcNowSeconds() {
-  if (g_fixed) return g_seconds;
+  if (State().fixed) return State().seconds;
   using namespace std::chrono;
   const auto ticks = duration_cast<duration<long long, std::ratio<1, 10'000'000>>>(
                          system_clock::now().time_since_epoch())
@@ -20,17 +21,17 @@ double Clock::UtcNowSeconds() {
 }
 
 void Clock::Set(double seconds) {
-  g_fixed = true;
-  g_seconds = seconds;
+  State().fixed = true;
+  State().seconds = seconds;
 }
 
 void Clock::Advance(double seconds) {
-  if (!g_fixed) Set(UtcNowSeconds());
-  g_seconds += seconds;
+  if (!State().fixed) Set(UtcNowSeconds());
+  State().seconds += seconds;
 }
 
-void Clock::UseSystemClock() { g_fixed = false; }
-bool Clock::IsFixed() { return g_fixed; }
+void Clock::UseSystemClock() { State().fixed = false; }
+bool Clock::IsFixed() { return State().fixed; }
 
 std::string Clock::FileStamp(double utcSeconds) {
   const std::time_t t = static_cast<std::time_t>(std::floor(utcSeconds));

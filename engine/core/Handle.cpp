@@ -1,19 +1,14 @@
 #include "engine/core/Handle.h"
 
 #include "engine/core/Component.h"
+#include "engine/core/EngineContext.h"
 #include "engine/core/SceneObject.h"
 
 namespace engine {
 
-HandleTable<SceneObject>& ObjectTable() {
-  static HandleTable<SceneObject> table;
-  return table;
-}
+HandleTable<SceneObject>& ObjectTable() { return EngineContext::Current().Objects(); }
 
-HandleTable<Component>& ComponentTable() {
-  static HandleTable<Component> table;
-  return table;
-}
+HandleTable<Component>& ComponentTable() { return EngineContext::Current().Components(); }
 
 ObjectRef::ObjectRef(const SceneObject* object) : id_(object ? object->Id() : HandleId{}) {}
 

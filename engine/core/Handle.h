@@ -1,10 +1,11 @@
 #pragma once
-// Handles to scene objects and components: {index, generation} ids into process-wide slot tables.
-// Destroying a target bumps its slot's generation, so every handle to it reads empty from then on;
-// a stale handle is never dereferenced. Generation 0 is the null handle.
+// Handles to scene objects and components: {index, generation} ids into the slot tables of the current
+// engine context (EngineContext). Destroying a target bumps its slot's generation, so every handle to it
+// reads empty from then on; a stale handle is never dereferenced. Generation 0 is the null handle.
 //
-// The tables are shared by every scene of the process, so an id can never alias an object of a later
-// scene. Main thread only.
+// The tables are shared by every scene of a context, so an id can never alias an object of a later
+// scene of that context; an id means nothing in another context (keep no handle in a static). Main
+// thread only.
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
@@ -107,9 +108,11 @@ class Ref {
   Ref() = default;
   Ref(std::nullptr_t) {}
   Ref(const T* component) : id_(component ? detail::ComponentIdOf(component) : HandleId{}) {}  // NOLINT
+  // clang-format off: version 14 folds a constructor's requires clause into the constructor's line
   template <class U>
     requires std::is_convertible_v<U*, T*>
   Ref(const Ref<U>& other) : id_(other.Id()) {}  // NOLINT: upcast
+  // clang-format on
 
   T* Get() const {
     if (id_.IsNull()) return nullptr;

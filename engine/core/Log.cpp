@@ -3,9 +3,13 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "engine/core/EngineContext.h"
+
 namespace engine {
 namespace {
-LogLevel g_threshold = LogLevel::Info;
+struct LogThreshold {
+  LogLevel level = LogLevel::Info;
+};
 std::vector<LogCapture*>& Captures() {
   static std::vector<LogCapture*> captures;
   return captures;
@@ -23,11 +27,11 @@ const char* Prefix(LogLevel level) {
 
 void Log(LogLevel level, std::string_view message) {
   for (LogCapture* c : Captures()) c->lines_.emplace_back(message);
-  if (level < g_threshold) return;
+  if (level < EngineContext::Current().Get<LogThreshold>().level) return;
   std::fprintf(stderr, "%s%.*s\n", Prefix(level), static_cast<int>(message.size()), message.data());
 }
 
-void SetLogThreshold(LogLevel level) { g_threshold = level; }
+void SetLogThreshold(LogLevel level) { EngineContext::Current().Get<LogThreshold>().level = level; }
 
 LogCapture::LogCapture() { Captures().push_back(this); }
 LogCapture::~LogCapture() {

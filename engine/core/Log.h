@@ -15,7 +15,8 @@ inline void LogInfo(std::string_view m) { Log(LogLevel::Info, m); }
 inline void LogWarning(std::string_view m) { Log(LogLevel::Warning, m); }
 inline void LogError(std::string_view m) { Log(LogLevel::Error, m); }
 
-// Lines below this level are not printed to stderr (they still reach captures). Default: Info.
+// Lines below this level are not printed to stderr (they still reach captures). Default: Info; kept in
+// the engine context, so a test's threshold ends with it.
 void SetLogThreshold(LogLevel level);
 
 // Collects every line logged while it is alive (nesting allowed; innermost and outer all receive).

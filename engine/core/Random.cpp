@@ -1,9 +1,9 @@
 #include "engine/core/Random.h"
 
+#include "engine/core/EngineContext.h"
+
 namespace engine {
 namespace {
-uint64_t g_state[4];
-bool g_seeded = false;
 
 uint64_t SplitMix(uint64_t& x) {
   uint64_t z = (x += 0x9e3779b97f4a7c15ull);
@@ -16,20 +16,23 @@ uint64_t Rotl(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
 }  // namespace
 
 void Random::Seed(uint64_t seed) {
-  for (auto& s : g_state) s = SplitMix(seed);
-  g_seeded = true;
+  EngineContext::RandomState& r = EngineContext::Current().RandomData();
+  for (auto& s : r.state) s = SplitMix(seed);
+  r.seeded = true;
 }
 
 uint64_t Random::Next() {
-  if (!g_seeded) Seed(0x5eedf00dull);
-  const uint64_t result = Rotl(g_state[1] * 5, 7) * 9;
-  const uint64_t t = g_state[1] << 17;
-  g_state[2] ^= g_state[0];
-  g_state[3] ^= g_state[1];
-  g_state[1] ^= g_state[2];
-  g_state[0] ^= g_state[3];
-  g_state[2] ^= t;
-  g_state[3] = Rotl(g_state[3], 45);
+  EngineContext::RandomState& r = EngineContext::Current().RandomData();
+  if (!r.seeded) Seed(0x5eedf00dull);
+  uint64_t* const s = r.state;
+  const uint64_t result = Rotl(s[1] * 5, 7) * 9;
+  const uint64_t t = s[1] << 17;
+  s[2] ^= s[0];
+  s[3] ^= s[1];
+  s[1] ^= s[2];
+  s[0] ^= s[3];
+  s[2] ^= t;
+  s[3] = Rotl(s[3], 45);
   return result;
 }
 

@@ -77,7 +77,7 @@ class TypeRegistry {
 };
 
 template <class T>
-struct FieldTraits;  // specialised in engine/core/FieldTraits.h
+struct FieldTraits;  // specialised in engine/content/FieldTraits.h
 
 template <class C>
 class TypeBuilder {

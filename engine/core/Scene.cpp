@@ -5,30 +5,44 @@
 
 #include "engine/content/LoadContext.h"
 #include "engine/core/Check.h"
+#include "engine/core/EngineContext.h"
 #include "engine/core/Log.h"
 #include "engine/core/ObjectFactory.h"
 
 namespace engine {
 namespace {
-// Live scenes in order of construction; the current one is the last. Scenes may die in any order.
-std::vector<Scene*>& LiveScenes() {
-  static std::vector<Scene*> scenes;
-  return scenes;
-}
+// Live scenes of the current context in order of construction; the current one is the last.
+std::vector<Scene*>& LiveScenes() { return EngineContext::Current().Scenes(); }
 
 // Phases of a frame, for the rule that a wait begun in a phase resumes at the earliest one phase later.
 enum Phase : int { kOutside = 0, kFirstUpdate, kFrame, kHooks, kSequences, kDelayed, kRender, kEndOfFrame };
 }  // namespace
 
-Scene::Scene() { LiveScenes().push_back(this); }
+Scene::Scene() : context_(&EngineContext::Current()) { LiveScenes().push_back(this); }
 
 Scene::~Scene() {
+  // Torn down in its own context, whichever is current now: its handles are ids into that one's tables.
+  EngineContext* const current = &EngineContext::Current();
+  EngineContext::SetCurrent(context_);
   DestroyAll();
   for (uint32_t i = 0; i < sequences_.size(); ++i)
     if (sequences_[i].alive) FreeSequence(i);
   delayed_.clear();
   systems_.clear();
   std::erase(LiveScenes(), this);
+  EngineContext::SetCurrent(current);
+}
+
+namespace detail {
+uint32_t NextSingletonKey() {
+  static uint32_t next = 0;
+  return next++;
+}
+}  // namespace detail
+
+void Scene::SetSingleton(uint32_t key, const Component* component) {
+  if (singletons_.size() <= key) singletons_.resize(key + 1);
+  singletons_[key] = component ? detail::ComponentIdOf(component) : HandleId{};
 }
 
 Scene* Scene::Current() { return LiveScenes().empty() ? nullptr : LiveScenes().back(); }

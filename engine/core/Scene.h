@@ -14,9 +14,9 @@
 //   7. presentation (the render callback)
 //   8. sequences waiting for the end of the frame resume
 //
-// Only one scene is "current" at a time (the one most recently constructed and not yet destroyed,
-// whatever order scenes die in); lookups "anywhere in the scene" and singletons go through it. Main
-// thread only.
+// Only one scene is "current" at a time (the one of the current engine context most recently
+// constructed and not yet destroyed, whatever order scenes die in); lookups "anywhere in the scene" and
+// singletons go through it. A scene belongs to the context current when it was made. Main thread only.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -29,6 +29,8 @@
 #include "engine/core/Sequence.h"
 
 namespace engine {
+
+class EngineContext;
 
 class Scene {
  public:
@@ -115,6 +117,13 @@ class Scene {
     return ref;
   }
 
+  // Singletons of the scene's components (the game's managers), one slot per key (SceneSingleton); a
+  // slot reads nullptr once its component is gone, and ending the scene ends them all.
+  Component* Singleton(uint32_t key) const {
+    return key < singletons_.size() ? ComponentTable().Get(singletons_[key]) : nullptr;
+  }
+  void SetSingleton(uint32_t key, const Component* component);
+
  private:
   friend class SceneObject;
   friend class Component;
@@ -190,6 +199,8 @@ class Scene {
   std::vector<FrameHook> earlyHooks_;
   std::function<void(Scene&)> render_;
   std::vector<std::unique_ptr<SystemBase>> systems_;
+  EngineContext* context_;
+  std::vector<HandleId> singletons_;
 
   double time_ = 0.0;
   double deltaTime_ = 0.0;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/EngineContext.h"
+
 namespace engine {
 namespace {
 struct State {
@@ -14,10 +16,7 @@ struct State {
   Vec2 pressPosition;
   Vec2 scroll;
 };
-State& S() {
-  static State s;
-  return s;
-}
+State& S() { return EngineContext::Current().Get<State>(); }
 Touch* FindTouch(int id) {
   for (auto& t : S().touches)
     if (t.id == id && !t.releasedThisFrame) return &t;

@@ -1,18 +1,21 @@
 #include "engine/platform/NotificationService.h"
 
+#include "engine/core/EngineContext.h"
+#include "engine/core/ServiceSlot.h"
 #include "engine/platform/LocalNotificationService.h"
 
 namespace engine {
 
 namespace {
-NotificationService* g_current = nullptr;
-}
+using NotificationSlot = ServiceSlot<NotificationService, LocalNotificationService>;
+}  // namespace
 
 NotificationService& NotificationService::Current() {
-  static LocalNotificationService builtIn;
-  return g_current ? *g_current : builtIn;
+  return EngineContext::Current().Get<NotificationSlot>().Current();
 }
 
-void NotificationService::SetCurrent(NotificationService* service) { g_current = service; }
+void NotificationService::SetCurrent(NotificationService* service) {
+  EngineContext::Current().Get<NotificationSlot>().installed = service;
+}
 
 }  // namespace engine

@@ -1,12 +1,14 @@
 #include "engine/platform/PushService.h"
 
+#include "engine/core/EngineContext.h"
+#include "engine/core/ServiceSlot.h"
 #include "engine/platform/LocalPushService.h"
 
 namespace engine {
 
 namespace {
-PushService* g_current = nullptr;
-}
+using PushSlot = ServiceSlot<PushService, LocalPushService>;
+}  // namespace
 
 const char* DependencyStatusName(DependencyStatus status) {
   switch (status) {
@@ -22,11 +24,8 @@ const char* DependencyStatusName(DependencyStatus status) {
   return "Unknown";
 }
 
-PushService& PushService::Current() {
-  static LocalPushService builtIn;
-  return g_current ? *g_current : builtIn;
-}
+PushService& PushService::Current() { return EngineContext::Current().Get<PushSlot>().Current(); }
 
-void PushService::SetCurrent(PushService* service) { g_current = service; }
+void PushService::SetCurrent(PushService* service) { EngineContext::Current().Get<PushSlot>().installed = service; }
 
 }  // namespace engine

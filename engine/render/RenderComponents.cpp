@@ -1,5 +1,6 @@
 // Registration of the render components' content fields, and the camera's conversions.
 #include "engine/content/FieldTraits.h"
+#include "engine/core/EngineContext.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Image.h"
@@ -46,8 +47,13 @@ Camera* Camera::Main() {
   if (!scene) return nullptr;
   // The tag search walks the whole scene and the UI asks several times a frame, so the tagged camera
   // found last is kept while it still answers the rule: same scene, alive, active, still tagged.
-  static const Scene* cachedScene = nullptr;
-  static Ref<Camera> cached;
+  struct MainCameraCache {
+    const Scene* scene = nullptr;
+    Ref<Camera> camera;
+  };
+  MainCameraCache& cache = EngineContext::Current().Get<MainCameraCache>();
+  const Scene*& cachedScene = cache.scene;
+  Ref<Camera>& cached = cache.camera;
   if (cachedScene == scene)
     if (Camera* c = cached.Get(); c && c->Object()->ActiveInScene() && c->Object()->CompareTag("MainCamera")) return c;
   cachedScene = nullptr;

@@ -1,19 +1,20 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/core/EngineContext.h"
+#include "engine/core/ServiceSlot.h"
 #include "engine/render/NullRenderer.h"
 
 namespace engine {
 namespace {
-Renderer* g_current = nullptr;
-}
+// Headless default: counts only, so a long simulation never grows a record.
+struct CountingRenderer : NullRenderer {
+  CountingRenderer() : NullRenderer(false) {}
+};
+using RendererSlot = ServiceSlot<Renderer, CountingRenderer>;
+}  // namespace
 
-Renderer& Renderer::Current() {
-  if (g_current) return *g_current;
-  // Headless default: counts only, so a long simulation never grows a record.
-  static NullRenderer fallback(false);
-  return fallback;
-}
+Renderer& Renderer::Current() { return EngineContext::Current().Get<RendererSlot>().Current(); }
 
-void Renderer::SetCurrent(Renderer* renderer) { g_current = renderer; }
+void Renderer::SetCurrent(Renderer* renderer) { EngineContext::Current().Get<RendererSlot>().installed = renderer; }
 
 }  // namespace engine

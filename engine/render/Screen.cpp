@@ -1,35 +1,42 @@
 #include "engine/render/Screen.h"
 
+#include "engine/core/EngineContext.h"
 #include "engine/core/SceneObject.h"
 
 namespace engine {
 namespace {
-int g_width = 1080;
-int g_height = 1920;
-Rect g_safe{0, 0, 1080, 1920};
-bool g_safeSet = false;
+struct ScreenState {
+  int width = 1080;
+  int height = 1920;
+  Rect safe{0, 0, 1080, 1920};
+  bool safeSet = false;
+};
+ScreenState& State() { return EngineContext::Current().Get<ScreenState>(); }
 }  // namespace
 
 Event<int, int> Screen::OnSizeChanged;
 
-int Screen::Width() { return g_width; }
-int Screen::Height() { return g_height; }
+int Screen::Width() { return State().width; }
+int Screen::Height() { return State().height; }
 float Screen::Aspect() {
-  return g_height > 0 ? static_cast<float>(g_width) / static_cast<float>(g_height) : 1.0f;
+  const ScreenState& s = State();
+  return s.height > 0 ? static_cast<float>(s.width) / static_cast<float>(s.height) : 1.0f;
 }
 Rect Screen::SafeArea() {
-  return g_safeSet ? g_safe : Rect{0, 0, static_cast<float>(g_width), static_cast<float>(g_height)};
+  const ScreenState& s = State();
+  return s.safeSet ? s.safe : Rect{0, 0, static_cast<float>(s.width), static_cast<float>(s.height)};
 }
 void Screen::Set(int width, int height) {
-  if (width == g_width && height == g_height) return;
-  g_width = width;
-  g_height = height;
+  ScreenState& s = State();
+  if (width == s.width && height == s.height) return;
+  s.width = width;
+  s.height = height;
   SceneObject::LayoutChanged();  // every canvas's size follows the screen
   OnSizeChanged.Raise(width, height);
 }
 void Screen::SetSafeArea(Rect area) {
-  g_safe = area;
-  g_safeSet = true;
+  State().safe = area;
+  State().safeSet = true;
 }
 
 }  // namespace engine

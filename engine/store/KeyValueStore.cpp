@@ -3,26 +3,31 @@
 #include "engine/core/Log.h"
 #include "engine/store/MemoryStore.h"
 
+#include "engine/core/EngineContext.h"
+
 namespace engine {
 namespace {
-KeyValueStore* g_current = nullptr;
-
-// Used only when the host forgot to install a store: the game keeps running, nothing is kept.
-KeyValueStore& Fallback() {
-  static MemoryStore fallback;
-  static bool warned = false;
-  if (!warned) {
-    warned = true;
-    LogError("store: no key-value store installed; using a memory store, progress will not be kept");
-  }
-  return fallback;
-}
+struct StoreSlot {
+  KeyValueStore* current = nullptr;
+  // Used only when the host forgot to install a store: the game keeps running, nothing is kept.
+  MemoryStore fallback;
+  bool warned = false;
+};
+StoreSlot& Slot() { return EngineContext::Current().Get<StoreSlot>(); }
 }  // namespace
 
-KeyValueStore& KeyValueStore::Current() { return g_current ? *g_current : Fallback(); }
+KeyValueStore& KeyValueStore::Current() {
+  StoreSlot& slot = Slot();
+  if (slot.current) return *slot.current;
+  if (!slot.warned) {
+    slot.warned = true;
+    LogError("store: no key-value store installed; using a memory store, progress will not be kept");
+  }
+  return slot.fallback;
+}
 
-void KeyValueStore::SetCurrent(KeyValueStore* store) { g_current = store; }
+void KeyValueStore::SetCurrent(KeyValueStore* store) { Slot().current = store; }
 
-bool KeyValueStore::HasCurrent() { return g_current != nullptr; }
+bool KeyValueStore::HasCurrent() { return Slot().current != nullptr; }
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include <ctime>
 
 #include "engine/core/Clock.h"
+#include "engine/core/EngineContext.h"
 #include "engine/core/Log.h"
 #include "engine/store/SqliteFile.h"
 #include "engine/store/SqliteMemory.h"
@@ -18,10 +19,10 @@ constexpr std::string_view kExtension = ".db";
 constexpr std::string_view kTemporary = ".tmp";
 constexpr int kBusyTimeoutMs = 1000;
 
-StoreBackup*& CurrentSlot() {
-  static StoreBackup* current = nullptr;
-  return current;
-}
+struct BackupSlot {
+  StoreBackup* current = nullptr;
+};
+StoreBackup*& CurrentSlot() { return EngineContext::Current().Get<BackupSlot>().current; }
 
 int64_t DayOf(double utcSeconds) { return static_cast<int64_t>(std::floor(utcSeconds / 86400.0)); }
 

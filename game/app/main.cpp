@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/backends/sdl/DesktopHost.h"
+#include "engine/core/EngineContext.h"
 #include "game/app/FlagCheck.h"
 #include "game/app/GameHost.h"
 
@@ -32,6 +33,8 @@ int RunInWindow(const HostOptions& options, engine::Scene& scene, const std::fun
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The engine state of this run (services, handle tables, scenes), ended when main returns.
+  engine::ScopedEngineContext engineContext;
   HostOptions options;
   CLI::App app{"Snack Town — an idle restaurant game.\n"
                "Without options it opens the game window on your saved progress."};

@@ -6,11 +6,6 @@ ENGINE_REGISTER_COMPONENT(BaseBehaviour, void) {}
 
 void BaseBehaviour::OnCreated() { LoadComponents(); }
 
-void BaseBehaviour::OnAuthoringReset() {
-  LoadComponents();
-  ResetValue();
-}
-
 engine::SceneObject* BaseBehaviour::FindChildByName(std::string_view name) const {
   return FindChildByName(Object(), name);
 }

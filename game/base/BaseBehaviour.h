@@ -1,5 +1,6 @@
 #pragma once
-// Base of every game component. OnCreated runs LoadComponents, where a class fills the references the
+// Base of the game's components (all but AdsControl, ServicesInitializer and ShopSafeArea, which
+// load nothing from the scene). OnCreated runs LoadComponents, where a class fills the references the
 // content left empty (by name, by type); a reference set in the content always wins over a lookup.
 #include <string_view>
 
@@ -13,15 +14,11 @@ class BaseBehaviour : public engine::Component {
  public:
   void OnCreated() override;
   void OnFirstUpdate() override {}
-  // Authoring reset (outside play): reload references, then defaults.
-  virtual void OnAuthoringReset();
   // OnFrame ("each frame") is Component's: a class overrides it, and an override never calls the base
   // one (the default tells the scene that the component has no frame hook).
-  virtual void OnFixedStep() {}
   void OnActivated() override {}
   void OnDeactivated() override {}
   virtual void LoadComponents() {}
-  virtual void ResetValue() {}
 
   // Depth-first, pre-order search among the descendants of this component's object (itself excluded):
   // a match deep under the first child wins over a direct second child of the same name.

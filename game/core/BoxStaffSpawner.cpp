@@ -6,7 +6,7 @@
 
 ENGINE_REGISTER_COMPONENT(BoxStaffSpawner, Spawner) {}
 
-engine::Ref<BoxStaffSpawner> BoxStaffSpawner::instance;
+engine::SceneSingleton<BoxStaffSpawner> BoxStaffSpawner::instance;
 
 void BoxStaffSpawner::OnCreated() {
   Spawner::OnCreated();

@@ -2,6 +2,7 @@
 // The staff-box pool: a hired staff member first appears as a box the player taps to unpack.
 #include <cstdint>
 
+#include "engine/core/SceneSingleton.h"
 #include "game/base/Spawner.h"
 #include "game/data/UpgradeEnum.h"
 
@@ -19,5 +20,5 @@ class BoxStaffSpawner : public Spawner {
   BoxStaffCtrl* Spawn(engine::Vec3 spawnPos, ::UpgradeEnum upgradeEnum, int32_t p);
 
  private:
-  static engine::Ref<BoxStaffSpawner> instance;
+  static engine::SceneSingleton<BoxStaffSpawner> instance;
 };

@@ -11,7 +11,7 @@
 
 ENGINE_REGISTER_COMPONENT(CharSpawner, Spawner) {}
 
-engine::Ref<CharSpawner> CharSpawner::instance;
+engine::SceneSingleton<CharSpawner> CharSpawner::instance;
 
 void CharSpawner::OnCreated() {
   Spawner::OnCreated();

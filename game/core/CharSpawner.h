@@ -3,6 +3,7 @@
 // current restaurant from one end point to the other; passers-by give themselves back on arrival.
 // The repeating spawn starts on the pool's first frame and again when the renovation loading screen
 // ends; DeSpawnAll stops it first.
+#include "engine/core/SceneSingleton.h"
 #include "engine/core/Sequence.h"
 #include "game/base/Spawner.h"
 
@@ -27,7 +28,7 @@ class CharSpawner : public Spawner {
   void DeSpawnAll() override;
 
  private:
-  static engine::Ref<CharSpawner> instance;
+  static engine::SceneSingleton<CharSpawner> instance;
   engine::Sequence SpawnRepeat();
 
   engine::SequenceHandle spawnSequence;

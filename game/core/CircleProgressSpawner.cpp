@@ -6,7 +6,7 @@
 
 ENGINE_REGISTER_COMPONENT(CircleProgressSpawner, Spawner) {}
 
-engine::Ref<CircleProgressSpawner> CircleProgressSpawner::instance;
+engine::SceneSingleton<CircleProgressSpawner> CircleProgressSpawner::instance;
 
 void CircleProgressSpawner::OnCreated() {
   Spawner::OnCreated();

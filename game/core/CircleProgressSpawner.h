@@ -2,6 +2,7 @@
 // The pool of progress rings (ordering and cooking time).
 #include <functional>
 
+#include "engine/core/SceneSingleton.h"
 #include "game/base/Spawner.h"
 
 class CircleProgressCtrl;
@@ -19,5 +20,5 @@ class CircleProgressSpawner : public Spawner {
   CircleProgressCtrl* SpawnProgress(engine::Vec3 vector3, float time, std::function<void()> OnDone);
 
  private:
-  static engine::Ref<CircleProgressSpawner> instance;
+  static engine::SceneSingleton<CircleProgressSpawner> instance;
 };

@@ -5,7 +5,7 @@
 
 ENGINE_REGISTER_COMPONENT(ConversationSpawner, Spawner) {}
 
-engine::Ref<ConversationSpawner> ConversationSpawner::instance;
+engine::SceneSingleton<ConversationSpawner> ConversationSpawner::instance;
 
 void ConversationSpawner::OnCreated() {
   Spawner::OnCreated();

@@ -2,6 +2,7 @@
 // The pool of speech bubbles. A bubble follows its character for 2 s of game time, then goes back.
 #include <string_view>
 
+#include "engine/core/SceneSingleton.h"
 #include "engine/core/Sequence.h"
 #include "game/base/Spawner.h"
 
@@ -22,6 +23,6 @@ class ConversationSpawner : public Spawner {
   void DeSpawnAll() override;
 
  private:
-  static engine::Ref<ConversationSpawner> instance;
+  static engine::SceneSingleton<ConversationSpawner> instance;
   engine::Sequence DespawnLater(engine::ObjectRef bubble);
 };

@@ -6,7 +6,7 @@
 
 ENGINE_REGISTER_COMPONENT(CustomerOrderBubbleSpawner, Spawner) {}
 
-engine::Ref<CustomerOrderBubbleSpawner> CustomerOrderBubbleSpawner::instance;
+engine::SceneSingleton<CustomerOrderBubbleSpawner> CustomerOrderBubbleSpawner::instance;
 
 void CustomerOrderBubbleSpawner::OnCreated() {
   Spawner::OnCreated();

@@ -1,5 +1,6 @@
 #pragma once
 // The pool of order bubbles shown over seated customers.
+#include "engine/core/SceneSingleton.h"
 #include "game/base/Spawner.h"
 
 class CustomerOrderBubble;
@@ -15,5 +16,5 @@ class CustomerOrderBubbleSpawner : public Spawner {
   CustomerOrderBubble* SpawnCustomerBubble(engine::Vec3 position);
 
  private:
-  static engine::Ref<CustomerOrderBubbleSpawner> instance;
+  static engine::SceneSingleton<CustomerOrderBubbleSpawner> instance;
 };

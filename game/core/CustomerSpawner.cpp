@@ -6,7 +6,7 @@
 
 ENGINE_REGISTER_COMPONENT(CustomerSpawner, Spawner) {}
 
-engine::Ref<CustomerSpawner> CustomerSpawner::instance;
+engine::SceneSingleton<CustomerSpawner> CustomerSpawner::instance;
 
 void CustomerSpawner::OnCreated() {
   Spawner::OnCreated();

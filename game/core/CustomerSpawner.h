@@ -1,5 +1,6 @@
 #pragma once
 // The customer pool.
+#include "engine/core/SceneSingleton.h"
 #include "game/base/Spawner.h"
 
 class CustomerCtrl;
@@ -16,5 +17,5 @@ class CustomerSpawner : public Spawner {
   CustomerCtrl* SpawnCustomer(engine::SceneObject* transform);
 
  private:
-  static engine::Ref<CustomerSpawner> instance;
+  static engine::SceneSingleton<CustomerSpawner> instance;
 };

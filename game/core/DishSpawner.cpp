@@ -4,7 +4,7 @@
 
 ENGINE_REGISTER_COMPONENT(DishSpawner, Spawner) {}
 
-engine::Ref<DishSpawner> DishSpawner::instance;
+engine::SceneSingleton<DishSpawner> DishSpawner::instance;
 
 void DishSpawner::OnCreated() {
   Spawner::OnCreated();

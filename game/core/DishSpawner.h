@@ -1,6 +1,7 @@
 #pragma once
 // The pool of carried dishes. A dish travels under a staff member's dish holder and a counter's, so
 // giving one back also puts it under the pool's holder again.
+#include "engine/core/SceneSingleton.h"
 #include "game/base/Spawner.h"
 
 class DishSpawner : public Spawner {
@@ -12,5 +13,5 @@ class DishSpawner : public Spawner {
   void Despawn(engine::SceneObject* obj) override;
 
  private:
-  static engine::Ref<DishSpawner> instance;
+  static engine::SceneSingleton<DishSpawner> instance;
 };

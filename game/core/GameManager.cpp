@@ -36,7 +36,7 @@ ENGINE_REGISTER_COMPONENT(GameManager, BaseBehaviour) {
       .Field("touchCameraCtrl", &GameManager::touchCameraCtrl);
 }
 
-engine::Ref<GameManager> GameManager::instance;
+engine::SceneSingleton<GameManager> GameManager::instance;
 engine::Event<> GameManager::OnCreateRestaurantDone;
 
 namespace {

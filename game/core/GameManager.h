@@ -4,6 +4,7 @@
 // changes at every renovation.
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
+#include "engine/core/SceneSingleton.h"
 #include "game/base/BaseBehaviour.h"
 
 class CitySO;
@@ -45,7 +46,7 @@ class GameManager : public BaseBehaviour {
   void RenovateLoadingDoneHandle();
 
  private:
-  static engine::Ref<GameManager> instance;
+  static engine::SceneSingleton<GameManager> instance;
 
   ::CitySO* citySO = nullptr;
   engine::Ref<BaseBehaviour> uiDishInfo;  // the dish panel (UIDishInfo)

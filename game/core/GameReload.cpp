@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/core/Application.h"
+#include "engine/core/EngineContext.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/store/KeyValueStore.h"
@@ -13,10 +14,11 @@ struct Pending {
   engine::StoreMap entries;
   std::string what;
 };
-std::optional<Pending>& Slot() {
-  static std::optional<Pending> pending;
-  return pending;
-}
+// Kept in the engine context: a request never outlives the run (or the test) that made it.
+struct PendingSlot {
+  std::optional<Pending> pending;
+};
+std::optional<Pending>& Slot() { return engine::EngineContext::Current().Get<PendingSlot>().pending; }
 }  // namespace
 
 void GameReload::Request(engine::StoreMap entries, std::string what) {

@@ -40,7 +40,7 @@ ENGINE_REGISTER_COMPONENT(RestaurantCtrl, BaseBehaviour) {
       .Field("countCustomer", &RestaurantCtrl::countCustomer);
 }
 
-engine::Ref<RestaurantCtrl> RestaurantCtrl::instance;
+engine::SceneSingleton<RestaurantCtrl> RestaurantCtrl::instance;
 
 namespace {
 

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "engine/core/Handle.h"
+#include "engine/core/SceneSingleton.h"
 #include "engine/core/Sequence.h"
 #include "game/base/BaseBehaviour.h"
 #include "game/core/CharPosition.h"
@@ -124,7 +125,7 @@ class RestaurantCtrl : public BaseBehaviour {
   bool IsTwoKind() const;
 
  private:
-  static engine::Ref<RestaurantCtrl> instance;
+  static engine::SceneSingleton<RestaurantCtrl> instance;
 
   void Order();
   void StaffOrder(std::vector<engine::Ref<BaseStaff>>& list);

@@ -4,7 +4,7 @@
 
 ENGINE_REGISTER_COMPONENT(SleepEffectSpawner, Spawner) {}
 
-engine::Ref<SleepEffectSpawner> SleepEffectSpawner::instance;
+engine::SceneSingleton<SleepEffectSpawner> SleepEffectSpawner::instance;
 
 void SleepEffectSpawner::OnCreated() {
   Spawner::OnCreated();

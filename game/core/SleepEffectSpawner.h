@@ -1,5 +1,6 @@
 #pragma once
 // The pool of sleep effects shown next to sleeping staff.
+#include "engine/core/SceneSingleton.h"
 #include "game/base/Spawner.h"
 
 class SleepEffectSpawner : public Spawner {
@@ -10,5 +11,5 @@ class SleepEffectSpawner : public Spawner {
   void OnCreated() override;
 
  private:
-  static engine::Ref<SleepEffectSpawner> instance;
+  static engine::SceneSingleton<SleepEffectSpawner> instance;
 };

@@ -8,7 +8,7 @@
 
 ENGINE_REGISTER_COMPONENT(StaffSpawner, Spawner) {}
 
-engine::Ref<StaffSpawner> StaffSpawner::instance;
+engine::SceneSingleton<StaffSpawner> StaffSpawner::instance;
 
 void StaffSpawner::OnCreated() {
   Spawner::OnCreated();

@@ -2,6 +2,7 @@
 // The staff pool: templates named "Staff", "OrderStaff" and "ChefStaff".
 #include <string_view>
 
+#include "engine/core/SceneSingleton.h"
 #include "game/base/Spawner.h"
 
 class BaseStaff;
@@ -23,5 +24,5 @@ class StaffSpawner : public Spawner {
   BaseStaff* Spawn(std::string_view staff, engine::SceneObject* freePosition);
 
  private:
-  static engine::Ref<StaffSpawner> instance;
+  static engine::SceneSingleton<StaffSpawner> instance;
 };

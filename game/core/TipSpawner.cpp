@@ -4,7 +4,7 @@
 
 ENGINE_REGISTER_COMPONENT(TipSpawner, Spawner) {}
 
-engine::Ref<TipSpawner> TipSpawner::instance;
+engine::SceneSingleton<TipSpawner> TipSpawner::instance;
 
 void TipSpawner::OnCreated() {
   Spawner::OnCreated();

@@ -1,6 +1,7 @@
 #pragma once
 // The pool of tip piles. A pile lies under a table's tip place, so giving one back also puts it under
 // the pool's holder again.
+#include "engine/core/SceneSingleton.h"
 #include "game/base/Spawner.h"
 
 class TipSpawner : public Spawner {
@@ -12,5 +13,5 @@ class TipSpawner : public Spawner {
   void Despawn(engine::SceneObject* obj) override;
 
  private:
-  static engine::Ref<TipSpawner> instance;
+  static engine::SceneSingleton<TipSpawner> instance;
 };

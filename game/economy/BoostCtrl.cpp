@@ -16,7 +16,7 @@
 ENGINE_REGISTER_COMPONENT(BoostCtrl, BaseBehaviour) { t.Field("boostText", &BoostCtrl::boostText); }
 
 engine::Event<> BoostCtrl::OnBoostChanged;
-engine::Ref<BoostCtrl> BoostCtrl::instance;
+engine::SceneSingleton<BoostCtrl> BoostCtrl::instance;
 
 void BoostCtrl::LoadComponents() {
   if (boostText) return;

@@ -22,6 +22,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
+#include "engine/core/SceneSingleton.h"
 #include "engine/core/Sequence.h"
 #include "engine/render/Text.h"
 #include "game/base/BaseBehaviour.h"
@@ -64,7 +65,7 @@ class BoostCtrl : public BaseBehaviour {
   bool IsLoadingDone() const { return isLoadingDone; }
 
  private:
-  static engine::Ref<BoostCtrl> instance;
+  static engine::SceneSingleton<BoostCtrl> instance;
 
   // While time is left: subtract the frame's game time (nothing while the game has no focus), wait
   // for the next frame, repeat; the first step runs inside the start call. Once none is left: time 0,

@@ -3,12 +3,11 @@
 // every call returns. Changes are not rounded. Every change is saved and then announced through
 // OnGemChanged with the new total. Spends are not checked: callers test affordability first.
 #include "engine/core/Event.h"
-#include "engine/core/Handle.h"
 #include "engine/core/Math.h"
-#include "game/base/BaseBehaviour.h"
-#include "game/economy/PendingRewards.h"
+#include "engine/core/SceneSingleton.h"
+#include "game/economy/Wallet.h"
 
-class GemCtrl : public BaseBehaviour {
+class GemCtrl : public Wallet {
   ENGINE_REFLECT(GemCtrl)
 
  public:
@@ -17,13 +16,10 @@ class GemCtrl : public BaseBehaviour {
 
   static GemCtrl* Instance() { return instance.Get(); }
 
+  GemCtrl();
+
   // Reads the saved gems (0 on a fresh install) and becomes the instance.
   void OnCreated() override;
-  // Subscribes to focus changes: rewards in flight are credited when the game loses focus.
-  void OnActivated() override;
-
-  double Value() const { return value; }
-
   // Adds `v` as given (0.5 adds exactly 0.5), saves, raises OnGemChanged(new total).
   void GemValueChange(double v);
   // Replaces the amount with `gem`, saves, raises OnGemChanged(gem).
@@ -34,10 +30,5 @@ class GemCtrl : public BaseBehaviour {
   void CollectGemAnim(engine::Vec3 position, double value);
 
  private:
-  // Credits every reward still flying to this wallet (the game is losing focus).
-  void CreditFlightsInTheAir();
-
-  static engine::Ref<GemCtrl> instance;
-  PendingRewards flights;
-  double value = 0.0;
+  static engine::SceneSingleton<GemCtrl> instance;
 };

@@ -1,7 +1,6 @@
 #include "game/economy/GoldCtrl.h"
 
 #include "engine/content/FieldTraits.h"
-#include "engine/core/Application.h"
 #include "game/data/Prefs.h"
 #include "game/data/Rounding.h"
 #include "game/economy/StatisticsCtrl.h"
@@ -10,51 +9,32 @@
 ENGINE_REGISTER_COMPONENT(GoldCtrl, BaseBehaviour) {}
 
 engine::Event<double> GoldCtrl::OnGoldChanged;
-engine::Ref<GoldCtrl> GoldCtrl::instance;
+engine::SceneSingleton<GoldCtrl> GoldCtrl::instance;
+
+GoldCtrl::GoldCtrl() : Wallet({&Prefs::Gold, &Prefs::SetGold, &OnGoldChanged, true}) {}
 
 void GoldCtrl::OnCreated() {
   BaseBehaviour::OnCreated();
-  value = Prefs::Gold();
+  Load();
   instance = this;
 }
 
+// Changes are whole gold (halves to even); a gain also counts toward the gold earned in all.
 void GoldCtrl::GoldValueChange(double v) {
   const double change = Rounding::HalfEven(v);
-  value += change;
-  Prefs::SetGold(value);
+  Change(v);
   if (change > 0)
     if (StatisticsCtrl* statistics = StatisticsCtrl::Instance()) statistics->GoldEarned(change);
-  if (OnGoldChanged.HasSubscribers()) OnGoldChanged.Raise(value);
 }
 
-void GoldCtrl::SetGoldValue(double gold) {
-  Prefs::SetGold(gold);
-  value = gold;
-  OnGoldChanged.Raise(gold);
-}
+void GoldCtrl::SetGoldValue(double gold) { Set(gold); }
 
 void GoldCtrl::CollectGoldAnim(engine::Vec3 position, double value) {
-  const uint32_t id = flights.Add(value);
-  // The wallet that is current when the effect lands is credited, so a reward is never dropped; one
-  // already credited at a focus loss is not credited again.
-  auto credit = [id] {
-    if (GoldCtrl* wallet = GoldCtrl::Instance())
-      if (const auto amount = wallet->flights.Take(id)) wallet->GoldValueChange(*amount);
-  };
-  if (CollectGoldSpawner* effect = CollectGoldSpawner::Instance()) {
-    effect->SpawnCollectGold(position, [](float) {}, credit);
-    return;
-  }
-  Schedule(0.0, credit);
-}
-
-void GoldCtrl::OnActivated() {
-  BaseBehaviour::OnActivated();
-  Listen(engine::Application::OnFocusChanged, [this](bool focused) {
-    if (!focused) CreditFlightsInTheAir();
-  });
-}
-
-void GoldCtrl::CreditFlightsInTheAir() {
-  for (double amount : flights.TakeAll()) GoldValueChange(amount);
+  CollectWhenLanded(
+      value, [] { return static_cast<Wallet*>(GoldCtrl::Instance()); },
+      [position](std::function<void()> credit) {
+        CollectGoldSpawner* effect = CollectGoldSpawner::Instance();
+        if (effect) effect->SpawnCollectGold(position, [](float) {}, std::move(credit));
+        return effect != nullptr;
+      });
 }

@@ -4,12 +4,11 @@
 // announced through OnGoldChanged with the new total. Spends are not checked: callers test
 // affordability first, and a larger spend makes the amount negative.
 #include "engine/core/Event.h"
-#include "engine/core/Handle.h"
 #include "engine/core/Math.h"
-#include "game/base/BaseBehaviour.h"
-#include "game/economy/PendingRewards.h"
+#include "engine/core/SceneSingleton.h"
+#include "game/economy/Wallet.h"
 
-class GoldCtrl : public BaseBehaviour {
+class GoldCtrl : public Wallet {
   ENGINE_REFLECT(GoldCtrl)
 
  public:
@@ -18,13 +17,10 @@ class GoldCtrl : public BaseBehaviour {
 
   static GoldCtrl* Instance() { return instance.Get(); }
 
+  GoldCtrl();
+
   // Reads the saved gold (6 on a fresh install) and becomes the instance.
   void OnCreated() override;
-  // Subscribes to focus changes: rewards in flight are credited when the game loses focus.
-  void OnActivated() override;
-
-  double Value() const { return value; }
-
   // Adds `v` rounded to the nearest whole number, halves to even (negative spends): 2.5 adds 2,
   // 3.5 adds 4, -2.5 takes 2. Saves, then raises OnGoldChanged if it has subscribers.
   void GoldValueChange(double v);
@@ -36,10 +32,5 @@ class GoldCtrl : public BaseBehaviour {
   void CollectGoldAnim(engine::Vec3 position, double value);
 
  private:
-  // Credits every reward still flying to this wallet (the game is losing focus).
-  void CreditFlightsInTheAir();
-
-  static engine::Ref<GoldCtrl> instance;
-  PendingRewards flights;
-  double value = 0.0;
+  static engine::SceneSingleton<GoldCtrl> instance;
 };

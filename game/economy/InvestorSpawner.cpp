@@ -10,7 +10,7 @@
 
 ENGINE_REGISTER_COMPONENT(InvestorSpawner, Spawner) {}
 
-engine::Ref<InvestorSpawner> InvestorSpawner::instance;
+engine::SceneSingleton<InvestorSpawner> InvestorSpawner::instance;
 
 void InvestorSpawner::OnCreated() {
   Spawner::OnCreated();

@@ -13,6 +13,7 @@
 //   Despawn(investor): back to the pool, then DelaySpawn() (the tap on an investor calls it too)
 //   DeSpawnAll (renovation): every investor back and every sequence stopped; nothing scheduled
 #include "engine/core/Handle.h"
+#include "engine/core/SceneSingleton.h"
 #include "engine/core/Sequence.h"
 #include "game/base/Spawner.h"
 
@@ -36,7 +37,7 @@ class InvestorSpawner : public Spawner {
   bool IsWaitingToSpawn() const { return IsRunning(spawnSequence); }
 
  private:
-  static engine::Ref<InvestorSpawner> instance;
+  static engine::SceneSingleton<InvestorSpawner> instance;
 
   engine::Sequence Arrive();
   engine::Sequence Leave();

@@ -23,7 +23,7 @@ engine::Event<::Upgrade&> UpgradeCtrl::OnUpgrade;
 engine::Event<> UpgradeCtrl::OnSetUpDone;
 engine::Event<bool> UpgradeCtrl::OnUpgradeStatusChanged;
 engine::Event<bool> UpgradeCtrl::OnRenovarateChanged;
-engine::Ref<UpgradeCtrl> UpgradeCtrl::instance;
+engine::SceneSingleton<UpgradeCtrl> UpgradeCtrl::instance;
 
 namespace {
 double GoldHeld() {

@@ -19,6 +19,7 @@
 // CheckRenovate.
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
+#include "engine/core/SceneSingleton.h"
 #include "engine/core/Sequence.h"
 #include "game/base/BaseBehaviour.h"
 #include "game/data/Upgrade.h"
@@ -71,7 +72,7 @@ class UpgradeCtrl : public BaseBehaviour {
   void SetCanRenovate(bool v) { canRenovate = v; }
 
  private:
-  static engine::Ref<UpgradeCtrl> instance;
+  static engine::SceneSingleton<UpgradeCtrl> instance;
 
   void StartLoad();
   engine::Sequence Load();

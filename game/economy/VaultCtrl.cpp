@@ -13,7 +13,7 @@
 ENGINE_REGISTER_COMPONENT(VaultCtrl, BaseBehaviour) { t.Field("vaults", &VaultCtrl::vaults); }
 
 engine::Event<> VaultCtrl::OnUnlockVault;
-engine::Ref<VaultCtrl> VaultCtrl::instance;
+engine::SceneSingleton<VaultCtrl> VaultCtrl::instance;
 
 namespace {
 

@@ -12,6 +12,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
+#include "engine/core/SceneSingleton.h"
 #include "game/base/BaseBehaviour.h"
 #include "game/data/VaultSO.h"
 
@@ -66,7 +67,7 @@ class VaultCtrl : public BaseBehaviour {
   void SetVaults(std::vector<VaultSO*> v) { vaults = std::move(v); }
 
  private:
-  static engine::Ref<VaultCtrl> instance;
+  static engine::SceneSingleton<VaultCtrl> instance;
 
   // The value of slot `slot` at its level; `fallback` when the content has no such slot.
   float ValueOf(size_t slot, float fallback) const;

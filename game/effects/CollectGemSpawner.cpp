@@ -4,7 +4,7 @@
 
 ENGINE_REGISTER_COMPONENT(CollectGemSpawner, CollectRewardSpawner) {}
 
-engine::Ref<CollectGemSpawner> CollectGemSpawner::instance;
+engine::SceneSingleton<CollectGemSpawner> CollectGemSpawner::instance;
 
 void CollectGemSpawner::OnCreated() {
   CollectRewardSpawner::OnCreated();

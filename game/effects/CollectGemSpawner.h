@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/core/Handle.h"
+#include "engine/core/SceneSingleton.h"
 #include "game/effects/CollectRewardSpawner.h"
 
 class CollectGemSpawner : public CollectRewardSpawner {
@@ -18,5 +19,5 @@ class CollectGemSpawner : public CollectRewardSpawner {
   void SpawnGem(engine::Vec3 from, std::function<void()> OnComplete);
 
  private:
-  static engine::Ref<CollectGemSpawner> instance;
+  static engine::SceneSingleton<CollectGemSpawner> instance;
 };

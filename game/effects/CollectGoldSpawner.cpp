@@ -4,7 +4,7 @@
 
 ENGINE_REGISTER_COMPONENT(CollectGoldSpawner, CollectRewardSpawner) {}
 
-engine::Ref<CollectGoldSpawner> CollectGoldSpawner::instance;
+engine::SceneSingleton<CollectGoldSpawner> CollectGoldSpawner::instance;
 
 void CollectGoldSpawner::OnCreated() {
   CollectRewardSpawner::OnCreated();

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "engine/core/Handle.h"
+#include "engine/core/SceneSingleton.h"
 #include "game/effects/CollectRewardSpawner.h"
 
 class CollectGoldSpawner : public CollectRewardSpawner {
@@ -22,5 +23,5 @@ class CollectGoldSpawner : public CollectRewardSpawner {
                         std::function<void()> OnComplete);
 
  private:
-  static engine::Ref<CollectGoldSpawner> instance;
+  static engine::SceneSingleton<CollectGoldSpawner> instance;
 };

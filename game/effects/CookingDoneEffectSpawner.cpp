@@ -4,7 +4,7 @@
 
 ENGINE_REGISTER_COMPONENT(CookingDoneEffectSpawner, EffectSpawner) {}
 
-engine::Ref<CookingDoneEffectSpawner> CookingDoneEffectSpawner::instance;
+engine::SceneSingleton<CookingDoneEffectSpawner> CookingDoneEffectSpawner::instance;
 
 void CookingDoneEffectSpawner::OnCreated() {
   EffectSpawner::OnCreated();

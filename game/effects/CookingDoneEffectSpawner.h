@@ -1,5 +1,6 @@
 #pragma once
 // Effect pool: a dish finished cooking, at the cooking station; 1 s.
+#include "engine/core/SceneSingleton.h"
 #include "game/effects/EffectSpawner.h"
 
 class CookingDoneEffectSpawner : public EffectSpawner {
@@ -14,5 +15,5 @@ class CookingDoneEffectSpawner : public EffectSpawner {
   engine::SceneObject* Spawn(engine::Vec3 position) override;
 
  private:
-  static engine::Ref<CookingDoneEffectSpawner> instance;
+  static engine::SceneSingleton<CookingDoneEffectSpawner> instance;
 };

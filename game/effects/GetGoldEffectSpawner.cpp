@@ -5,7 +5,7 @@
 
 ENGINE_REGISTER_COMPONENT(GetGoldEffectSpawner, EffectSpawner) {}
 
-engine::Ref<GetGoldEffectSpawner> GetGoldEffectSpawner::instance;
+engine::SceneSingleton<GetGoldEffectSpawner> GetGoldEffectSpawner::instance;
 
 namespace {
 constexpr float kShownFor = 0.5f;

@@ -1,6 +1,7 @@
 #pragma once
 // Effect pool: the gold-gain number that floats up where money is earned (a dish paid, a tip
 // collected), shown for 0.5 s.
+#include "engine/core/SceneSingleton.h"
 #include "game/effects/EffectSpawner.h"
 
 class GetGoldEffectSpawner : public EffectSpawner {
@@ -15,5 +16,5 @@ class GetGoldEffectSpawner : public EffectSpawner {
   engine::SceneObject* Spawn(engine::Vec3 position, double value);
 
  private:
-  static engine::Ref<GetGoldEffectSpawner> instance;
+  static engine::SceneSingleton<GetGoldEffectSpawner> instance;
 };

@@ -4,7 +4,7 @@
 
 ENGINE_REGISTER_COMPONENT(OpenRestaurantEffectSpawner, EffectSpawner) {}
 
-engine::Ref<OpenRestaurantEffectSpawner> OpenRestaurantEffectSpawner::instance;
+engine::SceneSingleton<OpenRestaurantEffectSpawner> OpenRestaurantEffectSpawner::instance;
 
 void OpenRestaurantEffectSpawner::OnCreated() {
   EffectSpawner::OnCreated();

@@ -1,5 +1,6 @@
 #pragma once
 // Effect pool: a restaurant is opened, at the world origin; 5 s.
+#include "engine/core/SceneSingleton.h"
 #include "game/effects/EffectSpawner.h"
 
 class OpenRestaurantEffectSpawner : public EffectSpawner {
@@ -14,5 +15,5 @@ class OpenRestaurantEffectSpawner : public EffectSpawner {
   engine::SceneObject* Spawn(engine::Vec3 position) override;
 
  private:
-  static engine::Ref<OpenRestaurantEffectSpawner> instance;
+  static engine::SceneSingleton<OpenRestaurantEffectSpawner> instance;
 };

@@ -4,7 +4,7 @@
 
 ENGINE_REGISTER_COMPONENT(SmokeEffectSpawner, EffectSpawner) {}
 
-engine::Ref<SmokeEffectSpawner> SmokeEffectSpawner::instance;
+engine::SceneSingleton<SmokeEffectSpawner> SmokeEffectSpawner::instance;
 
 void SmokeEffectSpawner::OnCreated() {
   EffectSpawner::OnCreated();

@@ -1,5 +1,6 @@
 #pragma once
 // Effect pool: a staff box opened or a cooking station unlocked; 1 s.
+#include "engine/core/SceneSingleton.h"
 #include "game/effects/EffectSpawner.h"
 
 class SmokeEffectSpawner : public EffectSpawner {
@@ -14,5 +15,5 @@ class SmokeEffectSpawner : public EffectSpawner {
   engine::SceneObject* Spawn(engine::Vec3 position) override;
 
  private:
-  static engine::Ref<SmokeEffectSpawner> instance;
+  static engine::SceneSingleton<SmokeEffectSpawner> instance;
 };

@@ -13,7 +13,7 @@ ENGINE_REGISTER_COMPONENT(SoundManager, BaseSound) {
       .Field("openChestClip", &SoundManager::openChestClip);
 }
 
-engine::Ref<SoundManager> SoundManager::instance;
+engine::SceneSingleton<SoundManager> SoundManager::instance;
 
 void SoundManager::OnCreated() {
   BaseSound::OnCreated();

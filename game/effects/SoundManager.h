@@ -1,10 +1,10 @@
 #pragma once
 // The game's sound manager: the background music and the click, collect-gold and open-chest effects.
-// The first one created becomes the instance and creates its channels; a later copy (another scene
-// object, or a later scene while the first still lives) destroys its own object at once, so only the
-// first survives. The game has a single scene, so "surviving scene changes" is simply living as long
-// as that scene. Music starts on TapToPlayButton::OnLoadingDone (subscribed while active).
+// The first one created in a scene becomes its instance and creates its channels; a later copy in the
+// same scene destroys its own object at once, so only the first survives. The game has a single scene,
+// so "surviving scene changes" is simply living as long as that scene (singletons are the scene's). Music starts on TapToPlayButton::OnLoadingDone (subscribed while active).
 #include "engine/core/Handle.h"
+#include "engine/core/SceneSingleton.h"
 #include "game/effects/BaseSound.h"
 
 namespace engine {
@@ -30,7 +30,7 @@ class SoundManager : public BaseSound {
   engine::AudioClip* OpenChestClip() const { return openChestClip; }
 
  private:
-  static engine::Ref<SoundManager> instance;
+  static engine::SceneSingleton<SoundManager> instance;
 
   engine::AudioClip* backgroundClip = nullptr;
   engine::AudioClip* clickClip = nullptr;

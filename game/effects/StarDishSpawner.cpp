@@ -4,7 +4,7 @@
 
 ENGINE_REGISTER_COMPONENT(StarDishSpawner, Spawner) {}
 
-engine::Ref<StarDishSpawner> StarDishSpawner::instance;
+engine::SceneSingleton<StarDishSpawner> StarDishSpawner::instance;
 
 void StarDishSpawner::OnCreated() {
   Spawner::OnCreated();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Handle.h"
+#include "engine/core/SceneSingleton.h"
 #include "game/base/Spawner.h"
 
 class StarDishSpawner : public Spawner {
@@ -26,7 +27,7 @@ class StarDishSpawner : public Spawner {
   void Redraw();
 
  private:
-  static engine::Ref<StarDishSpawner> instance;
+  static engine::SceneSingleton<StarDishSpawner> instance;
   engine::SceneObject* SpawnStar();
 
   std::vector<engine::ObjectRef> starShow;

@@ -6,7 +6,7 @@
 
 ENGINE_REGISTER_COMPONENT(ToastSpawner, EffectSpawner) { t.Field("cam", &ToastSpawner::cam); }
 
-engine::Ref<ToastSpawner> ToastSpawner::instance;
+engine::SceneSingleton<ToastSpawner> ToastSpawner::instance;
 
 void ToastSpawner::LoadComponents() {
   EffectSpawner::LoadComponents();

@@ -6,6 +6,7 @@
 #include "engine/core/Handle.h"
 #include "game/effects/EffectSpawner.h"
 
+#include "engine/core/SceneSingleton.h"
 #include "engine/render/Camera.h"
 
 class ToastSpawner : public EffectSpawner {
@@ -22,6 +23,6 @@ class ToastSpawner : public EffectSpawner {
   void ShowToast(std::string_view message);
 
  private:
-  static engine::Ref<ToastSpawner> instance;
+  static engine::SceneSingleton<ToastSpawner> instance;
   engine::Ref<engine::Camera> cam;
 };

@@ -4,7 +4,7 @@
 
 ENGINE_REGISTER_COMPONENT(TouchEffectSpawner, EffectSpawner) {}
 
-engine::Ref<TouchEffectSpawner> TouchEffectSpawner::instance;
+engine::SceneSingleton<TouchEffectSpawner> TouchEffectSpawner::instance;
 
 void TouchEffectSpawner::OnCreated() {
   EffectSpawner::OnCreated();

@@ -1,5 +1,6 @@
 #pragma once
 // Effect pool: every press, at the press point; 0.5 s.
+#include "engine/core/SceneSingleton.h"
 #include "game/effects/EffectSpawner.h"
 
 class TouchEffectSpawner : public EffectSpawner {
@@ -14,5 +15,5 @@ class TouchEffectSpawner : public EffectSpawner {
   engine::SceneObject* Spawn(engine::Vec3 position) override;
 
  private:
-  static engine::Ref<TouchEffectSpawner> instance;
+  static engine::SceneSingleton<TouchEffectSpawner> instance;
 };

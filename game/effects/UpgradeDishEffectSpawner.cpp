@@ -4,7 +4,7 @@
 
 ENGINE_REGISTER_COMPONENT(UpgradeDishEffectSpawner, EffectSpawner) {}
 
-engine::Ref<UpgradeDishEffectSpawner> UpgradeDishEffectSpawner::instance;
+engine::SceneSingleton<UpgradeDishEffectSpawner> UpgradeDishEffectSpawner::instance;
 
 void UpgradeDishEffectSpawner::OnCreated() {
   EffectSpawner::OnCreated();

@@ -3,6 +3,7 @@
 // level that reaches a new star (1 s). Each is given back only if it is still active when its time ends.
 #include <string_view>
 
+#include "engine/core/SceneSingleton.h"
 #include "game/effects/EffectSpawner.h"
 
 class UpgradeDishEffectSpawner : public EffectSpawner {
@@ -20,5 +21,5 @@ class UpgradeDishEffectSpawner : public EffectSpawner {
   engine::SceneObject* SpawnUpStar(engine::Vec3 position);
 
  private:
-  static engine::Ref<UpgradeDishEffectSpawner> instance;
+  static engine::SceneSingleton<UpgradeDishEffectSpawner> instance;
 };

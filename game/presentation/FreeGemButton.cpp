@@ -14,18 +14,6 @@ void FreeGemButton::LoadComponents() {
   shopPopup = engine::Ref<::ShopPopup>(popup ? popup->GetComponent<::ShopPopup>() : nullptr);
 }
 
-void FreeGemButton::OnActivated() {
-  BaseButton::OnActivated();
-  guard_.Activate(*this);
-}
-
-void FreeGemButton::OnClick() {
-  engine::Ref<FreeGemButton> self(this);
-  guard_.Request(*this, Constant::TypeReward::FREE_GEM, [self] {
-    if (FreeGemButton* b = self.Get()) b->GetFreeGem();
-  });
-}
-
 void FreeGemButton::GetFreeGem() {
   if (GemCtrl* gem = GemCtrl::Instance()) gem->GemValueChange(kFreeGems);
   Prefs::SetDayGetFreeGem(::ShopPopup::UtcDayOfMonth(TimeUtils::GetCurrentTimeSecond()));

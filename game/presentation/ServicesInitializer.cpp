@@ -10,7 +10,7 @@
 
 ENGINE_REGISTER_COMPONENT(ServicesInitializer, void) {}
 
-engine::Ref<ServicesInitializer> ServicesInitializer::instance;
+engine::SceneSingleton<ServicesInitializer> ServicesInitializer::instance;
 
 void ServicesInitializer::OnCreated() {
   if (!instance) instance = this;

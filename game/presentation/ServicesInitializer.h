@@ -10,6 +10,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Reflection.h"
+#include "engine/core/SceneSingleton.h"
 #include "engine/platform/PushTypes.h"
 
 class ServicesInitializer : public engine::Component {
@@ -32,7 +33,7 @@ class ServicesInitializer : public engine::Component {
   void OnMessageReceived(const void* sender, const engine::MessageReceivedEventArgs* e);
 
  private:
-  static engine::Ref<ServicesInitializer> instance;
+  static engine::SceneSingleton<ServicesInitializer> instance;
 
   void DependenciesChecked(engine::DependencyStatus status);
 

@@ -20,7 +20,7 @@ ENGINE_REGISTER_COMPONENT(TutorialManager, BaseBehaviour) {
 }
 
 engine::Event<> TutorialManager::OnShowTutorialUpgrade;
-engine::Ref<TutorialManager> TutorialManager::instance;
+engine::SceneSingleton<TutorialManager> TutorialManager::instance;
 
 void TutorialManager::OnCreated() {
   BaseBehaviour::OnCreated();

@@ -20,6 +20,7 @@
 //   `tipJar`, then advances.
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
+#include "engine/core/SceneSingleton.h"
 #include "game/base/BaseBehaviour.h"
 #include "game/base/GameEvents.h"
 #include "game/presentation/TutorialCtrl.h"
@@ -70,7 +71,7 @@ class TutorialManager : public BaseBehaviour {
   engine::Template* TutorialVault() const { return tutorialVault; }
 
  private:
-  static engine::Ref<TutorialManager> instance;
+  static engine::SceneSingleton<TutorialManager> instance;
 
   // Creates the overlay of `tpl` under the canvas and marks a tutorial as running; false (and
   // nothing changed) without a canvas or template.

@@ -16,7 +16,7 @@ ENGINE_REGISTER_COMPONENT(AdsControl, void) {
   t.Field("isShowAds", &AdsControl::isShowAds).Field("isUseBanner", &AdsControl::isUseBanner);
 }
 
-engine::Ref<AdsControl> AdsControl::instance;
+engine::SceneSingleton<AdsControl> AdsControl::instance;
 
 void AdsControl::OnCreated() {
   if (AdsControl* existing = instance.Get(); existing && existing != this) {

@@ -30,6 +30,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Reflection.h"
+#include "engine/core/SceneSingleton.h"
 #include "engine/core/Sequence.h"
 #include "game/data/Constant.h"
 
@@ -90,7 +91,7 @@ class AdsControl : public engine::Component {
   void SetIsUseBanner(bool v) { isUseBanner = v; }
 
  private:
-  static engine::Ref<AdsControl> instance;
+  static engine::SceneSingleton<AdsControl> instance;
 
   void SdkInitializedHandler();
   // Calls `fn` at the end of this frame (at once when this control cannot run sequences).

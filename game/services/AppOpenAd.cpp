@@ -1,26 +1,12 @@
 #include "game/services/AppOpenAd.h"
 
-#include <memory>
-
 #include "engine/ads/AdNetwork.h"
 #include "engine/core/Log.h"
 #include "game/services/AdsControl.h"
 
 namespace {
-std::unique_ptr<AppOpenAd>& Slot() {
-  static std::unique_ptr<AppOpenAd> unit;
-  return unit;
-}
 constexpr engine::AdFormat kFormat = engine::AdFormat::AppOpen;
 }  // namespace
-
-AppOpenAd& AppOpenAd::Instance() {
-  if (!Slot()) Slot() = std::make_unique<AppOpenAd>();
-  return *Slot();
-}
-
-AppOpenAd* AppOpenAd::Existing() { return Slot().get(); }
-void AppOpenAd::ResetInstance() { Slot().reset(); }
 
 void AppOpenAd::RegisterHandlers() {
   if (!connections_.empty()) return;

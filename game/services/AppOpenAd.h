@@ -8,14 +8,11 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "game/services/AdUnitInstance.h"
 
-class AppOpenAd {
+class AppOpenAd : public AdUnitInstance<AppOpenAd> {
  public:
   using Callback = std::function<void(bool)>;
-
-  static AppOpenAd& Instance();
-  static AppOpenAd* Existing();
-  static void ResetInstance();
 
   void InitializeOpenAds(const std::string& adUnitId);
   void LoadAds();

@@ -1,25 +1,11 @@
 #include "game/services/BannerAd.h"
 
-#include <memory>
-
 #include "engine/ads/AdNetwork.h"
 #include "game/services/AdsControl.h"
 
 namespace {
-std::unique_ptr<BannerAd>& Slot() {
-  static std::unique_ptr<BannerAd> unit;
-  return unit;
-}
 constexpr engine::AdFormat kFormat = engine::AdFormat::Banner;
 }  // namespace
-
-BannerAd& BannerAd::Instance() {
-  if (!Slot()) Slot() = std::make_unique<BannerAd>();
-  return *Slot();
-}
-
-BannerAd* BannerAd::Existing() { return Slot().get(); }
-void BannerAd::ResetInstance() { Slot().reset(); }
 
 void BannerAd::RegisterHandlers() {
   if (!connections_.empty()) return;

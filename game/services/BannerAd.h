@@ -8,13 +8,10 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "game/services/AdUnitInstance.h"
 
-class BannerAd {
+class BannerAd : public AdUnitInstance<BannerAd> {
  public:
-  static BannerAd& Instance();
-  static BannerAd* Existing();
-  static void ResetInstance();
-
   void InitializeBannerAds(const std::string& adUnitId);
   void ShowBanner();
   void HideBanner();

@@ -1,25 +1,8 @@
 #include "game/services/InterstitialAd.h"
 
-#include <memory>
-
-namespace {
-std::unique_ptr<InterstitialAd>& Slot() {
-  static std::unique_ptr<InterstitialAd> unit;
-  return unit;
-}
-}  // namespace
-
 InterstitialAd::InterstitialAd()
     : FullScreenAdUnit({engine::AdFormat::Interstitial, "InterstitialAd", "event_ad_impression_inter",
                         "event_ad_click_inter", [] { return static_cast<FullScreenAdUnit*>(Existing()); }}) {}
-
-InterstitialAd& InterstitialAd::Instance() {
-  if (!Slot()) Slot() = std::make_unique<InterstitialAd>();
-  return *Slot();
-}
-
-InterstitialAd* InterstitialAd::Existing() { return Slot().get(); }
-void InterstitialAd::ResetInstance() { Slot().reset(); }
 
 void InterstitialAd::InitializeInterstitialAds(const std::string& id) { Initialize(id); }
 

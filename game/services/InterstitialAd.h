@@ -9,17 +9,14 @@
 #include <string>
 
 #include "game/data/Constant.h"
+#include "game/services/AdUnitInstance.h"
 #include "game/services/FullScreenAdUnit.h"
 
-class InterstitialAd : public FullScreenAdUnit {
+class InterstitialAd : public FullScreenAdUnit, public AdUnitInstance<InterstitialAd> {
  public:
   using Callback = std::function<void(Constant::TypeInterstitial, bool)>;
 
   InterstitialAd();
-
-  static InterstitialAd& Instance();
-  static InterstitialAd* Existing();
-  static void ResetInstance();
 
   void InitializeInterstitialAds(const std::string& adUnitId);
   void ShowAdsInterstitial(Constant::TypeInterstitial type, Callback callBackAdsShow);

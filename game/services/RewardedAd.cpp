@@ -1,25 +1,8 @@
 #include "game/services/RewardedAd.h"
 
-#include <memory>
-
-namespace {
-std::unique_ptr<RewardedAd>& Slot() {
-  static std::unique_ptr<RewardedAd> unit;
-  return unit;
-}
-}  // namespace
-
 RewardedAd::RewardedAd()
     : FullScreenAdUnit({engine::AdFormat::Rewarded, "RewardedAd", "event_ad_impression_rewarded",
                         "event_ad_click_rewarded", [] { return static_cast<FullScreenAdUnit*>(Existing()); }}) {}
-
-RewardedAd& RewardedAd::Instance() {
-  if (!Slot()) Slot() = std::make_unique<RewardedAd>();
-  return *Slot();
-}
-
-RewardedAd* RewardedAd::Existing() { return Slot().get(); }
-void RewardedAd::ResetInstance() { Slot().reset(); }
 
 void RewardedAd::RegisterFormatHandlers(engine::AdNetwork::FormatEvents& events,
                                         std::vector<engine::ScopedConnection>& into) {

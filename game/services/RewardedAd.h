@@ -14,18 +14,14 @@
 #include <vector>
 
 #include "game/data/Constant.h"
+#include "game/services/AdUnitInstance.h"
 #include "game/services/FullScreenAdUnit.h"
 
-class RewardedAd : public FullScreenAdUnit {
+class RewardedAd : public FullScreenAdUnit, public AdUnitInstance<RewardedAd> {
  public:
   using Callback = std::function<void(Constant::TypeReward, bool)>;
 
   RewardedAd();
-
-  static RewardedAd& Instance();
-  // The instance if one was created, else nullptr.
-  static RewardedAd* Existing();
-  static void ResetInstance();
 
   // Subscribes the handlers (once), stores the id and loads an ad.
   void InitializeRewardedAds(const std::string& adUnitId);

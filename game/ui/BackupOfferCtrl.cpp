@@ -2,6 +2,7 @@
 
 #include "engine/content/FieldTraits.h"
 #include "engine/core/Clock.h"
+#include "engine/core/EngineContext.h"
 #include "engine/store/StoreBackup.h"
 #include "game/presentation/TapToPlayButton.h"
 #include "game/ui/BackupPopup.h"
@@ -10,10 +11,11 @@
 ENGINE_REGISTER_COMPONENT(BackupOfferCtrl, BaseBehaviour) {}
 
 namespace {
-std::string& ReasonSlot() {
-  static std::string reason;
-  return reason;
-}
+// Kept in the engine context: set by the host for its run.
+struct ReasonHolder {
+  std::string reason;
+};
+std::string& ReasonSlot() { return engine::EngineContext::Current().Get<ReasonHolder>().reason; }
 }  // namespace
 
 void BackupOfferCtrl::SetReason(std::string reason) { ReasonSlot() = std::move(reason); }

@@ -1,12 +1,11 @@
 #pragma once
-// The gem counter: as GoldText, for GemCtrl and OnGemChanged.
-#include "game/ui/BaseText.h"
+// The gem counter: the big-number form of the gems held (WalletText, for GemCtrl and OnGemChanged).
+#include "game/ui/WalletText.h"
 
-class GemText : public BaseText {
+class GemText : public WalletText {
   ENGINE_REFLECT(GemText)
 
  public:
-  void OnFirstUpdate() override;
-  void OnActivated() override;
-  void GemChangedHandler(double gem);
+  GemText();
+  void GemChangedHandler(double gem) { Show(gem); }
 };

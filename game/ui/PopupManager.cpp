@@ -22,7 +22,7 @@ ENGINE_REGISTER_COMPONENT(PopupManager, BaseBehaviour) {
       .Field("loading", &PopupManager::loading);
 }
 
-engine::Ref<PopupManager> PopupManager::instance;
+engine::SceneSingleton<PopupManager> PopupManager::instance;
 
 namespace {
 

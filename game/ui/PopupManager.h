@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "engine/core/Handle.h"
+#include "engine/core/SceneSingleton.h"
 #include "game/base/BaseBehaviour.h"
 #include "game/ui/PopupModel.h"
 #include "game/ui/PopupName.h"
@@ -65,7 +66,7 @@ class PopupManager : public BaseBehaviour {
   const std::vector<engine::Ref<BasePopup>>& ListPopupOnScene() const { return listPopupOnScene; }
 
  private:
-  static engine::Ref<PopupManager> instance;
+  static engine::SceneSingleton<PopupManager> instance;
 
   // The active popup drawn on top (the last shown), or nullptr.
   BasePopup* TopPopup() const;

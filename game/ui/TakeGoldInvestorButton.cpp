@@ -14,18 +14,6 @@ void TakeGoldInvestorButton::LoadComponents() {
   investorPopup = engine::Ref<::InvestorPopup>(popup ? popup->GetComponent<::InvestorPopup>() : nullptr);
 }
 
-void TakeGoldInvestorButton::OnActivated() {
-  BaseButton::OnActivated();
-  guard_.Activate(*this);
-}
-
-void TakeGoldInvestorButton::OnClick() {
-  engine::Ref<TakeGoldInvestorButton> self(this);
-  guard_.Request(*this, Constant::TypeReward::INVESTOR, [self] {
-    if (TakeGoldInvestorButton* b = self.Get()) b->TakeGold();
-  });
-}
-
 void TakeGoldInvestorButton::TakeGold() {
   if (::InvestorPopup* popup = investorPopup.Get()) popup->TakeGold();
 }

@@ -1,25 +1,23 @@
 #pragma once
 // Takes the investor's gift after a rewarded ad of kind INVESTOR, guarded like every rewarded button
-// (RewardedButtonGuard). `investorPopup`: the InvestorPopup of the nearest ancestor "InvestorPopup".
+// (RewardedTakeButton). `investorPopup`: the InvestorPopup of the nearest ancestor "InvestorPopup".
 #include "engine/core/Handle.h"
-#include "game/ui/BaseButton.h"
-#include "game/ui/RewardedButtonGuard.h"
-
 #include "game/ui/InvestorPopup.h"
+#include "game/ui/RewardedTakeButton.h"
 
-class TakeGoldInvestorButton : public BaseButton {
+class TakeGoldInvestorButton : public RewardedTakeButton {
   ENGINE_REFLECT(TakeGoldInvestorButton)
 
  public:
+  TakeGoldInvestorButton() : RewardedTakeButton(Constant::TypeReward::INVESTOR) {}
+
   void LoadComponents() override;
-  void OnActivated() override;
-  void OnClick() override;
   void TakeGold();
 
   ::InvestorPopup* InvestorPopup() const { return investorPopup.Get(); }
-  bool IsClick() const { return IsFlowRunning(); }
 
  private:
+  void Take() override { TakeGold(); }
+
   engine::Ref<::InvestorPopup> investorPopup;
-  RewardedButtonGuard guard_;
 };

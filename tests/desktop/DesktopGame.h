@@ -40,10 +40,7 @@ class DesktopGame {
   // Seconds of boost saved before the start (resumed by the loading tap).
   float savedBoost = 0.0f;
 
-  ~DesktopGame() {
-    engine::KeyValueStore::SetCurrent(nullptr);
-    engine::Clock::UseSystemClock();
-  }
+  ~DesktopGame() { engine::KeyValueStore::SetCurrent(nullptr); }
 
   // Runs the game until `script` returns false (or maxFrames). The loading screen is tapped away at
   // frame 2. Returns the host's exit code.

@@ -39,7 +39,6 @@ class GameTestWorld {
     scene.reset();
     engine::AssetDatabase::SetCurrent(nullptr);
     engine::KeyValueStore::SetCurrent(nullptr);
-    engine::Clock::UseSystemClock();
   }
   GameTestWorld(const GameTestWorld&) = delete;
   GameTestWorld& operator=(const GameTestWorld&) = delete;

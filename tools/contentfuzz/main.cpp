@@ -30,6 +30,7 @@
 #include "engine/content/AssetDatabase.h"
 #include "engine/content/ContentLoader.h"
 #include "engine/content/Template.h"
+#include "engine/core/EngineContext.h"
 #include "game/app/FlagCheck.h"
 #include "game/app/GameHost.h"
 #include "game/data/CitySO.h"
@@ -136,6 +137,8 @@ struct Worker {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The engine state of this run (services, handle tables, scenes), ended when main returns.
+  engine::ScopedEngineContext engineContext;
   Options o;
   CLI::App app{"contentfuzz: content mutants must be refused with a message or be playable"};
   app.add_option("--content-dir", o.contentDir, "Folder of the game content (default: the game's own)")

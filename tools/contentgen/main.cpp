@@ -23,6 +23,7 @@
 #include "engine/content/Template.h"
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
+#include "engine/core/EngineContext.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
@@ -165,6 +166,8 @@ int Run(const Options& o) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The engine state of this run (services, handle tables, scenes), ended when main returns.
+  engine::ScopedEngineContext engineContext;
   Options o;
   CLI::App app{"Runs one restaurant for a while and saves what the camera sees at a few heights."};
   app.add_option("--content-dir", o.contentDir, "Content folder (default: content)")->check(FlagCheck::NotEmpty("a folder"));

@@ -30,6 +30,7 @@
 #include <random>
 #include <string>
 
+#include "engine/core/EngineContext.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/store/SqliteStore.h"
@@ -221,6 +222,8 @@ std::string Differences(const engine::SqliteStore& store, const Entries& model, 
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The engine state of this run (services, handle tables, scenes), ended when main returns.
+  engine::ScopedEngineContext engineContext;
   CLI::App app{"Kills the real game (autoplayer playing) at random moments and checks every saved value."};
   int rounds = 300;
   uint64_t seed = 0;

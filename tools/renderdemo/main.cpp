@@ -23,6 +23,7 @@
 #include "engine/audio/AudioFileInfo.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/backends/sdl/DesktopHost.h"
+#include "engine/core/EngineContext.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Image.h"
@@ -367,6 +368,8 @@ class Demo {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The engine state of this run (services, handle tables, scenes), ended when main returns.
+  engine::ScopedEngineContext engineContext;
   Args args;
   if (!ParseArgs(argc, argv, args)) return 2;
   engine::sdl::DesktopHost host(args.host);

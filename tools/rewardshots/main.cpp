@@ -28,6 +28,7 @@
 #include "engine/content/ContentLoader.h"
 #include "engine/content/Template.h"
 #include "engine/core/Application.h"
+#include "engine/core/EngineContext.h"
 #include "engine/core/Scene.h"
 #include "engine/store/MemoryStore.h"
 #include "engine/ui/TouchCamera.h"
@@ -234,6 +235,8 @@ void MoveCamera(float y) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The engine state of this run (services, handle tables, scenes), ended when main returns.
+  engine::ScopedEngineContext engineContext;
   CLI::App app{"rewardshots: the game with one screen up, for screenshots"};
   Options o;
   float cameraY = 0.0f;

@@ -29,6 +29,7 @@
 #include "engine/content/AssetDatabase.h"
 #include "engine/content/ContentLoader.h"
 #include "engine/core/Application.h"
+#include "engine/core/EngineContext.h"
 #include "engine/core/Scene.h"
 #include "engine/store/DataDirectory.h"
 #include "engine/store/KeyValueStore.h"
@@ -280,6 +281,8 @@ int Run(const Options& o) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The engine state of this run (services, handle tables, scenes), ended when main returns.
+  engine::ScopedEngineContext engineContext;
   Options o;
   CLI::App app{"screenshots: the real game driven by touches to one state, saved as PNG (or the memory tour)"};
   app.add_flag("--list", o.list, "List the states and their file names");

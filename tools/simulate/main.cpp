@@ -9,12 +9,15 @@
 #include <fstream>
 #include <limits>
 
+#include "engine/core/EngineContext.h"
 #include "game/app/FlagCheck.h"
 #include "tools/simulate/CurveFiles.h"
 #include "tools/simulate/Simulation.h"
 #include "tools/simulate/SimulationReport.h"
 
 int main(int argc, char** argv) {
+  // The engine state of this run (services, handle tables, scenes), ended when main returns.
+  engine::ScopedEngineContext engineContext;
   SimulationOptions options;
   std::string csvPath = "simulation.csv";
   std::string svgPath = "simulation.svg";

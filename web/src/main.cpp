@@ -17,6 +17,7 @@
 #include "engine/backends/web/WebNotificationService.h"
 #include "engine/backends/web/WebPlatform.h"
 #include "engine/core/Application.h"
+#include "engine/core/EngineContext.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
@@ -204,6 +205,8 @@ EMSCRIPTEN_KEEPALIVE const char* snack_web_status() {
 }
 
 int main() {
+  // The engine state of this run (services, handle tables, scenes), ended when main returns.
+  engine::ScopedEngineContext engineContext;
   engine::Application::SetPlatform(std::make_unique<engine::web::WebPlatform>());
   // Shown by the page only where the player already allowed it; the game never asks at start.
   static engine::web::WebNotificationService notifications;

@@ -15,6 +15,9 @@ struct NeverRegistered {};
 // missed it must be found from then on, and a miss stays a miss.
 TEST(TypeRegistryTest, AClassRegisteredAfterALookupMissedIsFoundThen) {
   engine::TypeRegistry& registry = engine::TypeRegistry::Get();
+  // The registry is the process's (classes register from static initialisers) and keeps what this test
+  // adds: a repeated run (--gtest_repeat) finds it registered and has nothing left to check.
+  if (registry.Find("TypeRegistryTestLateRecord")) GTEST_SKIP() << "registered by an earlier run of this test";
   EXPECT_EQ(registry.Find(std::type_index(typeid(LateRecord))), nullptr);
   EXPECT_EQ(registry.Find("TypeRegistryTestLateRecord"), nullptr);
 

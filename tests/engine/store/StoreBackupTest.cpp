@@ -58,10 +58,6 @@ TEST(StoreBackupRetentionTest, FileNamesCarryTheirTime) {
 class StoreBackupTest : public ::testing::Test {
  protected:
   void SetUp() override { engine::SetLogThreshold(engine::LogLevel::Error); }
-  void TearDown() override {
-    engine::Clock::UseSystemClock();
-    engine::SetLogThreshold(engine::LogLevel::Info);
-  }
   std::filesystem::path File() const { return dir / "save.db"; }
   std::filesystem::path Folder() const { return dir / "backups"; }
   size_t FilesInFolder() const {

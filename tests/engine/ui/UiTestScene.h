@@ -27,10 +27,6 @@ class UiTestScene : public ::testing::Test, public PointerSteps<UiTestScene> {
     engine::Input::Reset();
     SetScreen(1080, 1920);
   }
-  void TearDown() override {
-    engine::Input::Reset();
-    SetScreen(1080, 1920);
-  }
 
   engine::Camera* MakeCamera(engine::Vec3 position = {0, 0, -10}) {
     engine::SceneObject* o = scene.CreateObject("Main Camera");

@@ -41,7 +41,6 @@ class RewardsInvestorTest : public ::testing::Test {
     InterstitialAd::ResetInstance();
     engine::AdNetwork::SetCurrent(nullptr);
     engine::Attribution::SetCurrent(nullptr);
-    engine::Application::SetPlatform(nullptr);
   }
 
   // The investor out now, if any.

@@ -83,7 +83,6 @@ class RewardsWorld : public TestAdServices {
   ~RewardsWorld() {
     w.scene.reset();
     engine::AudioDevice::SetCurrent(nullptr);
-    engine::Input::Reset();
   }
   RewardsWorld(const RewardsWorld&) = delete;
   RewardsWorld& operator=(const RewardsWorld&) = delete;

@@ -159,11 +159,6 @@ class SaveTransferTest : public ::testing::Test {
     engine::Screen::SetSafeArea({0, 0, 1080, 1920});
     engine::Clock::Set(kStartClock);
   }
-  void TearDown() override {
-    engine::Application::GetPlatform().SetClipboardText("");
-    engine::Clock::UseSystemClock();
-    engine::SetLogThreshold(engine::LogLevel::Info);
-  }
 
   int Launch(Player& player) {
     HostOptions host;

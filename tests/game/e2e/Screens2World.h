@@ -60,7 +60,6 @@ class Screens2World {
   ~Screens2World() {
     w.scene.reset();
     engine::AudioDevice::SetCurrent(nullptr);
-    engine::Input::Reset();
   }
   Screens2World(const Screens2World&) = delete;
   Screens2World& operator=(const Screens2World&) = delete;

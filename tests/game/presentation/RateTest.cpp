@@ -29,15 +29,8 @@ class StorePlatform : public engine::Platform {
 class RateTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    name = engine::Application::DisplayName();
-    version = engine::Application::Version();
-    id = engine::Application::Identifier();
     engine::Application::SetIdentity("Snack Town", "1.0", "com.example.snacktown");
     engine::Application::SetPlatform(std::make_unique<StorePlatform>(&opened));
-  }
-  void TearDown() override {
-    engine::Application::SetPlatform(nullptr);
-    engine::Application::SetIdentity(name, version, id);
   }
   void Start() {
     s.Popup("RATE", "RatePopup", screens2::RatePopupJson());
@@ -64,7 +57,6 @@ class RateTest : public ::testing::Test {
   Screens2World s;
   RateCtrl* picker = nullptr;
   std::vector<std::string> opened;
-  std::string name, version, id;
 };
 
 TEST_F(RateTest, ThePromptAsksWithTheGamesNameAndStartsWithNoStar) {

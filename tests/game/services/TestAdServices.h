@@ -47,7 +47,6 @@ class TestAdServices {
     AppOpenAd::ResetInstance();
     engine::AdNetwork::SetCurrent(nullptr);
     engine::Attribution::SetCurrent(nullptr);
-    engine::Application::SetPlatform(nullptr);
   }
   TestAdServices(const TestAdServices&) = delete;
   TestAdServices& operator=(const TestAdServices&) = delete;

@@ -2,8 +2,8 @@
 // A headless game world for screen tests: GameTestWorld plus a pointer driven one frame per call
 // through the same input path a finger uses, and helpers to find UI objects and their screen points.
 // The screen is 1080 × 1920 with a full safe area; notifications and push go to local recording
-// services. Every static the screens touch is reset by the world's destruction (singletons read
-// empty once their scene is gone) or by ResetScreenStatics().
+// services. Nothing a world sets outlives its test: every test runs on a fresh engine context, and the
+// world's singletons end with its scene.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -35,8 +35,6 @@ class UiTestWorld : public GameTestWorld, public uitest::PointerSteps<UiTestWorl
     scene.reset();
     engine::NotificationService::SetCurrent(nullptr);
     engine::PushService::SetCurrent(nullptr);
-    engine::Input::Reset();
-    SetScreen(1080, 1920);
   }
 
   // Instantiates a template at the scene root with its lifecycle.
