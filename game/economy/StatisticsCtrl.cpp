@@ -10,7 +10,7 @@
 
 ENGINE_REGISTER_COMPONENT(StatisticsCtrl, BaseBehaviour) {}
 
-engine::Ref<StatisticsCtrl> StatisticsCtrl::instance;
+engine::SceneSingleton<StatisticsCtrl> StatisticsCtrl::instance;
 
 namespace {
 int OneMore(int count) { return count < std::numeric_limits<int32_t>::max() ? count + 1 : count; }

@@ -16,6 +16,7 @@
 #include <array>
 #include <cstddef>
 
+#include "engine/core/SceneSingleton.h"
 #include "engine/core/Handle.h"
 #include "game/base/BaseBehaviour.h"
 
@@ -48,7 +49,7 @@ class StatisticsCtrl : public BaseBehaviour {
   void Pace(double gold);
   void EndSecond();
 
-  static engine::Ref<StatisticsCtrl> instance;
+  static engine::SceneSingleton<StatisticsCtrl> instance;
   std::array<double, kWindowSeconds> buckets_{};
   size_t bucket_ = 0;
   double secondClock_ = 0.0;  // real seconds into the current bucket

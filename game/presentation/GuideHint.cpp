@@ -27,7 +27,7 @@ ENGINE_REGISTER_COMPONENT(GuideHint, BaseBehaviour) {
   t.Field("hand", &GuideHint::hand).Field("bobHeight", &GuideHint::bobHeight).Field("bobPerSecond", &GuideHint::bobPerSecond);
 }
 
-engine::Ref<GuideHint> GuideHint::instance;
+engine::SceneSingleton<GuideHint> GuideHint::instance;
 
 namespace {
 constexpr double kPi = 3.14159265358979323846;

@@ -17,6 +17,7 @@
 // The hand is a UI image of the overlay canvas (drawn over the world and every popup; it takes no
 // presses, so a tap on the pointed thing reaches it). Its fingertip is the pivot; it rests on the
 // target's centre and rises by up to `bobHeight` world units, `bobPerSecond` times a second.
+#include "engine/core/SceneSingleton.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "game/base/BaseBehaviour.h"
@@ -43,7 +44,7 @@ class GuideHint : public BaseBehaviour {
   engine::SceneObject* Hand() const { return hand.Get(); }
 
  private:
-  static engine::Ref<GuideHint> instance;
+  static engine::SceneSingleton<GuideHint> instance;
 
   // The step due now and the object it points at (nullptr: none).
   GuideStep Decide(engine::SceneObject*& target);
