@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/content/LoadContext.h"
+#include "engine/core/CloneContext.h"
 #include "engine/core/Log.h"
 #include "engine/core/ObjectFactory.h"
 

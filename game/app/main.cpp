@@ -7,6 +7,7 @@
 #include "engine/backends/sdl/DesktopHost.h"
 #include "game/app/FlagCheck.h"
 #include "game/app/GameHost.h"
+#include "game/app/GameTypes.h"
 
 namespace {
 
@@ -32,6 +33,7 @@ int RunInWindow(const HostOptions& options, engine::Scene& scene, const std::fun
 }  // namespace
 
 int main(int argc, char** argv) {
+  RegisterGameTypes();
   HostOptions options;
   CLI::App app{"Snack Town — an idle restaurant game.\n"
                "Without options it opens the game window on your saved progress."};

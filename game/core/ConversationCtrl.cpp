@@ -1,6 +1,6 @@
 #include "game/core/ConversationCtrl.h"
 
-#include "engine/content/FieldTraits.h"
+#include "engine/core/Fields.h"
 
 ENGINE_REGISTER_COMPONENT(ConversationCtrl, BaseBehaviour) {
   t.Field("text", &ConversationCtrl::text).Field("vector", &ConversationCtrl::vector);

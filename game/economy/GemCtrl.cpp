@@ -1,7 +1,7 @@
 #include "game/economy/GemCtrl.h"
 
-#include "engine/content/FieldTraits.h"
 #include "engine/core/Application.h"
+#include "engine/core/Fields.h"
 #include "game/data/Prefs.h"
 #include "game/presentation/CollectGemSpawner.h"
 

@@ -1,10 +1,10 @@
 #include "game/economy/GoldCtrl.h"
 
-#include "engine/content/FieldTraits.h"
 #include "engine/core/Application.h"
+#include "engine/core/Fields.h"
 #include "game/data/Prefs.h"
-#include "game/presentation/CollectGoldSpawner.h"
 #include "game/data/Rounding.h"
+#include "game/presentation/CollectGoldSpawner.h"
 
 ENGINE_REGISTER_COMPONENT(GoldCtrl, BaseBehaviour) {}
 

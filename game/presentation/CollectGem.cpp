@@ -1,6 +1,6 @@
 #include "game/presentation/CollectGem.h"
 
-#include "engine/content/FieldTraits.h"
+#include "engine/core/Fields.h"
 #include "engine/core/Scene.h"
 #include "engine/tween/Tweens.h"
 

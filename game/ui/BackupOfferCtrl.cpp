@@ -1,7 +1,7 @@
 #include "game/ui/BackupOfferCtrl.h"
 
-#include "engine/content/FieldTraits.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Fields.h"
 #include "engine/store/StoreBackup.h"
 #include "game/presentation/TapToPlayButton.h"
 #include "game/ui/BackupPopup.h"

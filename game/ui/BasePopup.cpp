@@ -1,6 +1,6 @@
 #include "game/ui/BasePopup.h"
 
-#include "engine/content/FieldTraits.h"
+#include "engine/core/Fields.h"
 
 ENGINE_REGISTER_COMPONENT(BasePopup, BaseBehaviour) { t.Field("anim", &BasePopup::anim); }
 

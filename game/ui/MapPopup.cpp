@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/content/FieldTraits.h"
+#include "engine/core/Fields.h"
 #include "game/data/Prefs.h"
 
 ENGINE_REGISTER_COMPONENT(MapPopup, BasePopup) {

@@ -1,6 +1,6 @@
 #include "game/ui/RenovatePopup.h"
 
-#include "engine/content/FieldTraits.h"
+#include "engine/core/Fields.h"
 #include "game/data/CitySO.h"
 #include "game/data/NumberFormat.h"
 #include "game/data/Prefs.h"

@@ -1,6 +1,6 @@
 #include "game/ui/UpgradeDishButton.h"
 
-#include "engine/content/FieldTraits.h"
+#include "engine/core/Fields.h"
 #include "game/presentation/UpgradeDishEffectSpawner.h"
 #include "game/presentation/VibrationUtils.h"
 #include "game/ui/UIDishInfo.h"

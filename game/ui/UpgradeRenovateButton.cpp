@@ -1,6 +1,6 @@
 #include "game/ui/UpgradeRenovateButton.h"
 
-#include "engine/content/FieldTraits.h"
+#include "engine/core/Fields.h"
 #include "game/core/GameManager.h"
 #include "game/presentation/VibrationUtils.h"
 #include "game/ui/PopupManager.h"

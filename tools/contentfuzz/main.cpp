@@ -32,6 +32,7 @@
 #include "engine/content/Template.h"
 #include "game/app/FlagCheck.h"
 #include "game/app/GameHost.h"
+#include "game/app/GameTypes.h"
 #include "game/data/CitySO.h"
 #include "game/data/RestaurantSO.h"
 #include "game/data/UpgradeSO.h"
@@ -136,6 +137,7 @@ struct Worker {
 }  // namespace
 
 int main(int argc, char** argv) {
+  RegisterGameTypes();
   Options o;
   CLI::App app{"contentfuzz: content mutants must be refused with a message or be playable"};
   app.add_option("--content-dir", o.contentDir, "Folder of the game content (default: the game's own)")

@@ -28,6 +28,7 @@
 #include "engine/input/Input.h"
 #include "engine/store/MemoryStore.h"
 #include "game/app/FlagCheck.h"
+#include "game/app/GameTypes.h"
 #include "game/data/CitySO.h"
 #include "game/data/Prefs.h"
 #include "game/data/RestaurantSO.h"
@@ -165,6 +166,7 @@ int Run(const Options& o) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  RegisterGameTypes();
   Options o;
   CLI::App app{"Runs one restaurant for a while and saves what the camera sees at a few heights."};
   app.add_option("--content-dir", o.contentDir, "Content folder (default: content)")->check(FlagCheck::NotEmpty("a folder"));

@@ -35,6 +35,7 @@
 #include "engine/store/SqliteStore.h"
 #include "game/app/Autoplayer.h"
 #include "game/app/GameHost.h"
+#include "game/app/GameTypes.h"
 #include "game/core/GameManager.h"
 #include "game/data/Prefs.h"
 #include "game/economy/VaultCtrl.h"
@@ -221,6 +222,7 @@ std::string Differences(const engine::SqliteStore& store, const Entries& model, 
 }  // namespace
 
 int main(int argc, char** argv) {
+  RegisterGameTypes();
   CLI::App app{"Kills the real game (autoplayer playing) at random moments and checks every saved value."};
   int rounds = 300;
   uint64_t seed = 0;

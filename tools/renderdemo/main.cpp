@@ -33,6 +33,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Text.h"
 #include "game/app/FlagCheck.h"
+#include "game/app/GameTypes.h"
 #include "tools/renderdemo/PixelCheck.h"
 
 namespace fs = std::filesystem;
@@ -367,6 +368,7 @@ class Demo {
 }  // namespace
 
 int main(int argc, char** argv) {
+  RegisterGameTypes();
   Args args;
   if (!ParseArgs(argc, argv, args)) return 2;
   engine::sdl::DesktopHost host(args.host);

@@ -31,6 +31,7 @@
 #include "engine/ui/TouchCamera.h"
 #include "game/app/FlagCheck.h"
 #include "game/app/GameHost.h"
+#include "game/app/GameTypes.h"
 #include "game/core/GameManager.h"
 #include "game/core/RestaurantCtrl.h"
 #include "game/data/CitySO.h"
@@ -198,6 +199,7 @@ void MoveCamera(float y) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  RegisterGameTypes();
   CLI::App app{"rewardshots: the game with one screen up, for screenshots"};
   Options o;
   float cameraY = 0.0f;

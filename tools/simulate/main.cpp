@@ -10,11 +10,13 @@
 #include <limits>
 
 #include "game/app/FlagCheck.h"
+#include "game/app/GameTypes.h"
 #include "tools/simulate/CurveFiles.h"
 #include "tools/simulate/Simulation.h"
 #include "tools/simulate/SimulationReport.h"
 
 int main(int argc, char** argv) {
+  RegisterGameTypes();
   SimulationOptions options;
   std::string csvPath = "simulation.csv";
   std::string svgPath = "simulation.svg";

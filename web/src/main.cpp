@@ -21,6 +21,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/store/KeyValueStore.h"
 #include "game/app/AutoplayerEyes.h"
+#include "game/app/GameTypes.h"
 #include "game/core/RestaurantCtrl.h"
 #include "game/economy/DishCtrl.h"
 #include "game/economy/MenuCtrl.h"
@@ -203,6 +204,7 @@ EMSCRIPTEN_KEEPALIVE const char* snack_web_status() {
 }
 
 int main() {
+  RegisterGameTypes();
   engine::Application::SetPlatform(std::make_unique<engine::web::WebPlatform>());
   HostOptions options;
   options.contentDir = "/content";

@@ -1,0 +1,14 @@
+// The unit tests' main: as the host does before it loads content, every class that content names is
+// registered (the engine's and the game's lists, and the classes the tests define) before any test runs.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "game/app/GameTypes.h"
+#include "tests/TestTypes.h"
+
+int main(int argc, char** argv) {
+  RegisterGameTypes();
+  RegisterTestTypes();
+  ::testing::InitGoogleMock(&argc, argv);
+  return RUN_ALL_TESTS();
+}
