@@ -34,6 +34,8 @@ target_include_directories(engine PUBLIC ${CMAKE_SOURCE_DIR})
 target_link_libraries(engine PUBLIC web_deps)
 target_compile_definitions(engine PUBLIC SNACK_VERSION="${PROJECT_VERSION}" SNACK_SOURCE_DIR="/")
 
+# Every game layer in one library here (the desktop build links them one by one and checks their order),
+# game/autoplayer too: the page's test hook (snack_web_query) finds what to tap with AutoplayerEyes.
 file(GLOB_RECURSE GAME_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/game/*.cpp)
 list(FILTER GAME_SOURCES EXCLUDE REGEX "/game/app/main\\.cpp$")
 add_library(game STATIC ${GAME_SOURCES})

@@ -4,7 +4,7 @@
 #include "engine/core/Fields.h"
 #include "game/data/Prefs.h"
 #include "game/data/Rounding.h"
-#include "game/presentation/CollectGoldSpawner.h"
+#include "game/effects/CollectGoldSpawner.h"
 
 ENGINE_REGISTER_COMPONENT(GoldCtrl, BaseBehaviour) {}
 

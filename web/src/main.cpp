@@ -14,21 +14,21 @@
 #include <string>
 
 #include "engine/backends/web/WebHost.h"
+#include "engine/backends/web/WebPlatform.h"
+#include "engine/core/Application.h"
 #include "engine/core/Enum.h"
-#include "engine/physics/Collider2D.h"
-#include "engine/render/Camera.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/render/Camera.h"
 #include "engine/store/KeyValueStore.h"
-#include "game/app/AutoplayerEyes.h"
+#include "game/app/GameHost.h"
 #include "game/app/GameTypes.h"
+#include "game/autoplayer/AutoplayerEyes.h"
 #include "game/core/RestaurantCtrl.h"
 #include "game/economy/DishCtrl.h"
 #include "game/economy/MenuCtrl.h"
 #include "game/ui/BasePopup.h"
-#include "engine/backends/web/WebPlatform.h"
-#include "engine/core/Application.h"
-#include "game/app/GameHost.h"
 #include "game/ui/PopupManager.h"
 
 namespace {

@@ -1,5 +1,6 @@
 // The type lists: every class with a registration in the engine's and the game's sources is named by a
-// list that RegisterGameTypes calls, under its category, and calling the lists again adds nothing.
+// list that RegisterGameTypes calls, under its category; calling the lists again adds nothing; and the
+// lists put in place what the layers used to from static objects.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,6 +12,7 @@
 
 #include "engine/core/Reflection.h"
 #include "game/app/GameTypes.h"
+#include "game/base/GameScreens.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -70,6 +72,13 @@ TEST(GameTypesTest, RegisteringAgainAddsNothing) {
   RegisterGameTypes();
   EXPECT_EQ(engine::TypeRegistry::Get().All().size(), count);
   EXPECT_EQ(engine::TypeRegistry::Get().Find("Button"), button);
+}
+
+// The play layer reaches the screens only through GameScreens; without the screens' side in place the
+// restaurant never opens its popups and the autoplayer stalls.
+TEST(GameTypesTest, TheScreensSideOfGameScreensIsInPlace) {
+  RegisterGameTypes();
+  EXPECT_NE(GameScreens::Current(), nullptr);
 }
 
 }  // namespace
