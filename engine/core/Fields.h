@@ -48,11 +48,18 @@ struct DescribeField {
   static_assert(sizeof(F) == 0, "this field type cannot be registered (see engine/core/Fields.h)");
 };
 
-template <class T>
-FieldType Exactly(FieldKind kind, const char* expected) {
+inline FieldType Described(FieldKind kind, const char* expected, std::type_index target = typeid(void)) {
   FieldType t;
   t.kind = kind;
   t.expected = expected;
+  t.target = target;
+  return t;
+}
+
+// A field of exactly the type T, copied by assignment.
+template <class T>
+FieldType Exactly(FieldKind kind, const char* expected) {
+  FieldType t = Described(kind, expected);
   t.assign = &AssignAs<T>;
   return t;
 }
@@ -150,9 +157,7 @@ const FieldType& FieldTypeOf();
 template <class T>
 struct DescribeField<std::vector<T>> {
   static FieldType Make() {
-    FieldType t;
-    t.kind = FieldKind::List;
-    t.expected = "a list";
+    FieldType t = Described(FieldKind::List, "a list");
     t.element = &FieldTypeOf<T>();
     if constexpr (std::is_copy_assignable_v<T>) t.assign = &AssignAs<std::vector<T>>;
     t.count = [](const void* field) { return static_cast<const std::vector<T>*>(field)->size(); };
@@ -169,10 +174,7 @@ template <class T>
            requires(T* p) { EngineIsReflected(p); }
 struct DescribeField<T> {
   static FieldType Make() {
-    FieldType t;
-    t.kind = FieldKind::Record;
-    t.expected = "an object";
-    t.target = std::type_index(typeid(T));
+    FieldType t = Described(FieldKind::Record, "an object", typeid(T));
     if constexpr (std::is_copy_assignable_v<T>) t.assign = &AssignAs<T>;
     return t;
   }
@@ -182,13 +184,11 @@ struct DescribeField<T> {
 template <class T>
 struct DescribeField<std::unique_ptr<T>> {
   static FieldType Make() {
-    FieldType t;
-    t.kind = FieldKind::OwnedRecord;
-    t.expected = "an object (with an optional \"class\")";
-    t.target = std::type_index(typeid(T));
-    t.get = [](const void* field) -> const void* { return static_cast<const std::unique_ptr<T>*>(field)->get(); };
-    t.set = [](void* field, void* target) { static_cast<std::unique_ptr<T>*>(field)->reset(static_cast<T*>(target)); };
-    t.dynamicType = [](const void* field) { return std::type_index(typeid(**static_cast<const std::unique_ptr<T>*>(field))); };
+    using Owner = std::unique_ptr<T>;
+    FieldType t = Described(FieldKind::OwnedRecord, "an object (with an optional \"class\")", typeid(T));
+    t.get = [](const void* field) -> const void* { return static_cast<const Owner*>(field)->get(); };
+    t.set = [](void* field, void* target) { static_cast<Owner*>(field)->reset(static_cast<T*>(target)); };
+    t.dynamicType = [](const void* field) { return std::type_index(typeid(**static_cast<const Owner*>(field))); };
     return t;
   }
 };
