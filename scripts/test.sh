@@ -5,6 +5,10 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/scripts/build.sh"
 cd "$root/build"
 ctest --output-on-failure -j "$(nproc)" "$@"
+# The checked leg: checked + sanitized build in build-checked/, the same tests (SNACK_TEST_CHECKED=0 skips).
+if [[ "${SNACK_TEST_CHECKED:-1}" == 1 ]]; then
+  "$root/scripts/test-sanitized.sh" "$@"
+fi
 # The browser build and its tests in Debian's chromium (scripts/test-web.sh); on when SNACK_TEST_WEB=1.
 if [[ "${SNACK_TEST_WEB:-0}" == 1 ]]; then
   "$root/scripts/test-web.sh"
