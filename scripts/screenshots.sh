@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Takes the game's screenshots: for each state (the loading screen, the first restaurant, its upgrade
 # screen and dish panel, the vault, the renovation screen, a two-kind restaurant, the settings and the
-# backup and import screens, a toast over the vault, a star bought on the dish panel, the shop) the real
+# backup and import screens, a toast over the vault, a star bought on the dish panel, the shop, x10 on
+# the dish panel, the statistics, the credits, the shop after the daily gift) the real
 # game runs in its window on a virtual 1080 x 1920 display, on a save prepared for that state in a
 # temporary folder, is driven there by touches, and the window is saved as PNG into docs/screenshots/.
 #

@@ -27,8 +27,8 @@ chars="$tmp/chars.txt"
   printf '%s' ' !"#$%&'"'"'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\]^_`abcdefghijklmnopqrstuvwxyz{|}~'
   # Every character in the content's text (labels, names, captions), whatever the script.
   find "$root/content" -name '*.json' -print0 | xargs -0 cat
-  # Symbols the number formatting writes: infinity, the multiplication sign, ellipsis.
-  printf '\u221E\u00D7\u2026\u2212\u00B7'
+  # Symbols the code writes: infinity, the multiplication sign, ellipsis, the dish panel's star.
+  printf '\u221E\u00D7\u2026\u2212\u00B7\u2605'
 } > "$chars"
 for f in DejaVuSans-Bold.ttf DejaVuSans.ttf; do
   pyftsubset "/usr/share/fonts/truetype/dejavu/$f" --text-file="$chars" --output-file="$fonts/$f" \

@@ -15,6 +15,19 @@ std::unique_ptr<Platform>& PlatformSlot() {
 }  // namespace
 
 Event<bool> Application::OnFocusChanged;
+Event<> Application::OnBack;
+
+namespace {
+bool g_quitRequested = false;
+}  // namespace
+
+void Application::PressBack() { OnBack.Raise(); }
+void Application::RequestQuit() { g_quitRequested = true; }
+bool Application::TakeQuitRequest() {
+  const bool asked = g_quitRequested;
+  g_quitRequested = false;
+  return asked;
+}
 
 void Platform::OpenStorePage(std::string_view appIdentifier) {
   LogInfo("Store page requested for " + std::string(appIdentifier) + " (no store on this platform)");

@@ -21,6 +21,8 @@ class Platform {
   // Whether this device can vibrate at all (the settings screen says so where it cannot). The plain
   // platform, the desktop's, cannot; the headless RecordingPlatform can and counts the pulses.
   virtual bool SupportsVibration() const { return false; }
+  // Whether the game may end itself (a desktop window, a phone app); a web page may not.
+  virtual bool CanQuit() const { return true; }
   virtual void Vibrate() {}
   // Manifest metadata; an absent key reads empty / false.
   virtual std::string GetMetadata(std::string_view key) const;
@@ -60,6 +62,15 @@ class Application {
   // launch notification when `force` is set).
   static void SetFocus(bool focused, bool force = false);
 
+  // Back: the desktop's Escape, a phone's back gesture, the browser's back. Hosts call PressBack()
+  // between frames; the game answers OnBack (it closes its top screen, or asks before leaving).
+  static Event<> OnBack;
+  static void PressBack();
+  // The game asks to end, after the player confirmed. A host that can end polls TakeQuitRequest()
+  // between frames and closes as its window's close button would; one that cannot (a web page,
+  // Platform::CanQuit() false) never asks.
+  static void RequestQuit();
+  static bool TakeQuitRequest();
   static Platform& GetPlatform();
   static void SetPlatform(std::unique_ptr<Platform> platform);
 };

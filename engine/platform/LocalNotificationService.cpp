@@ -48,7 +48,22 @@ int32_t LocalNotificationService::SendNotification(const LocalNotification& noti
   return id;
 }
 
+void LocalNotificationService::CancelNotification(int32_t id) {
+  const bool known = std::any_of(sent_.begin(), sent_.end(), [&](const Sent& s) { return s.id == id; });
+  if (!known || std::find(cancelled_.begin(), cancelled_.end(), id) != cancelled_.end()) return;
+  cancelled_.push_back(id);
+  LogInfo("notifications: " + std::to_string(id) + " cancelled");
+}
+
+std::vector<LocalNotificationService::Sent> LocalNotificationService::Scheduled() const {
+  std::vector<Sent> out;
+  for (const Sent& s : sent_)
+    if (std::find(cancelled_.begin(), cancelled_.end(), s.id) == cancelled_.end()) out.push_back(s);
+  return out;
+}
+
 void LocalNotificationService::Clear() {
+  cancelled_.clear();
   pending_.clear();
   requestCount_ = 0;
   registrations_ = 0;

@@ -21,6 +21,7 @@ class LocalNotificationService : public NotificationService {
   void RegisterChannelGroup(const NotificationChannelGroup& group) override;
   void RegisterChannel(const NotificationChannel& channel) override;
   int32_t SendNotification(const LocalNotification& notification, std::string_view channelId) override;
+  void CancelNotification(int32_t id) override;
 
   void SetNextRequestStatus(PermissionStatus s) { nextRequestStatus_ = s; }
   // Answers every pending request.
@@ -30,6 +31,9 @@ class LocalNotificationService : public NotificationService {
   const std::vector<NotificationChannelGroup>& Groups() const { return groups_; }
   const std::vector<NotificationChannel>& Channels() const { return channels_; }
   const std::vector<Sent>& SentNotifications() const { return sent_; }
+  // Sent and not cancelled since.
+  std::vector<Sent> Scheduled() const;
+  const std::vector<int32_t>& CancelledIds() const { return cancelled_; }
   // Registration calls seen, replacements included (the lists above hold one entry per id).
   int RegistrationCount() const { return registrations_; }
   void Clear();
@@ -43,6 +47,7 @@ class LocalNotificationService : public NotificationService {
   std::vector<NotificationChannelGroup> groups_;
   std::vector<NotificationChannel> channels_;
   std::vector<Sent> sent_;
+  std::vector<int32_t> cancelled_;
 };
 
 }  // namespace engine

@@ -24,6 +24,8 @@ class NotificationService {
   virtual void RegisterChannel(const NotificationChannel& channel) = 0;
   // Returns the notification's id.
   virtual int32_t SendNotification(const LocalNotification& notification, std::string_view channelId) = 0;
+  // Withdraws a notification sent earlier (scheduled or shown); an unknown id is ignored.
+  virtual void CancelNotification(int32_t id) = 0;
 
   static NotificationService& Current();
   // nullptr: back to the built-in local service.

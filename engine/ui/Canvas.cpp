@@ -7,6 +7,7 @@
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Image.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Text.h"
@@ -28,6 +29,31 @@ ENGINE_REGISTER_COMPONENT(engine::Canvas, void) {
 }
 
 namespace engine {
+
+namespace {
+float textScale_ = 1.0f;
+}  // namespace
+
+float Canvas::TextScale() { return textScale_; }
+void Canvas::SetTextScale(float scale) { textScale_ = std::isfinite(scale) && scale > 0.0f ? scale : 1.0f; }
+
+float Canvas::FittedFontSize(std::string_view text, float authoredPx, bool bold, float wrapWidthPx, Vec2 box) {
+  const float wanted = authoredPx * textScale_;
+  if (wanted <= authoredPx || text.empty()) return wanted;
+  Renderer& renderer = Renderer::Current();
+  // One line is held to the box's width and height; a wrapped block (whose lines may break anew at
+  // each size, hence a few rounds) to its height.
+  float fit = wanted;
+  for (int round = 0; round < 3 && fit > authoredPx; ++round) {
+    const Vec2 size = renderer.MeasureText(text, fit, bold, wrapWidthPx);
+    float next = fit;
+    if (wrapWidthPx <= 0.0f && size.x > box.x && size.x > 0.0f) next = std::min(next, fit * box.x / size.x);
+    if (size.y > box.y && size.y > 0.0f) next = std::min(next, fit * box.y / size.y);
+    if (next >= fit) break;
+    fit = std::floor(next);
+  }
+  return std::max(authoredPx, fit);
+}
 namespace {
 
 Color Multiply(Color p, Color q) { return {p.r * q.r, p.g * q.g, p.b * q.b, p.a * q.a}; }
@@ -340,6 +366,9 @@ void Canvas::EmitGraphics(const CanvasElement& e, float s, std::vector<DrawItem>
       item.text = text->GetText();
       item.color = Multiply(text->GetColor(), e.tint);
       item.fontSize = text->FontSize() * sy * s;
+      if (textScale_ != 1.0f)
+        item.fontSize = FittedFontSize(item.text, item.fontSize, text->Bold(), text->WrapWidth() * sx * s,
+                                       {r.width * sx * s, r.height * sy * s});
       item.outlineWidth = text->OutlineWidth() * sy * s;
       item.outlineColor = text->OutlineColor();
       item.outlineColor.a *= e.tint.a;

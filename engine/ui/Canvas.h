@@ -34,6 +34,7 @@
 //
 // Ordering and invalidation: Elements() and the draw list reflect the last pass only; both hold raw
 // pointers that any change of the hierarchy invalidates.
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -96,6 +97,15 @@ class Canvas : public Component {
 
   // The RectTransform of the Canvas object (added on creation when the content has none).
   RectTransform* RootRect() const;
+
+  // The size of every canvas text relative to its authored fontSize (1 = as authored; a larger-text
+  // setting raises it). A grown label never spills out of its rectangle where the authored size did
+  // not: it grows only as far as its rectangle holds it (one line: its width; wrapped: its height),
+  // and never below the authored size. Process-wide, read when the draw list is built.
+  static float TextScale();
+  static void SetTextScale(float scale);
+  // The font size (screen px) a label of `authoredPx` is drawn at in a rectangle of `box` screen px.
+  static float FittedFontSize(std::string_view text, float authoredPx, bool bold, float wrapWidthPx, Vec2 box);
 
  private:
   struct Frame {

@@ -29,6 +29,7 @@
 #include "game/economy/GemCtrl.h"
 #include "game/economy/GoldCtrl.h"
 #include "game/economy/MenuCtrl.h"
+#include "game/economy/RenovationProgress.h"
 #include "game/economy/UpgradeCtrl.h"
 #include "game/economy/VaultCtrl.h"
 #include "game/effects/Toast.h"
@@ -200,6 +201,12 @@ bool Autoplayer::OnPopup(engine::Scene& scene, BasePopup& popup, double now) {
       }
       return ClosePopup(root);
     }
+    case PopupName::RENOVATE_CONFIRM:
+      // Only ever asked by the player's own renovate or travel tap.
+      return TapNamed(root, "ConfirmButton", "confirm the move");
+    case PopupName::MAP:
+      if (settings_.travel && TapNamed(root, "TravelButton", "travel to the next city")) return true;
+      return ClosePopup(root);
     case PopupName::VAULT:
       return OnVaultPopup(root);
     case PopupName::VAULT_DETAIL:
@@ -348,6 +355,8 @@ bool Autoplayer::AtHome(engine::Scene& scene, double now) {
   }
   if (const UpgradeCtrl* upgrades = UpgradeCtrl::Instance(); upgrades && upgrades->CanRenovate())
     if (TapHome(scene, "RenovateButton", "open the renovation")) return true;
+  if (settings_.travel && !RenovationProgress::Now().NextCity().empty())
+    if (TapHome(scene, "MapButton", "open the map to travel")) return true;
   if (FreeGemsOffered() && AdOffered(AdKind::FreeGem, now))
     if (TapHome(scene, "ShopButton", "open the shop for the daily gems")) return true;
   if (BestVaultBuy().kind != VaultBuy::Kind::None)

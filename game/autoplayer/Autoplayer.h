@@ -13,7 +13,8 @@
 //     what it has no use for;
 //   - an open dish panel: level the dish up or unlock it while that is the best buy, else close it;
 //   - the restaurant: tap investors, staff boxes and tips (looked for every `glanceSeconds`), start a
-//     boost when none runs, renovate as soon as it can, fetch the daily gems, open the vault when a
+//     boost when none runs, renovate as soon as it can (confirming the move), travel on to the next
+//     city once the map offers it (when `travel` is set), fetch the daily gems, open the vault when a
 //     gem purchase is affordable, then spend gold: a dish unlock first, else the cheapest affordable
 //     dish level-up or upgrade.
 // World objects off screen, or on it but under the overlay's bars, are brought in reach by dragging
@@ -52,6 +53,7 @@ struct AutoplayerSettings {
   bool watchAds = true;         // take the rewarded offers
   double adPatienceSeconds = 12.0;  // longest wait for an asked-for ad to pay out
   int adAttempts = 3;           // refused ads in a row after which an offer is taken without one
+  bool travel = false;          // travel on to the next city when the map offers it
 };
 
 // What the player did, by purpose (touches, not outcomes: the simulator checks outcomes itself).

@@ -6,6 +6,7 @@
 #include "game/core/DishSpawner.h"
 #include "game/economy/DishCtrl.h"
 #include "game/economy/GoldCtrl.h"
+#include "game/economy/StatisticsCtrl.h"
 #include "game/effects/GetGoldEffectSpawner.h"
 #include "game/effects/SoundManager.h"
 
@@ -160,6 +161,7 @@ void BaseStaff::HandOver() {
 void BaseStaff::DishUpDone(double price) {
   if (GetGoldEffectSpawner* effects = GetGoldEffectSpawner::Instance()) effects->Spawn(Object()->Position(), price);
   if (GoldCtrl* gold = GoldCtrl::Instance()) gold->GoldValueChange(price);
+  if (StatisticsCtrl* statistics = StatisticsCtrl::Instance()) statistics->DishServed(price);
 }
 
 void BaseStaff::Free() {

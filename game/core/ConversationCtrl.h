@@ -1,6 +1,8 @@
 #pragma once
-// A speech bubble that follows its character (0.05 below the character's position) while it has one.
+// A speech bubble that follows its character (0.05 below the character's position) while it has one,
+// risen just enough to clear the order bubbles and the speech bubbles shown before it (BubbleLayout).
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
@@ -29,4 +31,5 @@ class ConversationCtrl : public BaseBehaviour {
   engine::Ref<engine::Text> text;
   engine::ObjectRef target;
   engine::Vec3 vector{0.0f, 0.05f, 0.0f};
+  std::vector<engine::Rect> taken_;  // kept between frames: placing allocates nothing once warm
 };

@@ -11,6 +11,7 @@
 #include "game/core/TipCtrl.h"
 #include "game/core/TipSpawner.h"
 #include "game/data/Rounding.h"
+#include "game/economy/StatisticsCtrl.h"
 #include "game/economy/VaultCtrl.h"
 
 ENGINE_REGISTER_COMPONENT(CustomerCtrl, AIMove) { t.Field("skins", &CustomerCtrl::skins); }
@@ -114,6 +115,7 @@ void CustomerCtrl::ShowCustomerOrder(const std::shared_ptr<::Order>& order) {
 void CustomerCtrl::Done(double totalPrice) {
   if (::SeatPositionCtrl* seat = seatPositionCtrl.Get()) seat->SetStatus(Status::FREE);
   Tip(totalPrice);
+  if (StatisticsCtrl* statistics = StatisticsCtrl::Instance()) statistics->CustomerServed();
   ShowConversation(ConversationType::CUSTOMER_DONE);
   if (spawnPosition) {
     SetTarget(spawnPosition.Get(), [this] { LeaveDone(); });

@@ -17,6 +17,7 @@
 #include "game/core/CustomerSpawner.h"
 #include "game/core/SleepEffectSpawner.h"
 #include "game/core/StaffSpawner.h"
+#include "game/data/DisplaySettings.h"
 #include "game/data/CitySO.h"
 #include "game/data/Constant.h"
 #include "game/data/Prefs.h"
@@ -24,6 +25,7 @@
 #include "game/economy/GoldCtrl.h"
 #include "game/economy/InvestorSpawner.h"
 #include "game/economy/UpgradeCtrl.h"
+#include "game/economy/StatisticsCtrl.h"
 #include "game/economy/VaultCtrl.h"
 #include "game/effects/CookingDoneEffectSpawner.h"
 
@@ -60,6 +62,7 @@ void GameManager::OnCreated() {
   BaseBehaviour::OnCreated();
   GetScene()->SetTargetFrameRate(60);
   instance = this;
+  DisplaySettings::Apply();  // the saved notation and text size, before any amount is written
   CreateRestaurant(true);
 }
 
@@ -187,6 +190,7 @@ void GameManager::Renovate() {
     Prefs::SetCity(city + 1);
     Prefs::SetRestaurant(0);
   }
+  if (StatisticsCtrl* statistics = StatisticsCtrl::Instance()) statistics->Renovated();
   store.HoldChanges(false);
   Schedule(0.5, [this] { DestroyRestaurant(); });
   Schedule(1.0, [this] { CreateNewRestaurant(); });

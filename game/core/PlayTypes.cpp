@@ -43,6 +43,7 @@
 #include "game/economy/InvestorSpawner.h"
 #include "game/economy/MenuCtrl.h"
 #include "game/economy/OfflineCtrl.h"
+#include "game/economy/StatisticsCtrl.h"
 #include "game/economy/UpgradeCtrl.h"
 #include "game/economy/VaultCtrl.h"
 
@@ -89,6 +90,7 @@ void RegisterPlayTypes() {
   engine::RegisterClass<InvestorSpawner>();
   engine::RegisterClass<MenuCtrl>();
   engine::RegisterClass<OfflineCtrl>();
+  engine::RegisterClass<StatisticsCtrl>();
   engine::RegisterClass<UpgradeCtrl>();
   engine::RegisterClass<VaultCtrl>();
   OfflineCtrl::RegisterContentRules();

@@ -53,7 +53,35 @@ bool ScaleAtOnce(double value, int& n, double& shown) {
 
 const std::array<std::string, NumberFormat::kSuffixCount>& NumberFormat::Formats() { return BuildOnce(); }
 
+namespace {
+NumberFormat::Notation notation_ = NumberFormat::Notation::SUFFIXES;
+}  // namespace
+
+NumberFormat::Notation NumberFormat::CurrentNotation() { return notation_; }
+void NumberFormat::SetNotation(Notation notation) { notation_ = notation; }
+
+std::string NumberFormat::FormatScientific(double value) {
+  const char separator = NumberText::DisplayDecimalSeparator();
+  if (!(value >= 1000)) return NumberText::Double(value, separator);
+  if (!std::isfinite(value)) return "\u221E";
+  int exponent = static_cast<int>(std::floor(std::log10(value)));
+  auto power = [](int e) { return std::strtod(("1e" + std::to_string(e)).c_str(), nullptr); };
+  double mantissa = value / power(exponent);
+  if (mantissa < 1.0) mantissa = value / power(--exponent);  // log10 a hair under a whole power
+  if (mantissa >= 10.0) mantissa = value / power(++exponent);
+  double hundredths = Rounding::HalfEven(mantissa * 100.0);
+  if (hundredths >= 1000.0) {
+    hundredths = 100.0;
+    ++exponent;
+  }
+  return NumberText::Double(hundredths / 100.0, separator) + "e" + std::to_string(exponent);
+}
+
 std::string NumberFormat::Format(double value) {
+  return notation_ == Notation::SCIENTIFIC ? FormatScientific(value) : FormatSuffixes(value);
+}
+
+std::string NumberFormat::FormatSuffixes(double value) {
   const char separator = NumberText::DisplayDecimalSeparator();
   // Written so that NaN takes this branch too.
   if (!(value >= 1000)) return NumberText::Double(value, separator);

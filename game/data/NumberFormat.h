@@ -10,6 +10,11 @@
 //   itself divides to just below 1000 and shows 1000cz) and +infinity show "∞", the default text of
 //   infinity, so every amount too large to name reads alike.
 //
+// Scientific notation (the player's setting, SetNotation): amounts of 1000 or more show three
+// significant digits and a power of ten instead, rounded half to even: 1000 -> 1e3, 1500 -> 1.5e3,
+// 12345 -> 1.23e4, 999999 -> 1e6 (the rounding carries into the power), 10^246 -> 1e246; below 1000
+// and for infinity the text is the same in both notations.
+//
 // The decimal separator is the display culture's (NumberText::DisplayDecimalSeparator). The suffix
 // table is built once, on first use. Main thread only (the table itself is safe to read anywhere).
 #include <array>
@@ -19,7 +24,15 @@ class NumberFormat {
  public:
   static constexpr int kSuffixCount = 83;
 
+  enum class Notation { SUFFIXES, SCIENTIFIC };
+
+  // In the current notation.
   static std::string Format(double value);
+  static std::string FormatSuffixes(double value);
+  static std::string FormatScientific(double value);
+  // The notation Format uses, for every amount the game shows; SUFFIXES until set.
+  static Notation CurrentNotation();
+  static void SetNotation(Notation notation);
 
   // "", "K", "M", "B", "T", "aa" … "az", "ba" … "bz", "ca" … "cz"; index i stands for 1000^i.
   static const std::array<std::string, kSuffixCount>& Formats();

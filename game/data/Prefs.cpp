@@ -113,6 +113,32 @@ void Prefs::SetRestaurantName(std::string_view value) {
   Store().Save();
 }
 
+int Prefs::NumberNotation() {
+  return InRange(NUMBER_NOTATION, Store().GetInt(NUMBER_NOTATION, 0), 0, 1, 0, "0 (suffixes) or 1 (scientific)");
+}
+void Prefs::SetNumberNotation(int value) { SaveInt(NUMBER_NOTATION, value); }
+int Prefs::TextSize() { return InRange(TEXT_SIZE, Store().GetInt(TEXT_SIZE, 0), 0, 1, 0, "0 (normal) or 1 (large)"); }
+void Prefs::SetTextSize(int value) { SaveInt(TEXT_SIZE, value); }
+
+namespace {
+int Count(std::string_view key) {
+  return InRange<int32_t>(key, Store().GetInt(key, 0), 0, std::numeric_limits<int32_t>::max(), 0, "a count of 0 or more");
+}
+}  // namespace
+
+double Prefs::StatGoldEarned() { return Amount(STAT_GOLD_EARNED, 0); }
+void Prefs::SetStatGoldEarned(double value) { SaveDouble(STAT_GOLD_EARNED, value); }
+int Prefs::StatDishesServed() { return Count(STAT_DISHES_SERVED); }
+void Prefs::SetStatDishesServed(int value) { SaveInt(STAT_DISHES_SERVED, value); }
+int Prefs::StatCustomers() { return Count(STAT_CUSTOMERS); }
+void Prefs::SetStatCustomers(int value) { SaveInt(STAT_CUSTOMERS, value); }
+int Prefs::StatRenovations() { return Count(STAT_RENOVATIONS); }
+void Prefs::SetStatRenovations(int value) { SaveInt(STAT_RENOVATIONS, value); }
+double Prefs::StatTimePlayed() { return Amount(STAT_TIME_PLAYED, 0); }
+void Prefs::SetStatTimePlayed(double value) { SaveDouble(STAT_TIME_PLAYED, value); }
+double Prefs::StatBestGoldPerMinute() { return Amount(STAT_BEST_GOLD_PER_MINUTE, 0); }
+void Prefs::SetStatBestGoldPerMinute(double value) { SaveDouble(STAT_BEST_GOLD_PER_MINUTE, value); }
+
 std::string Prefs::LevelDishKey(DishType dishType) {
   return TextFormat::Format("{0}_{1}", {LEVEL_DISH, engine::EnumName(dishType)});
 }

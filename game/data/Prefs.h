@@ -45,6 +45,14 @@ class Prefs {
   static constexpr std::string_view TUTORIAL_VAULT = "TUTORIAL_VAULT";
   static constexpr std::string_view OPEN_RESTAURANT = "OPEN_RESTAURANT";
   static constexpr std::string_view IS_RATE = "IS_RATE";
+  static constexpr std::string_view NUMBER_NOTATION = "NUMBER_NOTATION";
+  static constexpr std::string_view TEXT_SIZE = "TEXT_SIZE";
+  static constexpr std::string_view STAT_GOLD_EARNED = "STAT_GOLD_EARNED";
+  static constexpr std::string_view STAT_DISHES_SERVED = "STAT_DISHES_SERVED";
+  static constexpr std::string_view STAT_CUSTOMERS = "STAT_CUSTOMERS";
+  static constexpr std::string_view STAT_RENOVATIONS = "STAT_RENOVATIONS";
+  static constexpr std::string_view STAT_TIME_PLAYED = "STAT_TIME_PLAYED";
+  static constexpr std::string_view STAT_BEST_GOLD_PER_MINUTE = "STAT_BEST_GOLD_PER_MINUTE";
 
   // Settings and flags (music, effects and vibration default on; the rest off).
   static bool IsMusicOn();
@@ -91,6 +99,28 @@ class Prefs {
   static void SetRestaurant(int value);
   static std::string RestaurantName();
   static void SetRestaurantName(std::string_view value);
+
+  // Display settings: 0 = suffixes (1.5K), 1 = scientific (1.5e3); text size 0 = normal, 1 = large.
+  // Absent (older saves) or out of range: 0.
+  static int NumberNotation();
+  static void SetNumberNotation(int value);
+  static int TextSize();
+  static void SetTextSize(int value);
+
+  // Lifetime statistics, never reset (renovation keeps them); absent in older saves: 0. Gold, seconds
+  // and the best pace are double texts like Gold; the counts are integers and stop at 2^31 - 1.
+  static double StatGoldEarned();
+  static void SetStatGoldEarned(double value);
+  static int StatDishesServed();
+  static void SetStatDishesServed(int value);
+  static int StatCustomers();
+  static void SetStatCustomers(int value);
+  static int StatRenovations();
+  static void SetStatRenovations(int value);
+  static double StatTimePlayed();  // seconds
+  static void SetStatTimePlayed(double value);
+  static double StatBestGoldPerMinute();
+  static void SetStatBestGoldPerMinute(double value);
 
   // -1 = locked, 0 = unlocked at the first level. A value outside DishType reads -1 and is not written.
   static int GetLeveDish(DishType dishType);

@@ -116,6 +116,14 @@ std::optional<Rule> RuleFor(std::string_view key) {
       {Prefs::CITY, {Kind::Int, 0, 1000}},
       {Prefs::RESTAURANT, {Kind::Int, 0, 1000}},
       {Prefs::RESTAURANT_NAME, {Kind::String, 0, 0}},
+      {Prefs::NUMBER_NOTATION, {Kind::Int, 0, 1}},
+      {Prefs::TEXT_SIZE, {Kind::Int, 0, 1}},
+      {Prefs::STAT_GOLD_EARNED, kAmount},
+      {Prefs::STAT_DISHES_SERVED, {Kind::Int, 0, kMaxInt}},
+      {Prefs::STAT_CUSTOMERS, {Kind::Int, 0, kMaxInt}},
+      {Prefs::STAT_RENOVATIONS, {Kind::Int, 0, kMaxInt}},
+      {Prefs::STAT_TIME_PLAYED, kAmount},
+      {Prefs::STAT_BEST_GOLD_PER_MINUTE, kAmount},
   };
   for (const Fixed& f : kFixed)
     if (f.key == key) return f.rule;

@@ -18,4 +18,8 @@ class TimeUtils {
 
   // Hours and minutes of `minute` minutes: 240 -> "4h", 95 -> "1h35m", 5 -> "5m", 0 -> "".
   static std::string ConvertTimeOffline(int minute);
+
+  // A duration in its two largest units, whole seconds: 45 -> "45s", 725 -> "12m 05s",
+  // 11220 -> "3h 07m", 187200 -> "2d 4h"; 0, negatives and NaN -> "0s".
+  static std::string ConvertDuration(double seconds);
 };

@@ -23,6 +23,7 @@ ENGINE_REGISTER_COMPONENT(DishCtrl, BaseBehaviour) {
       .Field("unlockPrice", &DishCtrl::unlockPrice)
       .Field("cookingTime", &DishCtrl::cookingTime)
       .Field("dishSprite", &DishCtrl::dishSprite)
+      .Field("dishName", &DishCtrl::dishName)
       .Field("level", &DishCtrl::level)
       .Field("starSO", &DishCtrl::starSO)
       .Field("dish", &DishCtrl::dish)
@@ -69,6 +70,7 @@ void DishCtrl::SetValue(const ::Dish& definition) {
   unlockPrice = definition.UnlockPrice();
   cookingTime = definition.CookingTime();
   dishSprite = definition.DishSprite();
+  dishName = definition.DishName();
   if (engine::SceneObject* picture = FindChildByName("Sprite"))
     if (auto* renderer = picture->GetComponent<engine::SpriteRenderer>()) renderer->SetSprite(dishSprite);
 }
@@ -99,7 +101,7 @@ bool DishCtrl::Upgrade() {
   price = Rounding::HalfEven(price * kMultiPrice) + 1.0;
   const bool star = starSO && starSO->IsX2Profit(level);
   if (star) price *= 2.0;
-  upgradePrice = Rounding::HalfEven(upgradePrice * kMultiUpgrade) + 1.0;
+  upgradePrice = NextUpgradePrice(upgradePrice);
   if (level == Constant::UNLOCK_MACHINE_2 || level == Constant::UNLOCK_MACHINE_3)
     if (::CookingPositionCtrl* machines = cookingPositionCtrl.Get()) machines->UnlockPosition();
   SaveLevel();
@@ -107,12 +109,15 @@ bool DishCtrl::Upgrade() {
   return star;
 }
 
-bool DishCtrl::IsMaxLevel() const {
+double DishCtrl::NextUpgradePrice(double cost) { return Rounding::HalfEven(cost * kMultiUpgrade) + 1.0; }
+
+int32_t DishCtrl::TopLevel() const {
   const RestaurantCtrl* restaurant = RestaurantCtrl::Instance();
   const ::RestaurantSO* definition = restaurant ? restaurant->RestaurantSO() : nullptr;
-  if (!definition) return true;
-  return level >= definition->DishMaxLevel() - 1;
+  return definition ? definition->DishMaxLevel() - 1 : -1;
 }
+
+bool DishCtrl::IsMaxLevel() const { return level >= TopLevel(); }
 
 double DishCtrl::GetPrice() const {
   const BoostCtrl* boost = BoostCtrl::Instance();

@@ -15,6 +15,7 @@
 // controller replays bought upgrades after the restaurant is built.
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "engine/core/Handle.h"
 #include "game/base/BaseBehaviour.h"
@@ -54,9 +55,14 @@ class DishCtrl : public BaseBehaviour {
   // level; hides the upgrade marker once at the maximum. Returns whether the new level is a star
   // level (its price was doubled).
   bool Upgrade();
+  // The level-up cost after one paying `cost`: round(cost × 1.2000000476837158) + 1 (Upgrade's rule;
+  // the bulk purchase prices its levels with it).
+  static double NextUpgradePrice(double cost);
   // level >= dishMaxLevel - 1 of the current restaurant's definition (true without a restaurant, so
   // nothing can be levelled up then).
   bool IsMaxLevel() const;
+  // The highest stored level: dishMaxLevel - 1 of the current restaurant's definition (-1 without one).
+  int32_t TopLevel() const;
   // The gold one served dish earns now: round(price × multiProfit × boost), in double, where boost
   // is BoostCtrl::GetBoost() (2 without a timed boost, and 2 when there is no boost controller).
   double GetPrice() const;
@@ -85,6 +91,8 @@ class DishCtrl : public BaseBehaviour {
   void SetDishType(::DishType v) { dishType = v; }
   float CookingTime() const { return cookingTime; }
   void SetCookingTime(float v) { cookingTime = v; }
+  // The definition's name for players ("Orange Juice").
+  const std::string& DishName() const { return dishName; }
   engine::Sprite* DishSprite() const { return dishSprite; }
   void SetDishSprite(engine::Sprite* v) { dishSprite = v; }
   engine::SceneObject* Dish() const { return dish.Get(); }
@@ -104,6 +112,7 @@ class DishCtrl : public BaseBehaviour {
   double unlockPrice = 0.0;
   float cookingTime = 1.0f;
   engine::Sprite* dishSprite = nullptr;
+  std::string dishName;
   int32_t level = -1;
   ::StarSO* starSO = nullptr;
   engine::ObjectRef dish;

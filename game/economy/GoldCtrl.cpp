@@ -4,6 +4,7 @@
 #include "engine/core/Fields.h"
 #include "game/data/Prefs.h"
 #include "game/data/Rounding.h"
+#include "game/economy/StatisticsCtrl.h"
 #include "game/effects/CollectGoldSpawner.h"
 
 ENGINE_REGISTER_COMPONENT(GoldCtrl, BaseBehaviour) {}
@@ -18,8 +19,11 @@ void GoldCtrl::OnCreated() {
 }
 
 void GoldCtrl::GoldValueChange(double v) {
-  value += Rounding::HalfEven(v);
+  const double change = Rounding::HalfEven(v);
+  value += change;
   Prefs::SetGold(value);
+  if (change > 0)
+    if (StatisticsCtrl* statistics = StatisticsCtrl::Instance()) statistics->GoldEarned(change);
   if (OnGoldChanged.HasSubscribers()) OnGoldChanged.Raise(value);
 }
 

@@ -7,8 +7,10 @@
 #include "engine/content/ContentLoader.h"
 #include "engine/content/Template.h"
 #include "engine/core/Application.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Log.h"
+#include "engine/platform/NotificationService.h"
 #include "game/base/GameEvents.h"
 #include "game/base/GameScreens.h"
 #include "game/core/RestaurantCtrl.h"
@@ -101,10 +103,43 @@ void OfflineCtrl::OnDeactivated() {
 
 void OfflineCtrl::FocusChangedHandler(bool focused) {
   if (focused) {
+    CancelCapNotification();
     CheckTimeOffline();
     return;
   }
   if (Prefs::TimeOffline() == 0.0) Prefs::SetTimeOffline(TimeUtils::GetCurrentTimeSecond());
+  ScheduleCapNotification(Prefs::TimeOffline());
+}
+
+void OfflineCtrl::ScheduleCapNotification(double awaySince) {
+  CancelCapNotification();
+  const RestaurantCtrl* restaurant = RestaurantCtrl::Instance();
+  const MenuCtrl* menu = restaurant ? restaurant->MenuCtrl() : nullptr;
+  if (!menu || !(menu->GetAllProfit() > 0.0) || !(awaySince > 0.0)) return;  // nothing would pile up
+  const VaultCtrl* vault = VaultCtrl::Instance();
+  const int32_t cap = MaxTimeOfflineFor(vault ? vault->GetMultiMaxOfflineTime() : 1.0f);
+  if (cap < 1) return;
+  engine::NotificationService& notifications = engine::NotificationService::Current();
+  engine::NotificationChannel channel;
+  channel.id = kCapChannelId;
+  channel.name = "Offline earnings";
+  channel.description = "When your restaurant's offline earnings are full";
+  channel.importance = engine::NotificationImportance::Default;
+  notifications.RegisterChannel(channel);
+  engine::LocalNotification n;
+  n.title = "Your till is full!";
+  n.text = "Offline earnings have reached their limit. Come back to collect them.";
+  // The record is in the clock's seconds; the notification wants UTC: the same delay from now.
+  const double delay = awaySince + cap * 60.0 - TimeUtils::GetCurrentTimeSecond();
+  n.fireTimeUtc = engine::Clock::UtcNowSeconds() + std::max(0.0, delay);
+  n.autoCancel = true;
+  capNotificationId_ = notifications.SendNotification(n, kCapChannelId);
+}
+
+void OfflineCtrl::CancelCapNotification() {
+  if (capNotificationId_ == 0) return;
+  engine::NotificationService::Current().CancelNotification(capNotificationId_);
+  capNotificationId_ = 0;
 }
 
 void OfflineCtrl::TutorialDoneHandle() { CheckTimeOffline(); }

@@ -54,6 +54,12 @@ class OfflineCtrl : public BaseBehaviour {
   // set back), which offers nothing. The boost's countdown is charged exactly these minutes.
   static int32_t PaidMinutes(double seconds);
 
+  // The notification of a full offline pile: sent at a focus loss that starts an absence while the
+  // restaurant earns (fires when the away time reaches the cap, counted from the recorded moment),
+  // withdrawn when the focus comes back. 0: none out.
+  static constexpr const char* kCapChannelId = "offline_cap";
+  int32_t CapNotificationId() const { return capNotificationId_; }
+
   int32_t MinuteOffline() const { return minuteOffline; }
   int32_t MaxTimeOffline() const { return maxTimeOffline; }
   double GoldClaim() const { return goldClaim; }
@@ -67,4 +73,8 @@ class OfflineCtrl : public BaseBehaviour {
   float percent = 0.0f;
   bool isSetupDone = false;
   engine::Connection setupDoneConnection_;
+  int32_t capNotificationId_ = 0;
+
+  void ScheduleCapNotification(double awaySince);
+  void CancelCapNotification();
 };

@@ -16,7 +16,10 @@ ENGINE_REGISTER_COMPONENT(ShopPopup, BasePopup) {
       .Field("x5GoldText", &ShopPopup::x5GoldText)
       .Field("freeGem", &ShopPopup::freeGem)
       .Field("scrollRect", &ShopPopup::scrollRect)
-      .Field("profit", &ShopPopup::profit);
+      .Field("profit", &ShopPopup::profit)
+      .Field("freeGemButton", &ShopPopup::freeGemButton)
+      .Field("nextGift", &ShopPopup::nextGift)
+      .Field("nextGiftText", &ShopPopup::nextGiftText);
 }
 
 namespace {
@@ -37,12 +40,20 @@ int ShopPopup::UtcDayOfMonth(double seconds) {
   return static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
 }
 
+double ShopPopup::SecondsToNextUtcDay(double seconds) {
+  constexpr double kDay = 86400.0;
+  return kDay - (seconds - std::floor(seconds / kDay) * kDay);
+}
+
 void ShopPopup::LoadComponents() {
   BasePopup::LoadComponents();
   if (!normalGoldText) normalGoldText = TextOf(FindChildByName("NormalGoldText"));
   if (!x2GoldText) x2GoldText = TextOf(FindChildByName("X2GoldText"));
   if (!x5GoldText) x5GoldText = TextOf(FindChildByName("X5GoldText"));
   if (!freeGem) freeGem = FindChildByName("FreeGem");
+  if (!freeGemButton) freeGemButton = FindChildByName("FreeGemButton");
+  if (!nextGift) nextGift = FindChildByName("NextGift");
+  if (!nextGiftText) nextGiftText = TextOf(FindChildByName("NextGiftText"));
   if (!scrollRect) scrollRect = engine::Ref<engine::ScrollRect>(Object()->GetComponentInChildren<engine::ScrollRect>(true));
 }
 
@@ -57,12 +68,25 @@ void ShopPopup::CheckFreeGem() { ShowFreeGem(true); }
 void ShopPopup::ShowFreeGem(bool onScreen) {
   engine::SceneObject* offer = freeGem.Get();
   if (!offer) return;
-  const bool offered = Prefs::DayGetFreeGem() != UtcDayOfMonth(TimeUtils::GetCurrentTimeSecond());
+  const double now = TimeUtils::GetCurrentTimeSecond();
+  const bool offered = Prefs::DayGetFreeGem() != UtcDayOfMonth(now);
+  if (engine::SceneObject* timer = nextGift.Get()) {
+    offer->SetActive(true);
+    if (engine::SceneObject* button = freeGemButton.Get()) button->SetActive(offered);
+    timer->SetActive(!offered);
+    if (engine::Text* t = nextGiftText.Get(); t && !offered) t->SetText(TimeUtils::ConvertDuration(SecondsToNextUtcDay(now)));
+    return;
+  }
   // Taken while the shop is open: the packs below must not slide up under the finger that took it.
   if (!offered && onScreen && offer->ActiveInScene())
     LeavingRow::Leave(offer);
   else
     offer->SetActive(offered);
+}
+
+void ShopPopup::OnFrame() {
+  const engine::SceneObject* timer = nextGift.Get();
+  if (timer && timer->ActiveSelf()) ShowFreeGem(true);
 }
 
 void ShopPopup::GetProfit() {

@@ -9,6 +9,11 @@
 // menu's gold per minute, 10 when that is exactly 0; the three pack texts show 1×, 2× and 5× it in
 // big-number form). A day of the month, not a date: gems taken on the 5th are not offered again
 // on the 5th of the next month.
+//
+// Once taken, the gift's row stays where it is: its button ("FreeGemButton") gives way to "NextGift",
+// whose "NextGiftText" counts down to the next UTC midnight (TimeUtils::ConvertDuration), refreshed
+// every frame the shop is open; when the day turns the button comes back. A row without "NextGift"
+// (older content) leaves the list as before.
 #include "engine/core/Handle.h"
 #include "engine/render/Text.h"
 #include "engine/ui/RectTransform.h"  // ScrollRect.h holds handles to it
@@ -26,6 +31,7 @@ class ShopPopup : public BasePopup {
   // first scroll view among the descendants.
   void LoadComponents() override;
   void OnActivated() override;
+  void OnFrame() override;
 
   // The check of an open shop (the gift just taken): an offer no longer offered leaves in place.
   void CheckFreeGem();
@@ -35,6 +41,8 @@ class ShopPopup : public BasePopup {
 
   // The UTC day of the month (1..31) of a moment in seconds since 1970-01-01 00:00 UTC.
   static int UtcDayOfMonth(double seconds);
+  // Seconds from that moment to the next UTC midnight, in (0, 86400].
+  static double SecondsToNextUtcDay(double seconds);
 
   double Profit() const { return profit; }
   void SetProfit(double v) { profit = v; }
@@ -43,6 +51,8 @@ class ShopPopup : public BasePopup {
   engine::Text* NormalGoldText() const { return normalGoldText.Get(); }
   engine::Text* X2GoldText() const { return x2GoldText.Get(); }
   engine::Text* X5GoldText() const { return x5GoldText.Get(); }
+  engine::SceneObject* NextGift() const { return nextGift.Get(); }
+  engine::Text* NextGiftText() const { return nextGiftText.Get(); }
 
  private:
   void ShowFreeGem(bool onScreen);
@@ -52,5 +62,8 @@ class ShopPopup : public BasePopup {
   engine::Ref<engine::Text> x5GoldText;
   engine::ObjectRef freeGem;
   engine::Ref<engine::ScrollRect> scrollRect;
+  engine::ObjectRef freeGemButton;
+  engine::ObjectRef nextGift;
+  engine::Ref<engine::Text> nextGiftText;
   double profit = 0.0;
 };

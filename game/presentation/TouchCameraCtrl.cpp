@@ -21,10 +21,12 @@
 #include "game/economy/GoldCtrl.h"
 #include "game/economy/InvestorCtrl.h"
 #include "game/economy/InvestorSpawner.h"
+#include "game/economy/StatisticsCtrl.h"
 #include "game/effects/GetGoldEffectSpawner.h"
 #include "game/effects/SmokeEffectSpawner.h"
 #include "game/effects/SoundManager.h"
 #include "game/ui/InvestorPopup.h"
+#include "game/ui/LockedHint.h"
 #include "game/ui/OpenButton.h"
 #include "game/ui/PopupManager.h"
 #include "game/ui/UIDishInfo.h"
@@ -220,6 +222,12 @@ void TouchCameraCtrl::HideInfoHandle() {
     unlock->Object()->SetActive(false);
 }
 
+void TouchCameraCtrl::CloseInfo() {
+  if (!isShowInfo) return;
+  if (OnHideInfo.HasSubscribers()) OnHideInfo.Raise();
+  isShowInfo = false;
+}
+
 void TouchCameraCtrl::HideUnlock() {
   if (::UIUnlock* unlock = uiUnlock.Get()) unlock->Object()->SetActive(false);
   isShowInfo = false;
@@ -268,7 +276,12 @@ void TouchCameraCtrl::OpenDishPanel(engine::SceneObject* d) {
     return;
   }
   const GoldCtrl* gold = GoldCtrl::Instance();
-  if (!gold || gold->Value() < dish->UnlockPrice()) return;
+  if (!gold) return;
+  if (gold->Value() < dish->UnlockPrice()) {
+    // Nothing to open yet: say what opens it instead of ignoring the tap.
+    LockedHint::Show(LockedHint::Dish(dish->UnlockPrice()));
+    return;
+  }
   if (::UIUnlock* unlock = uiUnlock.Get()) {
     unlock->Object()->SetPosition(at);
     unlock->UnlockDish(dish);
@@ -283,6 +296,7 @@ void TouchCameraCtrl::CollectTip(engine::SceneObject* t) {
   const engine::SceneObject* shown = tip->Position();
   const engine::Vec3 at = shown ? shown->Position() : t->Position();
   if (GoldCtrl* gold = GoldCtrl::Instance()) gold->GoldValueChange(total);
+  if (StatisticsCtrl* statistics = StatisticsCtrl::Instance()) statistics->TipCollected(total);
   if (GetGoldEffectSpawner* effect = GetGoldEffectSpawner::Instance()) effect->Spawn(at, total);
   if (TipSpawner* pool = TipSpawner::Instance()) pool->Despawn(t);
   if (SoundManager* sound = SoundManager::Instance()) sound->PlayCollectGold();

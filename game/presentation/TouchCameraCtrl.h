@@ -68,6 +68,8 @@ class TouchCameraCtrl : public BaseBehaviour {
   void OnClick(engine::Collider2D* hit);
   // Holds the view 1.2 units closer (both zoom limits at orthographicSize − 1.2).
   void SetCamOpenRestaurant();
+  // Closes an open dish panel as a tap beside it does (back).
+  void CloseInfo();
   // Hides the unlock panel and clears isShowInfo (after a dish was unlocked).
   void HideUnlock();
   // Puts the camera at the opening view and applies the current restaurant's scroll range.

@@ -29,6 +29,9 @@ class BaseButton : public BaseBehaviour {
   virtual void AddOnClickEvent();
   // The button's action.
   virtual void OnClick() = 0;
+  // True for a popup's close button (its "X", "No thanks", "Cancel"): what back and a tap outside
+  // the popup's panel press (BasePopup::Close).
+  virtual bool ClosesPopup() const { return false; }
 
   engine::Button* Button() const { return button.Get(); }
   void SetInteractable(bool interactable);

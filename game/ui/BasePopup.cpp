@@ -1,5 +1,9 @@
 #include "game/ui/BasePopup.h"
 
+#include <vector>
+
+#include "game/ui/BaseButton.h"
+
 #include "engine/core/Fields.h"
 
 ENGINE_REGISTER_COMPONENT(BasePopup, BaseBehaviour) { t.Field("anim", &BasePopup::anim); }
@@ -42,4 +46,18 @@ void BasePopup::Invisible() { Object()->SetActive(false); }
 bool BasePopup::IsHiding() const {
   const engine::StateAnimator* a = anim.Get();
   return a && Object()->ActiveInScene() && a->GetBool(kHideParameter);
+}
+
+bool BasePopup::Close() {
+  if (!Closable() || !Object()->ActiveInScene() || IsHiding()) return false;
+  std::vector<BaseButton*> buttons;
+  Object()->GetComponentsInChildren<BaseButton>(buttons, false);
+  for (BaseButton* b : buttons) {
+    if (!b->ClosesPopup()) continue;
+    if (!b->AcceptsPress()) return false;
+    b->OnClick();
+    return true;
+  }
+  SetActive(false);
+  return true;
 }

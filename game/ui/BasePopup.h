@@ -38,6 +38,15 @@ class BasePopup : public BaseBehaviour {
   // True while the hide clip plays (the popup is still active then).
   bool IsHiding() const;
 
+  // Closing from outside the popup (back, a tap outside its panel): the same as its close button.
+  // Popups that must be answered (the opening popup, the offline earnings' claim) or that run a step
+  // (the renovation's loading screen) answer false to Closable() and never close that way. A
+  // closable popup presses its close button (its active BaseButton whose ClosesPopup() is true, when
+  // that button takes the press), else hides. False when nothing closed (hiding already, or not
+  // closable).
+  virtual bool Closable() const { return true; }
+  bool Close();
+
   engine::StateAnimator* Anim() const { return anim.Get(); }
 
  protected:

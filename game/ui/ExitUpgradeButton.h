@@ -7,4 +7,5 @@ class ExitUpgradeButton : public BaseButton {
 
  public:
   void OnClick() override;
+  bool ClosesPopup() const override { return true; }
 };

@@ -1,6 +1,7 @@
 #include "game/ui/GemText.h"
 
 #include "engine/core/Fields.h"
+#include "game/data/DisplaySettings.h"
 #include "game/data/NumberFormat.h"
 #include "game/economy/GemCtrl.h"
 
@@ -15,6 +16,9 @@ void GemText::OnActivated() {
   BaseText::OnActivated();
   if (GemCtrl* gem = GemCtrl::Instance()) SetText(NumberFormat::Format(gem->Value()));
   Listen(GemCtrl::OnGemChanged, [this](double gem) { GemChangedHandler(gem); });
+  Listen(DisplaySettings::OnChanged, [this] {
+    if (GemCtrl* gem = GemCtrl::Instance()) SetText(NumberFormat::Format(gem->Value()));
+  });
 }
 
 void GemText::GemChangedHandler(double gem) { SetText(NumberFormat::Format(gem)); }

@@ -21,6 +21,8 @@ class LoadingRenovatePopup : public BasePopup {
   static inline engine::Event<>& OnLoadingDone = GameEvents::OnRenovateLoadingDone;  // heard by the layers below
 
   PopupName GetName() const override { return PopupName::LOADING_RENOVATE; }
+  // Must be answered (or runs a step): back and an outside tap leave it alone.
+  bool Closable() const override { return false; }
   // `fill`: the image of the descendant "Fill" when the content left it empty.
   void LoadComponents() override;
   void OnActivated() override;

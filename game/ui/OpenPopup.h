@@ -19,6 +19,8 @@ class OpenPopup : public BasePopup {
 
  public:
   PopupName GetName() const override { return PopupName::OPEN; }
+  // Must be answered (or runs a step): back and an outside tap leave it alone.
+  bool Closable() const override { return false; }
 
   // Unset references: the descendants "Title" (text) and "Image" (image).
   void LoadComponents() override;

@@ -5,10 +5,12 @@
 #include "engine/content/AssetDatabase.h"
 #include "engine/content/ContentLoader.h"
 #include "engine/content/Template.h"
+#include "engine/core/Application.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "game/presentation/TouchCameraCtrl.h"
 #include "game/presentation/TutorialManager.h"
 #include "game/presentation/UILoading.h"
 #include "game/ui/BasePopup.h"
@@ -146,10 +148,12 @@ void PopupManager::HideAllPopup() {
     if (BasePopup* popup = p.Get()) popup->SetActive(false);
 }
 
-bool PopupManager::HideTopPopup() {
-  if (const engine::SceneObject* l = loading.Get(); l && l->ActiveInScene()) return false;
-  if (const TutorialManager* tutorial = TutorialManager::Instance(); tutorial && tutorial->IsShowTutorial())
-    return false;
+void PopupManager::OnActivated() {
+  BaseBehaviour::OnActivated();
+  Listen(engine::Application::OnBack, [this] { Back(); });
+}
+
+BasePopup* PopupManager::TopPopup() const {
   BasePopup* top = nullptr;
   int topIndex = -1;
   for (const engine::Ref<BasePopup>& p : listPopupOnScene) {
@@ -161,9 +165,33 @@ bool PopupManager::HideTopPopup() {
       topIndex = index;
     }
   }
-  if (!top || top->IsHiding()) return false;
-  top->SetActive(false);
-  return true;
+  return top;
+}
+
+bool PopupManager::HoldsScreen() const {
+  if (const engine::SceneObject* l = loading.Get(); l && l->ActiveInScene()) return true;
+  const TutorialManager* tutorial = TutorialManager::Instance();
+  return tutorial && tutorial->IsShowTutorial();
+}
+
+bool PopupManager::HideTopPopup() {
+  if (HoldsScreen()) return false;
+  BasePopup* top = TopPopup();
+  return top && top->Close();
+}
+
+void PopupManager::Back() {
+  if (HoldsScreen()) return;
+  if (BasePopup* top = TopPopup()) {
+    top->Close();
+    return;
+  }
+  engine::Scene* scene = GetScene();
+  if (TouchCameraCtrl* touch = scene ? scene->FindObjectOfType<TouchCameraCtrl>() : nullptr; touch && touch->IsShowInfo()) {
+    touch->CloseInfo();
+    return;
+  }
+  if (engine::Application::GetPlatform().CanQuit()) ShowPopup(PopupName::QUIT);
 }
 
 bool PopupManager::IsShowPopup() const {

@@ -40,6 +40,8 @@ class PopupManager : public BaseBehaviour {
 
   void OnCreated() override;
   void LoadComponents() override;
+  // Follows the back key (engine::Application::OnBack) while active.
+  void OnActivated() override;
 
   BasePopup* ShowPopup(PopupName popupName);
   // The popup asked to hide, or nullptr when that name was never shown.
@@ -51,6 +53,11 @@ class PopupManager : public BaseBehaviour {
   // loading screen or a tutorial step holds the screen, or while the top popup is already hiding.
   // True when a popup was hidden.
   bool HideTopPopup();
+  // The back key: closes the popup on top (BasePopup::Close: a popup that must be answered stays,
+  // and back does nothing more); with no popup it closes an open dish panel; on the bare home screen
+  // it asks before leaving (the QUIT popup), where the game may end itself. Nothing while the loading
+  // screen or a tutorial holds the screen.
+  void Back();
   bool IsShowPopup() const;
 
   engine::SceneObject* PopupParents() const { return popupParents.Get(); }
@@ -62,6 +69,10 @@ class PopupManager : public BaseBehaviour {
  private:
   static engine::Ref<PopupManager> instance;
 
+  // The active popup drawn on top (the last shown), or nullptr.
+  BasePopup* TopPopup() const;
+  // The loading screen or a tutorial step holds the screen: back does nothing.
+  bool HoldsScreen() const;
   // The first created popup of that name still alive, or nullptr.
   BasePopup* FindOnScene(PopupName popupName) const;
   engine::Template* GetPopupTemplate(PopupName popupName) const;

@@ -1,12 +1,17 @@
 #include "game/ui/RenovatePopup.h"
 
+#include <string>
+
 #include "engine/core/Fields.h"
+#include "game/core/GameManager.h"
 #include "game/data/CitySO.h"
 #include "game/data/NumberFormat.h"
 #include "game/data/Prefs.h"
 #include "game/data/RestaurantSO.h"
 #include "game/economy/GoldCtrl.h"
+#include "game/economy/RenovationProgress.h"
 #include "game/economy/UpgradeCtrl.h"
+#include "game/ui/ComponentOf.h"
 
 ENGINE_REGISTER_COMPONENT(RenovatePopup, BasePopup) {
   t.Field("beforeNameText", &RenovatePopup::beforeNameText)
@@ -16,17 +21,13 @@ ENGINE_REGISTER_COMPONENT(RenovatePopup, BasePopup) {
       .Field("afterImage", &RenovatePopup::afterImage)
       .Field("comingSoonImage", &RenovatePopup::comingSoonImage)
       .Field("upgradeButton", &RenovatePopup::upgradeButton)
-      .Field("citySO", &RenovatePopup::citySO);
+      .Field("citySO", &RenovatePopup::citySO)
+      .Field("keptText", &RenovatePopup::keptText)
+      .Field("checklistTitle", &RenovatePopup::checklistTitle)
+      .Field("upgradesLine", &RenovatePopup::upgradesLine)
+      .Field("dishesLine", &RenovatePopup::dishesLine)
+      .Field("goldLine", &RenovatePopup::goldLine);
 }
-
-namespace {
-
-template <class T>
-T* ComponentOf(engine::SceneObject* o) {
-  return o ? o->GetComponent<T>() : nullptr;
-}
-
-}  // namespace
 
 void RenovatePopup::LoadComponents() {
   BasePopup::LoadComponents();
@@ -37,6 +38,11 @@ void RenovatePopup::LoadComponents() {
   if (!afterImage) afterImage = ComponentOf<engine::Image>(FindChildByName("AfterImage"));
   if (!comingSoonImage) comingSoonImage = FindChildByName("ComingSoonImage");
   if (!upgradeButton) upgradeButton = ComponentOf<engine::Button>(FindChildByName("UpgradeButton"));
+  if (!keptText) keptText = ComponentOf<engine::Text>(FindChildByName("KeptText"));
+  if (!checklistTitle) checklistTitle = ComponentOf<engine::Text>(FindChildByName("ChecklistTitle"));
+  if (!upgradesLine) upgradesLine = ComponentOf<engine::Text>(FindChildByName("UpgradesLine"));
+  if (!dishesLine) dishesLine = ComponentOf<engine::Text>(FindChildByName("DishesLine"));
+  if (!goldLine) goldLine = ComponentOf<engine::Text>(FindChildByName("GoldLine"));
 }
 
 void RenovatePopup::OnActivated() {
@@ -50,8 +56,36 @@ void RenovatePopup::UpdateButton() {
   if (engine::Button* button = upgradeButton.Get()) button->SetInteractable(upgrades && upgrades->CanRenovate());
 }
 
+namespace {
+void SetLine(engine::Text* line, const std::string& text, bool done) {
+  if (!line) return;
+  line->SetText(text);
+  line->SetColor(done ? RenovatePopup::kDoneColor : RenovatePopup::kToDoColor);
+}
+}  // namespace
+
+void RenovatePopup::UpdateChecklist() {
+  const RenovationProgress p = RenovationProgress::Now();
+  SetLine(upgradesLine.Get(), p.UpgradesLine(), p.UpgradesBought() == p.UpgradeCount());
+  SetLine(dishesLine.Get(), p.DishesLine(), p.DishesAtTop() == p.DishCount());
+  const bool last = p.Price() < 0;
+  if (engine::Text* t = goldLine.Get()) t->Object()->SetActive(!last);
+  if (!last) SetLine(goldLine.Get(), p.GoldLine(), p.Gold() >= p.Price());
+  if (engine::Text* t = keptText.Get()) t->SetText(RenovationProgress::kKeptText);
+  if (engine::Text* t = checklistTitle.Get()) {
+    const GameManager* game = GameManager::Instance();
+    const ::CitySO* cities = game ? game->CitySO() : citySO;
+    const int next = Prefs::City() + 1;
+    const bool nextCity = cities && next < static_cast<int>(cities->Cities().size());
+    t->SetText(!last   ? "To renovate:"
+               : nextCity ? "Finish it to travel on to " + cities->Cities()[static_cast<size_t>(next)].CityName() + ":"
+                          : "The last restaurant for now. Finish it:");
+  }
+}
+
 void RenovatePopup::UpdateUI() {
   UpdateButton();
+  UpdateChecklist();
   const int city = Prefs::City();
   const int index = Prefs::Restaurant();
   const RestaurantSO* current = citySO ? citySO->GetRestaurant(city, index) : nullptr;
@@ -78,4 +112,7 @@ void RenovatePopup::UpdateUI() {
   }
 }
 
-void RenovatePopup::GoldChangedHandle(double) { UpdateButton(); }
+void RenovatePopup::GoldChangedHandle(double) {
+  UpdateButton();
+  UpdateChecklist();
+}

@@ -7,6 +7,7 @@
 ENGINE_REGISTER_COMPONENT(RestaurantItem, BaseBehaviour) {
   t.Field("unlockGo", &RestaurantItem::unlockGo)
       .Field("lockGo", &RestaurantItem::lockGo)
+      .Field("hereGo", &RestaurantItem::hereGo)
       .Field("nameText", &RestaurantItem::nameText)
       .Field("image", &RestaurantItem::image);
 }
@@ -15,6 +16,7 @@ void RestaurantItem::LoadComponents() {
   BaseBehaviour::LoadComponents();
   if (!unlockGo) unlockGo = FindChildByName("Unlock");
   if (!lockGo) lockGo = FindChildByName("Lock");
+  if (!hereGo) hereGo = FindChildByName("Here");
   if (nameText.empty()) {
     std::vector<engine::Text*> texts;
     Object()->GetComponentsInChildren<engine::Text>(texts, false);
@@ -32,7 +34,9 @@ void RestaurantItem::BindData(RestaurantSO* restaurant) {
   const int reached = Prefs::Restaurant();
   if (engine::SceneObject* o = unlockGo.Get()) o->SetActive(reached >= k);
   if (engine::SceneObject* o = lockGo.Get()) o->SetActive(reached < k);
+  if (engine::SceneObject* o = hereGo.Get()) o->SetActive(reached == k);
   if (!restaurant) return;
+  restaurantName = restaurant->RestaurantName();
   if (engine::Image* i = image.Get()) i->SetSprite(restaurant->Sprite());
   for (const auto& label : nameText)
     if (engine::Text* t = label.Get()) t->SetText(restaurant->RestaurantName());

@@ -1,6 +1,8 @@
 #pragma once
 // One restaurant on the map. Its place among its siblings (k) decides its state: unlocked when the
-// saved restaurant index is k or more (reached), locked otherwise.
+// saved restaurant index is k or more (reached), locked otherwise; the "you are here" mark (`hereGo`)
+// shows on the item of the saved restaurant only.
+#include <string>
 #include <vector>
 
 #include "engine/core/Handle.h"
@@ -14,20 +16,25 @@ class RestaurantItem : public BaseBehaviour {
   ENGINE_REFLECT(RestaurantItem)
 
  public:
-  // Fills what the content left empty: "Unlock", "Lock", "Thumb", and `nameText` = every active
-  // text label of the item at creation.
+  // Fills what the content left empty: "Unlock", "Lock", "Thumb", "Here", and `nameText` = every
+  // active text label of the item at creation (so the mark, authored inactive, keeps its own words).
   void LoadComponents() override;
   // Also before this item's own creation hook has run (it then takes its parts first).
   void BindData(RestaurantSO* restaurant);
 
   engine::SceneObject* UnlockGo() const { return unlockGo.Get(); }
   engine::SceneObject* LockGo() const { return lockGo.Get(); }
+  engine::SceneObject* HereGo() const { return hereGo.Get(); }
   engine::Image* Image() const { return image.Get(); }
   const std::vector<engine::Ref<engine::Text>>& NameText() const { return nameText; }
+  // The display name of the restaurant last bound ("" before).
+  const std::string& RestaurantName() const { return restaurantName; }
 
  private:
   engine::ObjectRef unlockGo;
   engine::ObjectRef lockGo;
+  engine::ObjectRef hereGo;
   std::vector<engine::Ref<engine::Text>> nameText;
   engine::Ref<engine::Image> image;
+  std::string restaurantName;
 };

@@ -1,3 +1,4 @@
+#include "game/ui/ScreensTypes.h"
 
 #include "engine/core/Reflection.h"
 #include "game/presentation/BaseLockedAreaButton.h"
@@ -10,8 +11,10 @@
 #include "game/presentation/ExitSettingButton.h"
 #include "game/presentation/ExitShopButton.h"
 #include "game/presentation/FreeGemButton.h"
+#include "game/presentation/GuideHint.h"
 #include "game/presentation/MusicSwitch.h"
 #include "game/presentation/NoThanksButton.h"
+#include "game/presentation/NumberNotationButton.h"
 #include "game/presentation/OpenSettingButton.h"
 #include "game/presentation/OpenShopButton.h"
 #include "game/presentation/OpenShopEndButton.h"
@@ -19,12 +22,14 @@
 #include "game/presentation/RateCtrl.h"
 #include "game/presentation/RatePopup.h"
 #include "game/presentation/ServicesInitializer.h"
+#include "game/presentation/SettingChoiceButton.h"
 #include "game/presentation/SettingPopup.h"
 #include "game/presentation/ShopPopup.h"
 #include "game/presentation/ShopSafeArea.h"
 #include "game/presentation/SoundSwitch.h"
 #include "game/presentation/SwtichBaseButton.h"
 #include "game/presentation/TapToPlayButton.h"
+#include "game/presentation/TextSizeButton.h"
 #include "game/presentation/TouchCameraCtrl.h"
 #include "game/presentation/TouchDownCtrl.h"
 #include "game/presentation/TutorialCtrl.h"
@@ -42,9 +47,14 @@
 #include "game/ui/BaseUIDish.h"
 #include "game/ui/BoostButton.h"
 #include "game/ui/BoostText.h"
+#include "game/ui/BuyAllUpgradeButton.h"
+#include "game/ui/BuyAmountButton.h"
+#include "game/ui/CancelRenovateButton.h"
 #include "game/ui/CancelSaveButton.h"
+#include "game/ui/ConfirmRenovateButton.h"
 #include "game/ui/ConfirmSaveButton.h"
 #include "game/ui/ConfirmSavePopup.h"
+#include "game/ui/CreditsPopup.h"
 #include "game/ui/DetailBoostButton.h"
 #include "game/ui/DetailVaultPopup.h"
 #include "game/ui/ExitBackupButton.h"
@@ -58,11 +68,14 @@
 #include "game/ui/ExportSaveButton.h"
 #include "game/ui/GemText.h"
 #include "game/ui/GoldText.h"
+#include "game/ui/HidePopupButton.h"
 #include "game/ui/HomePopup.h"
 #include "game/ui/ImportSaveButton.h"
 #include "game/ui/InvestorPopup.h"
+#include "game/ui/LeaveGameButton.h"
 #include "game/ui/LeavingRow.h"
 #include "game/ui/LoadingRenovatePopup.h"
+#include "game/ui/LockedRestaurantButton.h"
 #include "game/ui/MapButton.h"
 #include "game/ui/MapPopup.h"
 #include "game/ui/OfflineClaimBaseButton.h"
@@ -77,17 +90,23 @@
 #include "game/ui/OpenRenovateFromUpgradeButton.h"
 #include "game/ui/OpenUpgradeButton.h"
 #include "game/ui/OpenVaultButton.h"
+#include "game/ui/OutsideTapCloser.h"
 #include "game/ui/PopupManager.h"
 #include "game/ui/PopupModel.h"
+#include "game/ui/QuitPopup.h"
+#include "game/ui/RenovateConfirmPopup.h"
 #include "game/ui/RenovatePopup.h"
 #include "game/ui/RestaurantItem.h"
 #include "game/ui/RestaurantItemCtrl.h"
 #include "game/ui/RestoreBackupButton.h"
 #include "game/ui/ScreensForPlay.h"
-#include "game/ui/ScreensTypes.h"
+#include "game/ui/ShowPopupButton.h"
+#include "game/ui/StatisticsPopup.h"
+#include "game/ui/StayInGameButton.h"
 #include "game/ui/TakeGoldInvestorButton.h"
 #include "game/ui/TotalBoostPopup.h"
 #include "game/ui/TotalBoostText.h"
+#include "game/ui/TravelButton.h"
 #include "game/ui/UIDishInfo.h"
 #include "game/ui/UIUnlock.h"
 #include "game/ui/UnlockDishButton.h"
@@ -113,9 +132,14 @@ void RegisterScreensTypes() {
   engine::RegisterClass<BaseUIDish>();
   engine::RegisterClass<BoostButton>();
   engine::RegisterClass<BoostText>();
+  engine::RegisterClass<BuyAllUpgradeButton>();
+  engine::RegisterClass<BuyAmountButton>();
+  engine::RegisterClass<CancelRenovateButton>();
   engine::RegisterClass<CancelSaveButton>();
+  engine::RegisterClass<ConfirmRenovateButton>();
   engine::RegisterClass<ConfirmSaveButton>();
   engine::RegisterClass<ConfirmSavePopup>();
+  engine::RegisterClass<CreditsPopup>();
   engine::RegisterClass<DetailBoostButton>();
   engine::RegisterClass<DetailVaultPopup>();
   engine::RegisterClass<ExitBackupButton>();
@@ -129,11 +153,14 @@ void RegisterScreensTypes() {
   engine::RegisterClass<ExportSaveButton>();
   engine::RegisterClass<GemText>();
   engine::RegisterClass<GoldText>();
+  engine::RegisterClass<HidePopupButton>();
   engine::RegisterClass<HomePopup>();
   engine::RegisterClass<ImportSaveButton>();
   engine::RegisterClass<InvestorPopup>();
+  engine::RegisterClass<LeaveGameButton>();
   engine::RegisterClass<LeavingRow>();
   engine::RegisterClass<LoadingRenovatePopup>();
+  engine::RegisterClass<LockedRestaurantButton>();
   engine::RegisterClass<MapButton>();
   engine::RegisterClass<MapPopup>();
   engine::RegisterClass<OfflineClaimBaseButton>();
@@ -148,15 +175,22 @@ void RegisterScreensTypes() {
   engine::RegisterClass<OpenRenovateFromUpgradeButton>();
   engine::RegisterClass<OpenUpgradeButton>();
   engine::RegisterClass<OpenVaultButton>();
+  engine::RegisterClass<OutsideTapCloser>();
   engine::RegisterClass<PopupManager>();
   engine::RegisterClass<PopupModel>();
+  engine::RegisterClass<QuitPopup>();
+  engine::RegisterClass<RenovateConfirmPopup>();
   engine::RegisterClass<RenovatePopup>();
   engine::RegisterClass<RestaurantItem>();
   engine::RegisterClass<RestaurantItemCtrl>();
   engine::RegisterClass<RestoreBackupButton>();
+  engine::RegisterClass<ShowPopupButton>();
+  engine::RegisterClass<StatisticsPopup>();
+  engine::RegisterClass<StayInGameButton>();
   engine::RegisterClass<TakeGoldInvestorButton>();
   engine::RegisterClass<TotalBoostPopup>();
   engine::RegisterClass<TotalBoostText>();
+  engine::RegisterClass<TravelButton>();
   engine::RegisterClass<UIDishInfo>();
   engine::RegisterClass<UIUnlock>();
   engine::RegisterClass<UnlockDishButton>();
@@ -182,8 +216,10 @@ void RegisterScreensTypes() {
   engine::RegisterClass<ExitSettingButton>();
   engine::RegisterClass<ExitShopButton>();
   engine::RegisterClass<FreeGemButton>();
+  engine::RegisterClass<GuideHint>();
   engine::RegisterClass<MusicSwitch>();
   engine::RegisterClass<NoThanksButton>();
+  engine::RegisterClass<NumberNotationButton>();
   engine::RegisterClass<OpenSettingButton>();
   engine::RegisterClass<OpenShopButton>();
   engine::RegisterClass<OpenShopEndButton>();
@@ -191,12 +227,14 @@ void RegisterScreensTypes() {
   engine::RegisterClass<RateCtrl>();
   engine::RegisterClass<RatePopup>();
   engine::RegisterClass<ServicesInitializer>();
+  engine::RegisterClass<SettingChoiceButton>();
   engine::RegisterClass<SettingPopup>();
   engine::RegisterClass<ShopPopup>();
   engine::RegisterClass<ShopSafeArea>();
   engine::RegisterClass<SoundSwitch>();
   engine::RegisterClass<SwtichBaseButton>();
   engine::RegisterClass<TapToPlayButton>();
+  engine::RegisterClass<TextSizeButton>();
   engine::RegisterClass<TouchCameraCtrl>();
   engine::RegisterClass<TouchDownCtrl>();
   engine::RegisterClass<TutorialCtrl>();

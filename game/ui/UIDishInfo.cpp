@@ -1,5 +1,6 @@
 #include "game/ui/UIDishInfo.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/Fields.h"
@@ -31,7 +32,11 @@ ENGINE_REGISTER_COMPONENT(UIDishInfo, BaseUIDish) {
       .Field("machineBonus", &UIDishInfo::machineBonus)
       .Field("effectPosition", &UIDishInfo::effectPosition)
       .Field("gemImage", &UIDishInfo::gemImage)
-      .Field("dishCtrl", &UIDishInfo::dishCtrl);
+      .Field("dishCtrl", &UIDishInfo::dishCtrl)
+      .Field("countText", &UIDishInfo::countText)
+      .Field("buyAmountText", &UIDishInfo::buyAmountText)
+      .Field("dishNameText", &UIDishInfo::dishNameText)
+      .Field("dishImage", &UIDishInfo::dishImage);
 }
 
 namespace {
@@ -71,6 +76,10 @@ void UIDishInfo::LoadComponents() {
   if (!machineBonus) machineBonus = FindChildByName("MachineUnlock");
   if (!effectPosition) effectPosition = FindChildByName("EffectPosition");
   if (!gemImage) gemImage = FindChildByName("GemImage");
+  FindText(*this, countText, "CountText");
+  FindText(*this, buyAmountText, "BuyAmountText");
+  FindText(*this, dishNameText, "DishNameText");
+  FindText(*this, dishImage, "DishImage");
 }
 
 void UIDishInfo::OnActivated() {
@@ -98,7 +107,8 @@ void UIDishInfo::UpdateUI() {
   DishCtrl* dish = dishCtrl.Get();
   if (!dish) return;
   UpdatePriceText();
-  if (engine::Text* t = upgradePriceText.Get()) t->SetText(NumberFormat::Format(dish->UpgradePrice()));
+  if (engine::Text* t = dishNameText.Get()) t->SetText(dish->DishName());
+  if (engine::Image* image = dishImage.Get()) image->SetSprite(dish->DishSprite());
   if (engine::Text* t = levelText.Get()) t->SetText(TextFormat::Format(kLevelFormat, {std::to_string(dish->Level() + 1)}));
   if (engine::Text* t = cookingTimeText.Get())
     t->SetText(TextFormat::Format(kCookingTimeFormat, {NumberText::DisplayFloat(dish->CookingTime())}));
@@ -116,11 +126,52 @@ void UIDishInfo::UpdateInteractableButton(double gold) {
   if (!dish || !button) return;
   const bool isMax = dish->IsMaxLevel();
   const bool belowTable = starSO && dish->Level() < starSO->GetMaxLevel() - 1;
+  const BulkBuyPlan plan = Plan(gold);
+  if (engine::Text* t = upgradePriceText.Get())
+    t->SetText(NumberFormat::Format(buyAmount == ::BuyAmount::ONE ? dish->UpgradePrice() : plan.cost));
+  if (engine::Text* t = countText.Get()) t->SetText(plan.levels > 1 ? "+" + std::to_string(plan.levels) + " levels" : "");
   if (isMax || !belowTable)
     button->UpdateInteractable(false);  // nothing left to buy
   else
-    PriceLook::Show(button->Button(), dish->CanUnlockOrUpgrade(gold), PriceLook::Unaffordable::Refuse);
+    PriceLook::Show(button->Button(), plan.affordable, PriceLook::Unaffordable::Refuse);
   if (engine::SceneObject* mark = button->Max()) mark->SetActive(isMax);
+}
+
+int32_t UIDishInfo::TopLevel() const {
+  const DishCtrl* dish = dishCtrl.Get();
+  if (!dish || !starSO) return -1;
+  return std::min(dish->TopLevel(), starSO->GetMaxLevel() - 1);
+}
+
+BulkBuyPlan UIDishInfo::Plan(double gold) const {
+  const DishCtrl* dish = dishCtrl.Get();
+  if (!dish) return {};
+  return DishBulkBuy::Plan(dish->Level(), dish->UpgradePrice(), TopLevel(), starSO, gold, buyAmount);
+}
+
+void UIDishInfo::SetBuyAmount(::BuyAmount amount) {
+  buyAmount = amount;
+  if (engine::Text* t = buyAmountText.Get()) t->SetText(BuyAmountLabel(amount));
+  UpdateInteractableButton(GoldHeld());
+}
+
+void UIDishInfo::NextBuyAmount() {
+  switch (buyAmount) {
+    case ::BuyAmount::ONE: SetBuyAmount(::BuyAmount::TEN); break;
+    case ::BuyAmount::TEN: SetBuyAmount(::BuyAmount::NEXT_STAR); break;
+    case ::BuyAmount::NEXT_STAR: SetBuyAmount(::BuyAmount::MAX); break;
+    case ::BuyAmount::MAX: SetBuyAmount(::BuyAmount::ONE); break;
+  }
+}
+
+const char* UIDishInfo::BuyAmountLabel(::BuyAmount amount) {
+  switch (amount) {
+    case ::BuyAmount::ONE: return "x1";
+    case ::BuyAmount::TEN: return "x10";
+    case ::BuyAmount::NEXT_STAR: return "NEXT\u2605";
+    case ::BuyAmount::MAX: return "MAX";
+  }
+  return "";
 }
 
 bool UIDishInfo::CanUpgrade() const {

@@ -12,10 +12,20 @@
 // below the star table's last level − 1, and the gold held covers the next level. A level-up that
 // reaches a star level gives one gem (flying from "GemImage"); "X2Profit" shows for 1 s at a
 // profit-doubling level, "MachineUnlock" at stored levels 9 and 49.
+//
+// Bulk buying: the panel's amount (x1, x10, up to the next star, as many as affordable; the
+// "BuyAmountButton" cycles it, "BuyAmountText" names it) makes the level-up button buy that many
+// levels, one Upgrade() after another, so every level pays, rewards and saves exactly as a single
+// purchase does; DishBulkBuy prices them. The price label shows what the press takes ("CountText"
+// shows "+n" when it buys more than one level); when the gold covers only part of the aim the press
+// buys the part it covers; when it covers none, the button takes the cannot-afford look and shows the
+// aim's price. The panel's header names the dish ("DishNameText") and shows its picture ("DishImage").
 #include "engine/core/Handle.h"
 #include "engine/core/Sequence.h"
 #include "engine/render/Image.h"
 #include "engine/render/Text.h"
+#include "game/economy/BuyAmount.h"
+#include "game/economy/DishBulkBuy.h"
 #include "game/ui/BaseUIDish.h"
 
 class DishCtrl;
@@ -45,6 +55,16 @@ class UIDishInfo : public BaseUIDish {
   // One level-up paid from the wallet; true when the new level earned a star.
   bool Upgrade();
   void CheckBonus();
+  // The highest stored level this panel lets the dish reach: the dish's top and the star table's last
+  // level − 1, the lower of the two (-1 without a dish or star table: nothing to buy).
+  int32_t TopLevel() const;
+  // What a press of the level-up button buys now, at `gold`, for the panel's amount.
+  BulkBuyPlan Plan(double gold) const;
+  ::BuyAmount BuyAmount() const { return buyAmount; }
+  void SetBuyAmount(::BuyAmount amount);
+  // x1 -> x10 -> NEXT★ -> MAX -> x1.
+  void NextBuyAmount();
+  static const char* BuyAmountLabel(::BuyAmount amount);
 
   void OnGoldChangedHandler(double gold) { UpdateInteractableButton(gold); }
   void UpgradeHandle(const ::Upgrade& upgrade);
@@ -63,6 +83,10 @@ class UIDishInfo : public BaseUIDish {
   StarDishSpawner* StarSpawner() const;
   UpgradeDishButton* LevelUpButton() const;
   ::StarSO* StarSO() const { return starSO; }
+  engine::Text* CountText() const { return countText.Get(); }
+  engine::Text* BuyAmountText() const { return buyAmountText.Get(); }
+  engine::Text* DishNameText() const { return dishNameText.Get(); }
+  engine::Image* DishImage() const { return dishImage.Get(); }
 
  private:
   engine::Sequence Badge(engine::ObjectRef badge);
@@ -81,4 +105,9 @@ class UIDishInfo : public BaseUIDish {
   engine::ObjectRef effectPosition;
   engine::ObjectRef gemImage;
   engine::Ref<DishCtrl> dishCtrl;
+  engine::Ref<engine::Text> countText;
+  engine::Ref<engine::Text> buyAmountText;
+  engine::Ref<engine::Text> dishNameText;
+  engine::Ref<engine::Image> dishImage;
+  ::BuyAmount buyAmount = ::BuyAmount::ONE;
 };

@@ -19,7 +19,9 @@ void UpgradeButton::LoadComponents() {
     if (engine::SceneObject* parent = Object()->Parent()) upgradeItem = parent->GetComponent<UpgradeItem>();
 }
 
-void UpgradeButton::OnClick() {
+void UpgradeButton::OnClick() { Buy(); }
+
+void UpgradeButton::Buy() {
   SetInteractable(false);
   UpgradeItem* item = upgradeItem.Get();
   ::Upgrade* upgrade = item ? item->Upgrade() : nullptr;

@@ -19,6 +19,9 @@ class UpgradeButton : public BaseButton {
   // `upgradeItem`: the UpgradeItem of the direct parent when the content left it empty.
   void LoadComponents() override;
   void OnClick() override;
+  // What a click does (also for "BUY ALL", one row after another): the row leaves, the upgrade is
+  // bought and applied, its price taken, the tutorial moved on. Does not look at the gold.
+  void Buy();
 
   UpgradeItem* Item() const;
 

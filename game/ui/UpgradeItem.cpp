@@ -40,7 +40,11 @@ void UpgradeItem::LoadComponents() {
 void UpgradeItem::OnActivated() {
   BaseBehaviour::OnActivated();
   Listen(GoldCtrl::OnGoldChanged, [this](double gold) { GoldChangeHandle(gold); });
-  UpdateButton(GoldHeld());
+  // The price is written again: the number notation may have changed while the row was hidden.
+  if (upgrade)
+    UpdateUI();
+  else
+    UpdateButton(GoldHeld());
 }
 
 void UpgradeItem::Leave() { LeavingRow::Leave(Object()); }

@@ -1,11 +1,14 @@
 #include "game/ui/UpgradePopup.h"
 
 #include "engine/core/Fields.h"
+#include "engine/ui/RectTransform.h"
 #include "game/data/Prefs.h"
 #include "game/economy/UpgradeCtrl.h"
 
 ENGINE_REGISTER_COMPONENT(UpgradePopup, BasePopup) {
-  t.Field("renovate", &UpgradePopup::renovate).Field("renovateButton", &UpgradePopup::renovateButton);
+  t.Field("renovate", &UpgradePopup::renovate)
+      .Field("renovateButton", &UpgradePopup::renovateButton)
+      .Field("buyAllButton", &UpgradePopup::buyAllButton);
 }
 
 namespace {
@@ -18,6 +21,9 @@ void UpgradePopup::LoadComponents() {
   BasePopup::LoadComponents();
   if (!renovate) renovate = FindChildByName("Renovate");
   if (!renovateButton) renovateButton = FindChildByName("RenovateButton");
+  if (!buyAllButton) buyAllButton = FindChildByName("BuyAllButton");
+  if (engine::SceneObject* shortcut = renovateButton.Get())
+    if (const auto* rect = shortcut->GetComponent<engine::RectTransform>()) shortcutX_ = rect->AnchoredPosition().x;
 }
 
 void UpgradePopup::OnActivated() {
@@ -37,6 +43,13 @@ void UpgradePopup::RenovarateChangedHandle(bool canRenovate) {
   const UpgradeCtrl* upgrades = UpgradeCtrl::Instance();
   const bool allBought = upgrades && upgrades->CheckAllUpgrade();
   if (engine::SceneObject* area = renovate.Get()) area->SetActive(allBought);
+  if (engine::SceneObject* buyAll = buyAllButton.Get()) {
+    buyAll->SetActive(!allBought);
+    // Beside "BUY ALL" while it shows, centred once it is gone.
+    if (engine::SceneObject* shortcut = renovateButton.Get())
+      if (auto* rect = shortcut->GetComponent<engine::RectTransform>())
+        rect->SetAnchoredPosition({allBought ? 0.0f : shortcutX_, rect->AnchoredPosition().y});
+  }
   engine::SceneObject* shortcut = renovateButton.Get();
   if (!shortcut) return;
   if (Prefs::City() == kNoShortcutCity && Prefs::Restaurant() == kNoShortcutRestaurant) {

@@ -1,24 +1,18 @@
 #include "game/ui/UpgradeRenovateButton.h"
 
+#include <string>
+
 #include "engine/core/Fields.h"
 #include "game/core/GameManager.h"
-#include "game/effects/VibrationUtils.h"
-#include "game/ui/PopupManager.h"
+#include "game/data/RestaurantSO.h"
+#include "game/ui/RenovateConfirmPopup.h"
 
 ENGINE_REGISTER_COMPONENT(UpgradeRenovateButton, BaseButton) {}
 
 void UpgradeRenovateButton::OnClick() {
-  SetInteractable(false);
-  if (PopupManager* popups = PopupManager::Instance()) popups->HidePopup(PopupName::RENOVATE);
-  if (pending_) return;
-  pending_ = true;
-  Schedule(kRenovateDelay, [this] { Renovate(); });
-}
-
-void UpgradeRenovateButton::Renovate() {
-  pending_ = false;
-  GameManager* game = GameManager::Instance();
-  if (!game) return;
-  VibrationUtils::Vibration();
-  game->Renovate();
+  const GameManager* game = GameManager::Instance();
+  const RestaurantSO* next = game ? game->RestaurantSOAfter() : nullptr;
+  if (!next) return;
+  RenovateConfirmPopup::Ask("RENOVATE", "Move on to the " + next->RestaurantName() + "?", "RENOVATE",
+                            PopupName::RENOVATE);
 }

@@ -20,6 +20,7 @@
 #include "engine/content/ContentLoader.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Scene.h"
+#include "engine/render/Screen.h"
 #include "engine/store/MemoryStore.h"
 #include "game/app/GameHost.h"
 #include "game/data/CitySO.h"
@@ -95,6 +96,33 @@ class DesktopGame {
   void PushWindowEventLater(Uint8 what, Uint32 ms, std::function<void()> before = {}) {
     later_ = {WindowId(), what, std::move(before)};
     SDL_AddTimer(ms, &DesktopGame::Later, &later_);
+  }
+  // A key press and release on SDL's queue (Escape: the desktop's back).
+  void PushKey(SDL_Keycode key) const {
+    for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+      SDL_Event e{};
+      e.type = type;
+      e.key.windowID = WindowId();
+      e.key.keysym.sym = key;
+      e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+      SDL_PushEvent(&e);
+    }
+  }
+  // A left click at a screen point (pixels, y up, as the game's screen) on SDL's queue.
+  void PushClick(float x, float yUp) const {
+    const int wx = static_cast<int>(x * static_cast<float>(width) / static_cast<float>(engine::Screen::Width()));
+    const int wy = static_cast<int>((static_cast<float>(engine::Screen::Height()) - yUp) * static_cast<float>(height) /
+                                    static_cast<float>(engine::Screen::Height()));
+    for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+      SDL_Event e{};
+      e.type = type;
+      e.button.windowID = WindowId();
+      e.button.button = SDL_BUTTON_LEFT;
+      e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+      e.button.x = wx;
+      e.button.y = wy;
+      SDL_PushEvent(&e);
+    }
   }
   // Resizes the window as a person dragging its corner (or a phone turning) would.
   void Resize(int w, int h) const {

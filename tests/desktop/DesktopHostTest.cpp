@@ -11,6 +11,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Event.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "game/economy/BoostCtrl.h"
@@ -20,6 +21,7 @@
 #include "game/ui/BasePopup.h"
 #include "game/ui/PopupManager.h"
 #include "tests/desktop/DesktopGame.h"
+#include "tests/game/NotificationServiceScope.h"
 
 namespace {
 
@@ -92,6 +94,72 @@ TEST_P(DesktopBackgroundTest, TenMinutesAwayArePaidOnceAsOfflineGoldAndUseUpTheB
   EXPECT_GT(claim, 0.0);
   EXPECT_EQ(boostAfter, 0.0f);
   EXPECT_EQ(boostFactorAfter, 1.0f);
+}
+
+// The full offline pile is announced through the notification service at the window's focus loss and
+// withdrawn when the window is back in front.
+TEST(DesktopNotificationTest, TheCapNotificationIsSentWhileAwayAndWithdrawnOnReturn) {
+  NotificationServiceScope scope;
+  engine::LocalNotificationService& notifications = scope.service;
+  DesktopGame game;
+  game.restaurant = 1;
+  size_t sentWhileAway = 0;
+  double fireTime = 0, leftAt = 0;
+  engine::ScopedConnection focus = engine::Application::OnFocusChanged.Subscribe([&](bool focused) {
+    if (focused && leftAt > 0 && sentWhileAway == 0) sentWhileAway = notifications.Scheduled().size();
+  });
+  constexpr int kLeaveAt = 300;
+  ASSERT_EQ(game.Run([&](engine::Scene&, int frame) {
+    if (frame == kLeaveAt) {
+      leftAt = engine::Clock::UtcNowSeconds();
+      game.PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+      game.PushWindowEventLater(SDL_WINDOWEVENT_FOCUS_GAINED, 150, [] { engine::Clock::Advance(600); });
+    }
+    if (frame == kLeaveAt + 1 && !notifications.SentNotifications().empty())
+      fireTime = notifications.SentNotifications()[0].notification.fireTimeUtc;
+    return frame < kLeaveAt + 30;
+  }), 0);
+  ASSERT_GE(notifications.SentNotifications().size(), 1u);
+  EXPECT_EQ(sentWhileAway, 1u) << "out while the window was away";
+  EXPECT_NEAR(fireTime, leftAt + 240 * 60.0, 1.0) << "when the four hours are full";
+  EXPECT_EQ(notifications.CancelledIds().front(), notifications.SentNotifications()[0].id) << "withdrawn on return";
+}
+
+// Escape closes the popup on top; on the bare home screen it asks before leaving, and "LEAVE" ends
+// the game as the window's close button does. Before, Escape did nothing on the desktop.
+TEST(DesktopBackTest, EscapeClosesTheTopPopupThenAsksAndLeaveEndsTheGame) {
+  DesktopGame game;
+  bool settingsClosed = false, questionUp = false, lostFocus = false;
+  int lastFrame = 0;
+  engine::ScopedConnection focus = engine::Application::OnFocusChanged.Subscribe([&](bool focused) {
+    if (!focused) lostFocus = true;
+  });
+  auto up = [](PopupName name) {
+    for (const auto& p : PopupManager::Instance()->ListPopupOnScene())
+      if (p && p->GetName() == name) return p->Object()->ActiveInScene();
+    return false;
+  };
+  const int code = game.Run([&](engine::Scene& scene, int frame) {
+    lastFrame = frame;
+    if (frame == 200) PopupManager::Instance()->ShowPopup(PopupName::SETTING);
+    if (frame == 240) game.PushKey(SDLK_ESCAPE);
+    if (frame == 280) settingsClosed = !up(PopupName::SETTING) && !up(PopupName::QUIT);
+    if (frame == 300) game.PushKey(SDLK_ESCAPE);
+    if (frame == 340) {
+      questionUp = up(PopupName::QUIT);
+      if (engine::SceneObject* leave = scene.Find("LeaveButton"))
+        if (const engine::RectTransform* rect = engine::RectTransform::Of(leave)) {
+          const engine::Vec2 at = rect->ScreenRect().Center();
+          game.PushClick(at.x, at.y);
+        }
+    }
+    return frame < 600;
+  });
+  ASSERT_EQ(code, 0);
+  EXPECT_TRUE(settingsClosed);
+  EXPECT_TRUE(questionUp);
+  EXPECT_LT(lastFrame, 400) << "LEAVE did not end the game";
+  EXPECT_TRUE(lostFocus) << "the game is told it is closing";
 }
 
 INSTANTIATE_TEST_SUITE_P(Window, DesktopBackgroundTest,

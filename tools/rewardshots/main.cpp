@@ -5,6 +5,7 @@
 //   scripts/screenshot.sh -f 700 diner.png build/rewardshots --screen none --restaurant 1 --at-frame 600
 //   scripts/screenshot.sh -f 620 top.png build/rewardshots --screen none --restaurant 3 --at-frame 600 --camera-y 12.4
 //   scripts/screenshot.sh -f 110 toast.png build/rewardshots --screen toast
+//   scripts/screenshot.sh -f 240 travel.png build/rewardshots --screen travel --restaurant 4
 //   scripts/screenshot.sh -f 400 tablet.png build/rewardshots --screen none --window-width 768 --window-height 1024
 //
 // The save (in memory) is the restaurant given by --city/--restaurant, opened, with its first dish
@@ -15,6 +16,7 @@
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -38,6 +40,7 @@
 #include "game/data/Prefs.h"
 #include "game/data/RestaurantSO.h"
 #include "game/data/TimeUtils.h"
+#include "game/data/UpgradeSO.h"
 #include "game/economy/BoostCtrl.h"
 #include "game/economy/DishCtrl.h"
 #include "game/economy/GemCtrl.h"
@@ -51,11 +54,14 @@
 #include "game/ui/InvestorPopup.h"
 #include "game/ui/OfflinePopup.h"
 #include "game/ui/PopupManager.h"
+#include "game/ui/TravelButton.h"
+#include "game/ui/UpgradeRenovateButton.h"
 
 namespace {
 
 const std::vector<std::string> kScreens = {
     "none",  "offline", "boost", "investor", "shop", "ad", "setting", "map", "rate", "open", "renovate-loading",
+    "renovate", "renovate-confirm", "travel", "travel-confirm", "offline-capped",
     "tutorial-upgrade", "tutorial-upgrade-buy", "tutorial-vault", "tutorial-vault-unlock", "tutorial-vault-upgrade",
     "toast"};
 
@@ -66,6 +72,7 @@ struct Options {
   int restaurant = -1;  // -1: the screen's own (the vault tutorial runs in the second restaurant)
   int atFrame = 90;
   std::optional<float> cameraY;
+  bool largeText = false;
 };
 
 // The popups of this tool, added to the manager's list when the scene's content does not list them.
@@ -103,6 +110,7 @@ bool PrepareSave(const Options& o, std::string& error) {
             std::to_string(o.city) + " of " + dir + "/data/Cities.json";
     return false;
   }
+  if (o.largeText) Prefs::SetTextSize(1);
   Prefs::SetCity(o.city);
   Prefs::SetRestaurant(o.restaurant);
   Prefs::SetRestaurantName(r->RestaurantName());
@@ -115,6 +123,19 @@ bool PrepareSave(const Options& o, std::string& error) {
   }
   if (!r->Dishes().empty()) Prefs::SetLevelDish(r->Dishes()[0].DishType(), 4);
   Prefs::SetGold(r->Dishes().empty() ? 0.0 : 20.0 * r->Dishes()[0].UnlockPrice() + 50.0);
+  if (o.screen == "renovate" || o.screen == "renovate-confirm" || o.screen.rfind("travel", 0) == 0) {
+    // Halfway (every upgrade and dish for the journey): half the list bought, the first dishes at
+    // their top level, a bit more than half the next restaurant's price in hand.
+    const bool all = o.screen.rfind("travel", 0) == 0;
+    const UpgradeSO* list = r->Upgrade();
+    const size_t count = list ? list->Upgrades().size() : 0;
+    for (size_t i = 0; i < count; ++i)
+      if (all || i < count / 2) Prefs::SetUpgrade(list->Upgrades()[i]->Title() + std::to_string(i), true);
+    for (size_t i = 0; i < r->Dishes().size(); ++i)
+      if (all || i < 2) Prefs::SetLevelDish(r->Dishes()[i].DishType(), r->DishMaxLevel() - 1);
+    const RestaurantSO* next = cities->GetRestaurant(o.city, o.restaurant + 1);
+    if (next) Prefs::SetGold(std::round(next->RenovatePrice() * 0.536));
+  }
   return true;
 }
 
@@ -161,6 +182,21 @@ bool ShowScreen(const std::string& screen) {
     GameManager* game = GameManager::Instance();
     if (!game) return false;
     game->ShowOpenPopup();
+  } else if (screen == "renovate" || screen == "renovate-confirm") {
+    BasePopup* renovate = popups->ShowPopup(PopupName::RENOVATE);
+    if (!renovate) return false;
+    // What the renovate button does when pressed.
+    if (screen == "renovate-confirm")
+      if (auto* button = renovate->Object()->GetComponentInChildren<UpgradeRenovateButton>()) button->OnClick();
+  } else if (screen == "travel" || screen == "travel-confirm") {
+    BasePopup* map = popups->ShowPopup(PopupName::MAP);
+    if (!map) return false;
+    if (screen == "travel-confirm")
+      if (auto* button = map->Object()->GetComponentInChildren<TravelButton>()) button->OnClick();
+  } else if (screen == "offline-capped") {
+    Prefs::SetTimeOffline(TimeUtils::GetCurrentTimeSecond() - 300 * 60);
+    if (OfflineCtrl* ctrl = engine::Scene::Current()->FindObjectOfType<OfflineCtrl>()) ctrl->CheckTimeOffline();
+    if (auto* p = dynamic_cast<OfflinePopup*>(popups->ShowPopup(PopupName::OFFLINE))) p->UpdateUI();
   } else if (screen == "renovate-loading") {
     popups->ShowPopup(PopupName::LOADING_RENOVATE);
   } else if (screen.rfind("tutorial-upgrade", 0) == 0) {
@@ -204,6 +240,7 @@ int main(int argc, char** argv) {
   Options o;
   float cameraY = 0.0f;
   app.add_option("--screen", o.screen, "The screen to put up")->check(CLI::IsMember(kScreens));
+  app.add_flag("--large-text", o.largeText, "Play with the settings' large text size");
   app.add_option("--content-dir", o.contentDir, "Folder of the game content")->check(FlagCheck::NotEmpty("a folder"));
   app.add_option("--city", o.city, "City of the restaurant, from 0 (default 0)")->check(FlagCheck::Whole(0, 1000));
   app.add_option("--restaurant", o.restaurant, "Restaurant in the city, from 0 (default: 1 for the vault tutorial, else 0)")

@@ -7,6 +7,7 @@
 #include "game/data/Prefs.h"
 #include "game/data/RestaurantSO.h"
 #include "game/data/TimeUtils.h"
+#include "game/presentation/ShopPopup.h"
 #include "game/data/Upgrade.h"
 #include "game/data/UpgradeSO.h"
 #include "game/data/VaultSO.h"
@@ -17,6 +18,7 @@ const RestaurantSO* SaveWriter::Restaurant(const SaveRecipe& recipe, const engin
 }
 
 bool SaveWriter::Write(const SaveRecipe& recipe, const engine::AssetDatabase& assets, std::string& error) {
+  if (recipe.newGame) return true;
   const CitySO* cities = assets.Find<CitySO>("Cities");
   const RestaurantSO* r = Restaurant(recipe, assets);
   if (!r) {
@@ -85,5 +87,15 @@ bool SaveWriter::Write(const SaveRecipe& recipe, const engine::AssetDatabase& as
   }
 
   if (recipe.offlineMinutes > 0.0) Prefs::SetTimeOffline(TimeUtils::GetCurrentTimeSecond() - recipe.offlineMinutes * 60.0);
+  if (recipe.largeText) Prefs::SetTextSize(1);
+  if (recipe.giftTaken) Prefs::SetDayGetFreeGem(ShopPopup::UtcDayOfMonth(TimeUtils::GetCurrentTimeSecond()));
+  if (recipe.statistics) {
+    Prefs::SetStatGoldEarned(2.84e6);
+    Prefs::SetStatDishesServed(18342);
+    Prefs::SetStatCustomers(12007);
+    Prefs::SetStatRenovations(2);
+    Prefs::SetStatTimePlayed(4 * 3600 + 17 * 60);
+    Prefs::SetStatBestGoldPerMinute(61500);
+  }
   return true;
 }

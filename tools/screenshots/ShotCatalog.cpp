@@ -12,6 +12,10 @@
 #include "game/data/CitySO.h"
 #include "game/data/RestaurantSO.h"
 #include "game/data/SaveCode.h"
+#include "game/core/TipCtrl.h"
+#include "game/data/VaultSO.h"
+#include "game/presentation/GuideHint.h"
+#include "game/ui/VaultItem.h"
 #include "game/presentation/UILoading.h"
 #include "tools/screenshots/ShotSteps.h"
 
@@ -42,6 +46,20 @@ const std::vector<ShotState> kStates = {
     {"export", "15-export.png", "the save code copied to the clipboard"},
     {"imported", "17-imported.png", "the game started again on an imported save code (the Diner)"},
     {"backup-offer", "16-backup-offer.png", "the newest backup offered at launch (with --use-save on a damaged save)"},
+    {"dish-bulk", "18-dish-bulk.png", "the dish panel buying x10: the levels the gold covers and their total"},
+    {"statistics", "19-statistics.png", "the statistics screen, opened from the settings"},
+    {"credits", "20-credits.png", "the credits, opened from the settings"},
+    {"shop-gift-taken", "21-shop-gift-taken.png", "the shop after today's gift: the time to the next one"},
+    {"busy", "31-busy.png", "the first restaurant full: four or more customers, their bubbles, tips and plates"},
+    {"guide-play", "22-guide-play.png", "a new game: the pointer on tap to play"},
+    {"guide-open", "23-guide-open.png", "a new game: the pointer on the opening popup's button"},
+    {"guide-dish", "24-guide-dish.png", "a new game: the pointer on the first dish's arrow"},
+    {"guide-unlock", "25-guide-unlock.png", "a new game: the first dish's panel, the pointer on its button"},
+    {"guide-level", "26-guide-level.png", "a new game: the first level-up, the pointer on the panel's button"},
+    {"locked-dish", "27-locked-dish.png", "a locked dish tapped without the gold: what unlocks it"},
+    {"locked-vault", "28-locked-vault.png", "a locked vault tile tapped: what unlocks it"},
+    {"locked-map", "29-locked-map.png", "a map restaurant not reached, tapped: what reaches it"},
+    {"leave", "30-leave.png", "back on the home screen: the question before leaving"},
 };
 
 // The first restaurant a while into the game: three dishes unlocked (the fourth shows its lock), the
@@ -103,21 +121,50 @@ bool ShotCatalog::Recipe(const std::string& state, const engine::AssetDatabase& 
                          std::string& error) {
   if (state == "loading" || state == "restaurant" || state == "upgrades" || state == "dish-panel" ||
       state == "settings" || state == "backups" || state == "import" || state == "import-refused" ||
-      state == "export" || state == "backup-offer" || state == "imported") {
+      state == "export" || state == "backup-offer" || state == "imported" || state == "statistics" ||
+      state == "credits") {
     recipe = FirstRestaurant();
+    recipe.statistics = state == "statistics";
     return true;
   }
-  if (state == "dish-star") {
+  if (state.rfind("guide-", 0) == 0) {
+    recipe = SaveRecipe{};
+    recipe.newGame = true;
+    return true;
+  }
+  if (state == "busy") {
+    // Every dish and most upgrades: a full room, orders and tips on every table.
+    recipe = SaveRecipe{};
+    recipe.restaurant = 1;  // tips come with the vault's tip jar, from the second restaurant on
+    recipe.dishLevels = {14, 10, 6};
+    recipe.upgradesBought = 8;
+    recipe.gold = 30000.0;
+    recipe.vaultLevels = {{"TipJar", 6}};
+    return true;
+  }
+  if (state == "locked-dish" || state == "leave") {
+    recipe = FirstRestaurant();
+    recipe.gold = 50.0;
+    return true;
+  }
+  if (state == "locked-map") {
+    recipe = FirstRestaurant();
+    recipe.gems = 40.0;
+    return true;
+  }
+  if (state == "dish-star" || state == "dish-bulk") {
     // The second restaurant (the first one's dishes end below the first star), its first dish one
-    // level short of that star (shown level 10), gold for it.
+    // level short of that star (shown level 10), gold for it; for x10 (past the star) gold for only
+    // part of the ten.
     recipe = SaveRecipe{};
     recipe.restaurant = 1;
     recipe.dishLevels = {8, 6, 2};
     recipe.upgradesBought = 5;
-    recipe.gold = 1e6;
+    recipe.gold = state == "dish-bulk" ? 12000.0 : 1e6;
     return true;
   }
-  if (state == "vault" || state == "vault-toast" || state == "shop") {
+  if (state == "vault" || state == "vault-toast" || state == "shop" || state == "shop-gift-taken" ||
+      state == "locked-vault") {
     // The vault and shop entries show from the second restaurant on; a few items bought with gems, gems
     // for more.
     recipe = SaveRecipe{};
@@ -131,6 +178,8 @@ bool ShotCatalog::Recipe(const std::string& state, const engine::AssetDatabase& 
     recipe.vaultLevels = {{"TipJar", 3}, {"BoostMultiplier", 2}, {"InvestorGem", 1}, {"OfflineTime", 1}, {"OrderSpeed", 1}};
     if (state == "vault-toast") recipe.gems = 0.0;
     if (state == "shop") recipe.gems = 35.0;  // the first pack only
+    recipe.giftTaken = state == "shop-gift-taken";
+    if (state == "locked-vault") recipe.vaultLevels.resize(2);  // more tiles locked
     return true;
   }
   if (state == "renovation") {
@@ -182,7 +231,79 @@ void ShotCatalog::AddSteps(const std::string& state, const std::string& pngPath,
     d.Add("capture " + pngPath, 1.0, S::Capture(pngPath));
     return;
   }
+  if (state.rfind("guide-", 0) == 0) {
+    // A new player led only by the pointer: each step taps where it points.
+    d.Add("the pointer on tap to play", kTapWait, S::WaitUntil([](Director&) {
+            const GuideHint* hint = GuideHint::Instance();
+            return hint && hint->Step() == GuideStep::TAP_TO_PLAY;
+          }));
+    if (state != "guide-play") {
+      d.Add("tap where it points (tap to play)", kTapWait, S::TapHint(GuideStep::TAP_TO_PLAY));
+      d.Add("the opening popup", kPopupWait, S::WaitPopup(PopupName::OPEN, kSettle));
+    }
+    if (state != "guide-play" && state != "guide-open") {
+      d.Add("tap where it points (open)", kTapWait, S::TapHint(GuideStep::OPEN));
+      d.Add("the pointer on the dish", kLivelyWait, S::WaitUntil([](Director&) {
+              const GuideHint* hint = GuideHint::Instance();
+              return hint && hint->Step() == GuideStep::DISH;
+            }));
+    }
+    if (state == "guide-unlock" || state == "guide-level") {
+      d.Add("tap where it points (the dish)", kTapWait, S::TapHint(GuideStep::DISH));
+      d.Add("the panel settles", kPopupWait, S::Hold(0.6));
+    }
+    if (state == "guide-level") {
+      d.Add("tap where it points (unlock)", kTapWait, S::TapHint(GuideStep::UNLOCK));
+      d.Add("the pointer on the dish again", kLivelyWait * 2, S::WaitUntil([](Director&) {
+              const GuideHint* hint = GuideHint::Instance();
+              return hint && hint->Step() == GuideStep::DISH;
+            }));
+      d.Add("tap where it points (the dish)", kTapWait, S::TapHint(GuideStep::DISH));
+      d.Add("the panel settles", kPopupWait, S::Hold(0.6));
+    }
+    d.Add("the pointer bobs down", kPopupWait, S::Hold(0.35));
+    d.Add("capture " + pngPath, 1.0, S::Capture(pngPath));
+    return;
+  }
   AddPlay(d);
+  if (state == "busy") {
+    // Four seated customers or more, a tip left on a table, and bubbles up; none cut by an edge.
+    d.Add("a full restaurant", kLivelyWait * 2, S::WaitUntil([](Director& dd) {
+            const LivelyCount c = Liveliness::Count(dd.Scene());
+            std::vector<TipCtrl*> tips;
+            dd.Scene().FindObjectsOfType<TipCtrl>(tips);
+            const int piles = static_cast<int>(tips.size());
+            dd.Note(c.ToString() + ", tip piles " + std::to_string(piles));
+            return c.seated >= 4 && c.bubbles >= 3 && piles >= 1 && c.cutBubbles == 0;
+          }));
+  }
+  if (state == "locked-dish") {
+    d.Add("a lively restaurant", kLivelyWait, S::WaitLively({2, 1, 1}));
+    d.Add("tap the locked dish", kTapWait, S::TapWorld(S::DishSpot(3)));
+    d.Add("the toast", kPopupWait, S::Hold(0.3));
+  } else if (state == "locked-vault") {
+    d.Add("tap the vault entry", kTapWait, S::TapUi(S::OnHome("VaultButton")));
+    d.Add("the vault", kPopupWait, S::WaitPopup(PopupName::VAULT, kSettle));
+    // A locked tile past the next one: it says what comes first.
+    d.Add("tap a locked tile", kTapWait, S::TapUi([](Director& dd) -> engine::SceneObject* {
+            std::vector<VaultItem*> items;
+            dd.Scene().FindObjectsOfType<VaultItem>(items);
+            int locked = 0;
+            for (VaultItem* item : items)
+              if (item->Vault() && item->Vault()->Level() == 0 && ++locked == 2) return item->Object();
+            return nullptr;
+          }));
+    d.Add("the toast", kPopupWait, S::Hold(0.3));
+  } else if (state == "locked-map") {
+    d.Add("tap the map entry", kTapWait, S::TapUi(S::OnHome("MapButton")));
+    d.Add("the map", kPopupWait, S::WaitPopup(PopupName::MAP, kSettle));
+    d.Add("tap a restaurant not reached", kTapWait, S::TapUi(S::InPopup(PopupName::MAP, "LockedRestaurantButton")));
+    d.Add("the toast", kPopupWait, S::Hold(0.3));
+  } else if (state == "leave") {
+    d.Add("a lively restaurant", kLivelyWait, S::WaitLively({2, 1, 1}));
+    d.Add("press back", kTapWait, S::PressBack());
+    d.Add("the question", kPopupWait, S::WaitPopup(PopupName::QUIT, kSettle));
+  }
   if (state == "two-kind") {
     // A tall restaurant opens on its dining room and street, with its first row of machines under the
     // counters' bar; a finger drags the view up over the kitchen as far as the dining room allows.
@@ -195,11 +316,15 @@ void ShotCatalog::AddSteps(const std::string& state, const std::string& pngPath,
     d.Add("a lively restaurant", kLivelyWait, S::WaitLively({2, 1, 1}));
     d.Add("tap the upgrades entry", kTapWait, S::TapUi(S::OnHome("UpgradesButton")));
     d.Add("the upgrade screen", kPopupWait, S::WaitPopup(PopupName::UPGRADE, kSettle));
-  } else if (state == "dish-panel") {
+  } else if (state == "dish-panel" || state == "dish-bulk") {
     d.Add("a lively restaurant", kLivelyWait, S::WaitLively({2, 1, 1}));
     d.Add("tap the first dish", kTapWait, S::TapWorld(S::DishSpot(0)));
     d.Add("the dish panel", kPopupWait, S::WaitUntil([](Director& dd) { return S::OpenDishPanel(dd) != nullptr; }));
     d.Add("the panel settles", kPopupWait, S::Hold(kSettle));
+    if (state == "dish-bulk") {
+      d.Add("tap the amount: x10", kTapWait, S::TapUi(S::Named("BuyAmountButton")));
+      d.Add("the price of ten", kPopupWait, S::Hold(0.3));
+    }
   } else if (state == "vault" || state == "vault-toast") {
     d.Add("a lively restaurant", kLivelyWait, S::WaitLively({2, 1, 1}));
     d.Add("tap the vault entry", kTapWait, S::TapUi(S::OnHome("VaultButton")));
@@ -208,10 +333,15 @@ void ShotCatalog::AddSteps(const std::string& state, const std::string& pngPath,
     if (state == "vault-toast")
       d.Add("tap the unlock without the gems", kTapWait, S::TapUi(S::InPopup(PopupName::VAULT, "UnlockVaultButton")));
   } else if (state == "settings" || state == "backups" || state == "import" || state == "import-refused" ||
-             state == "export" || state == "imported") {
+             state == "export" || state == "imported" || state == "statistics" || state == "credits") {
     d.Add("tap the settings entry", kTapWait, S::TapUi(S::OnHome("SettingButton")));
     d.Add("the settings", kPopupWait, S::WaitPopup(PopupName::SETTING, kSettle));
-    if (state == "export") {
+    if (state == "statistics" || state == "credits") {
+      const PopupName popup = state == "statistics" ? PopupName::STATISTICS : PopupName::CREDITS;
+      d.Add("tap " + state, kTapWait,
+            S::TapUi(S::InPopup(PopupName::SETTING, state == "statistics" ? "StatisticsButton" : "CreditsButton")));
+      d.Add("the " + state, kPopupWait, S::WaitPopup(popup, kSettle));
+    } else if (state == "export") {
       d.Add("tap Export save code", kTapWait, S::TapUi(S::InPopup(PopupName::SETTING, "ExportSaveButton")));
       d.Add("the toast", kPopupWait, S::Hold(0.35));
     } else if (state == "backups") {
@@ -243,7 +373,7 @@ void ShotCatalog::AddSteps(const std::string& state, const std::string& pngPath,
     d.Add("the panel settles", kPopupWait, S::Hold(kSettle));
     d.Add("tap the level-up button", kTapWait, S::TapUi(S::Named("UpgradeDishButton")));
     d.Add("the star shows", kPopupWait, S::Hold(0.2));
-  } else if (state == "shop") {
+  } else if (state == "shop" || state == "shop-gift-taken") {
     d.Add("a lively restaurant", kLivelyWait, S::WaitLively({2, 1, 1}));
     d.Add("tap the shop entry", kTapWait, S::TapUi(S::OnHome("ShopButton")));
     d.Add("the shop", kPopupWait, S::WaitPopup(PopupName::SHOP, kSettle));

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "engine/core/Application.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Collider2D.h"
@@ -16,6 +17,7 @@
 #include "game/core/RestaurantCtrl.h"
 #include "game/economy/DishCtrl.h"
 #include "game/economy/MenuCtrl.h"
+#include "game/presentation/GuideHint.h"
 #include "game/ui/BasePopup.h"
 #include "game/ui/PopupManager.h"
 
@@ -132,6 +134,27 @@ StepFn ShotSteps::TapUi(Finder find) {
     if (tapped) return StepResult::Done;
     tapped = TapObject(d, find(d), "the control");
     return StepResult::Waiting;
+  };
+}
+
+StepFn ShotSteps::TapHint(GuideStep step) {
+  return [step, tapped = false](Director& d) mutable {
+    if (tapped) return StepResult::Done;
+    const GuideHint* hint = GuideHint::Instance();
+    if (!hint || hint->Step() != step) {
+      d.Note(std::string("the hint does not point at ") + std::string(engine::EnumName(step)) + " yet");
+      return StepResult::Waiting;
+    }
+    d.Note("");
+    tapped = d.Finger().Tap(hint->PointedScreenPoint());
+    return StepResult::Waiting;
+  };
+}
+
+StepFn ShotSteps::PressBack() {
+  return [](Director&) {
+    engine::Application::PressBack();
+    return StepResult::Done;
   };
 }
 

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "game/presentation/GuideStep.h"
 #include "game/ui/PopupName.h"
 #include "tools/screenshots/Director.h"
 #include "tools/screenshots/Liveliness.h"
@@ -42,6 +43,10 @@ class ShotSteps {
   // Answers whatever popup greets the player (opens a new restaurant, takes offline gold, closes the
   // rest) until none is up; `seen` is told the name of each one answered.
   static StepFn AnswerStartPopups(std::function<void(PopupName)> seen);
+  // Taps where the first minute's pointer (GuideHint) points once it shows `step`.
+  static StepFn TapHint(GuideStep step);
+  // The back key (Escape), once.
+  static StepFn PressBack();
   // Closes an open dish panel by tapping an empty spot of the restaurant.
   static StepFn CloseDishPanel();
   // Drags the camera until the world height `y()` (asked when the step begins) is in the middle of the

@@ -58,6 +58,7 @@ struct Options {
   std::string dataDir;
   bool useSave = false;
   bool prepareOnly = false;
+  bool largeText = false;
   int city = -1;
   int restaurant = -1;
   uint64_t seed = 7;
@@ -133,6 +134,7 @@ bool PrepareSave(const Options& o, const std::string& contentDir, const fs::path
     recipe = MemoryTour::Recipe(city, restaurant);
   } else if (ok) {
     ok = ShotCatalog::Recipe(o.state, assets, recipe, error);
+    if (o.largeText) recipe.largeText = true;
     if (o.city >= 0) {
       recipe.city = o.city;
       recipe.restaurant = o.restaurant;
@@ -295,6 +297,7 @@ int main(int argc, char** argv) {
   app.add_option("--city", o.city, "City of the restaurant, from 0 (default: the state's own)")
       ->check(FlagCheck::Whole(0, 1000));
   app.add_option("--restaurant", o.restaurant, "Restaurant in the city, from 0")->check(FlagCheck::Whole(0, 1000));
+  app.add_flag("--large-text", o.largeText, "Play with the settings' large text size");
   app.add_option("--seed", o.seed, "Seed of the random numbers (default 7)")
       ->check(FlagCheck::Whole(0, std::numeric_limits<uint64_t>::max()));
   app.add_option("--width", o.width, "Window width in pixels (default 1080)")->check(FlagCheck::Whole(90, 8192));

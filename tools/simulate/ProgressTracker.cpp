@@ -13,9 +13,12 @@
 #include "game/data/Prefs.h"
 #include "game/data/RestaurantSO.h"
 #include "game/data/UpgradeSO.h"
+#include "game/data/Constant.h"
+#include "game/economy/DishCtrl.h"
 #include "game/economy/GemCtrl.h"
 #include "game/economy/GoldCtrl.h"
 #include "game/economy/MenuCtrl.h"
+#include "game/economy/OfflineCtrl.h"
 #include "game/economy/UpgradeCtrl.h"
 #include "game/ui/OpenButton.h"
 #include "tools/simulate/ResidentMemory.h"
@@ -31,15 +34,82 @@ const MenuCtrl* Menu() {
   const RestaurantCtrl* r = RestaurantCtrl::Instance();
   return r ? r->MenuCtrl() : nullptr;
 }
+// Something gold buys now: a dish unlock or level-up, an upgrade, or the renovation.
+bool AnythingAffordable() {
+  const double gold = GoldCtrl::Instance() ? GoldCtrl::Instance()->Value() : 0.0;
+  if (const MenuCtrl* menu = Menu())
+    for (const auto& ref : menu->ListDish())
+      if (const DishCtrl* dish = ref.Get(); dish && (dish->Level() < 0 || !dish->IsMaxLevel()) &&
+                                            dish->CanUnlockOrUpgrade(gold))
+        return true;
+  const UpgradeCtrl* upgrades = UpgradeCtrl::Instance();
+  return upgrades && (upgrades->CheckUpgrade(gold) || upgrades->CanRenovate());
+}
 }  // namespace
 
-ProgressTracker::ProgressTracker(SimulationResult& result, int renovationGoal, double stallSeconds)
-    : result_(result), renovationGoal_(renovationGoal), stallSeconds_(stallSeconds), spool_(std::tmpfile()) {
+ProgressTracker::ProgressTracker(SimulationResult& result, int renovationGoal, double stallSeconds, int cities)
+    : result_(result),
+      renovationGoal_(renovationGoal),
+      cities_(cities),
+      stallSeconds_(stallSeconds),
+      spool_(std::tmpfile()) {
   opened_ = OpenButton::OnOpenRestaurant.Subscribe([this] { OpenedHandler(); });
-  gold_ = GoldCtrl::OnGoldChanged.Subscribe([this](double total) {
-    if (total > lastGold_) earned_ += total - lastGold_;
-    lastGold_ = total;
-  });
+  gold_ = GoldCtrl::OnGoldChanged.Subscribe([this](double total) { GoldChanged(total); });
+}
+
+void ProgressTracker::GoldChanged(double total) {
+  const double gain = total - lastGold_;
+  lastGold_ = total;
+  if (gain <= 0) return;
+  earned_ += gain;
+  if (offlinePending_ && scene_) {
+    const engine::SceneObject* holder = scene_->FindWithTag(OfflineCtrl::kTag);
+    const OfflineCtrl* offline = holder ? holder->GetComponent<OfflineCtrl>() : nullptr;
+    const double claim = offline ? offline->GoldClaim() : -1.0;
+    if (claim > 0 && (gain == claim || gain == claim * Constant::MULTI_GOLD_ADS)) {
+      offlinePending_ = false;
+      if (RestaurantRun* run = Current()) {
+        ++run->absences;
+        run->offlinePaid += gain;
+        run->offlineLive += offlineLivePace_ * offlineMinutes_ * 60.0;
+      }
+      return;
+    }
+  }
+  earnedTotal_ += gain;
+}
+
+void ProgressTracker::AbsenceEnded(double seconds) {
+  offlinePending_ = true;
+  offlineLivePace_ = scene_ ? TrailingPace(scene_->Time()) : 0.0;
+  offlineMinutes_ = OfflineCtrl::PaidMinutes(seconds);
+}
+
+double ProgressTracker::TrailingPace(double now) const {
+  if (paceSamples_.empty()) return 0.0;
+  const auto& [since, earnedThen] = paceSamples_.front();
+  return now > since ? (earnedTotal_ - earnedThen) / (now - since) : 0.0;
+}
+
+void ProgressTracker::TrackPaceAndSlumps(RestaurantRun& run, double now, bool bought) {
+  paceSamples_.emplace_back(now, earnedTotal_);
+  while (paceSamples_.size() > 1 && paceSamples_[1].first <= now - kPaceWindow) paceSamples_.pop_front();
+  if (run.opened.time < 0) return;
+  const double sinceOpening = now - run.opened.time;
+  if (run.arrivalPace < 0 && sinceOpening >= kPaceWindow) run.arrivalPace = (earnedTotal_ - openedEarned_) / sinceOpening;
+  const RestaurantRun* previous = result_.restaurants.size() >= 2 ? &result_.restaurants[result_.restaurants.size() - 2] : nullptr;
+  if (previous && previous->departurePace > 0 && run.caughtUp < 0 && sinceOpening >= kPaceWindow &&
+      TrailingPace(now) >= previous->departurePace)
+    run.caughtUp = now - run.arrived;
+
+  const GameManager* game = GameManager::Instance();
+  const bool over = run.renovated.time >= 0 || (run.finished.time >= 0 && game && !game->RestaurantSOAfter());
+  const bool dry = !over && !bought && !AnythingAffordable();
+  if (dry && dryStart_ < 0) dryStart_ = now;
+  if (!dry && dryStart_ >= 0) {
+    run.longestDry = std::max(run.longestDry, now - dryStart_);
+    dryStart_ = -1.0;
+  }
 }
 
 RestaurantRun* ProgressTracker::Current() { return result_.restaurants.empty() ? nullptr : &result_.restaurants.back(); }
@@ -69,12 +139,19 @@ void ProgressTracker::DetectRestaurant(engine::Scene& scene) {
   RestaurantCtrl* live = RestaurantCtrl::Instance();
   if (!live || live == restaurant_.Get()) return;
   restaurant_ = engine::Ref<RestaurantCtrl>(live);
+  if (RestaurantRun* left = Current(); left && dryStart_ >= 0)
+    left->longestDry = std::max(left->longestDry, scene.Time() - dryStart_);
   RestaurantRun run;
   run.city = Prefs::City();
   run.index = Prefs::Restaurant();
   run.name = live->RestaurantSO() ? live->RestaurantSO()->RestaurantName() : live->Object()->Name();
+  if (const GameManager* game = GameManager::Instance(); game && game->CitySO() && run.city >= 0 &&
+                                                         run.city < static_cast<int>(game->CitySO()->Cities().size()))
+    run.cityName = game->CitySO()->Cities()[static_cast<size_t>(run.city)].CityName();
   run.arrived = scene.Time();
   result_.restaurants.push_back(run);
+  paceSamples_.clear();
+  dryStart_ = -1.0;
   if (GoldCtrl::Instance()) lastGold_ = GoldCtrl::Instance()->Value();
 }
 
@@ -82,7 +159,10 @@ void ProgressTracker::OpenedHandler() {
   if (!scene_) return;
   DetectRestaurant(*scene_);
   RestaurantRun* run = Current();
-  if (run && run->opened.time < 0) run->opened = Snap(*scene_);
+  if (run && run->opened.time < 0) {
+    run->opened = Snap(*scene_);
+    openedEarned_ = earnedTotal_;
+  }
 }
 
 int64_t ProgressTracker::ProgressSignature() const {
@@ -97,11 +177,14 @@ void ProgressTracker::Check(engine::Scene& scene) {
   const double now = scene.Time();
 
   const bool moved = Prefs::City() != run->city || Prefs::Restaurant() != run->index;
+  const int64_t signature = ProgressSignature();
+  const bool bought = signature != signature_;
   if (run->renovated.time < 0 && moved) {
     // Confirmed within the second in which it became possible (which needs the finish): all at once.
     if (run->finished.time < 0) run->finished = Snap(scene);
     if (run->canRenovate.time < 0) run->canRenovate = Snap(scene);
     run->renovated = Snap(scene);
+    run->departurePace = TrailingPace(now);
   }
   if (run->renovated.time < 0) {
     const RestaurantCtrl* live = RestaurantCtrl::Instance();
@@ -114,9 +197,9 @@ void ProgressTracker::Check(engine::Scene& scene) {
     if (run->canRenovate.time < 0 && listLoaded && upgrades->CanRenovate()) run->canRenovate = Snap(scene);
     if (menu) run->peakMenuGoldPerMinute = std::max(run->peakMenuGoldPerMinute, menu->GetAllProfit());
   }
+  TrackPaceAndSlumps(*run, now, bought);
 
-  const int64_t signature = ProgressSignature();
-  if (signature != signature_) {
+  if (bought) {
     signature_ = signature;
     lastProgress_ = now;
   } else if (now - lastProgress_ >= stallSeconds_) {
@@ -145,7 +228,8 @@ void ProgressTracker::Check(engine::Scene& scene) {
     }
   } else {
     const GameManager* game = GameManager::Instance();
-    done_ = run->finished.time >= 0 && game && !game->RestaurantSOAfter();
+    done_ = run->finished.time >= 0 && run->renovated.time < 0 && game && !game->RestaurantSOAfter() &&
+            run->city >= cities_ - 1;
   }
   result_.completed = done_;
 }

@@ -6,6 +6,13 @@
 // It only observes: it reads the game's controllers and listens to two of its events (the opening
 // popup's button and the gold total); it never changes the game.
 //
+// Pace: gold earned per game second over kPaceWindow, offline gold left out (the simulation says when
+// an absence ends; the next credit of the offline claim, plain or doubled, is set apart as offline pay
+// and compared with what the same paid minutes earn at the pace held when the player left). Slumps:
+// from the opening to the renovation (or the finish of a city's last restaurant), a stretch begins at a
+// check that finds nothing gold can buy and nothing bought since the last one, and ends at the first
+// check that finds something affordable or bought.
+//
 // Contract: Frame once after every frame; Check about once a game second; Sample on the sample
 // period; TakeCurve once the run is over. Milestones are therefore placed to within a second of
 // game time.
@@ -15,6 +22,8 @@
 // sample, about 20 KiB an hour of game time at the default period).
 #include <cstdint>
 #include <cstdio>
+#include <deque>
+#include <utility>
 
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
@@ -27,12 +36,14 @@ class RestaurantCtrl;
 
 class ProgressTracker {
  public:
-  // `renovationGoal` < 0: the goal is the last restaurant of the city finished; otherwise that many
-  // renovations done and the restaurant reached by the last one opened.
-  ProgressTracker(SimulationResult& result, int renovationGoal, double stallSeconds);
+  // `renovationGoal` < 0: the goal is the last restaurant of city number `cities` finished (the first
+  // city for 1); otherwise that many renovations done and the restaurant reached by the last one opened.
+  ProgressTracker(SimulationResult& result, int renovationGoal, double stallSeconds, int cities = 1);
   ~ProgressTracker();
   ProgressTracker(const ProgressTracker&) = delete;
   ProgressTracker& operator=(const ProgressTracker&) = delete;
+
+  static constexpr double kPaceWindow = 120.0;
 
   void Frame(double wallSeconds);
   void Check(engine::Scene& scene);
@@ -48,6 +59,8 @@ class ProgressTracker {
   double SinceProgress(double now) const { return now - lastProgress_; }
   // The last action of the player, for the stall message.
   void SetLastAction(const std::string* action) { lastAction_ = action; }
+  // The player is back after `seconds` away: the offline claim about to be offered is offline pay.
+  void AbsenceEnded(double seconds);
 
  private:
   RestaurantRun* Current();
@@ -55,9 +68,14 @@ class ProgressTracker {
   void OpenedHandler();
   SimulationSnapshot Snap(const engine::Scene& scene) const;
   int64_t ProgressSignature() const;
+  void GoldChanged(double total);
+  void TrackPaceAndSlumps(RestaurantRun& run, double now, bool bought);
+  // Gold earned per second over the window that ends now (shorter early in a restaurant).
+  double TrailingPace(double now) const;
 
   SimulationResult& result_;
   int renovationGoal_;
+  int cities_;
   double stallSeconds_;
   engine::Ref<RestaurantCtrl> restaurant_;
   engine::ScopedConnection opened_;
@@ -71,6 +89,13 @@ class ProgressTracker {
   double lastGold_ = 0.0;
   double earned_ = 0.0;        // gold gained since the last sample
   double lastSample_ = 0.0;
+  double earnedTotal_ = 0.0;   // gold earned in play since the start, offline pay left out
+  std::deque<std::pair<double, double>> paceSamples_;  // (game time, earnedTotal_) at each check
+  double openedEarned_ = 0.0;  // earnedTotal_ at the current restaurant's opening
+  double dryStart_ = -1.0;     // game time the current stretch with nothing to buy began; -1: none
+  bool offlinePending_ = false;
+  double offlineLivePace_ = 0.0;
+  double offlineMinutes_ = 0.0;
   const std::string* lastAction_ = nullptr;
   std::FILE* spool_ = nullptr;  // samples not yet in the curve; nullptr: they go there at once
   size_t spooled_ = 0;

@@ -24,8 +24,10 @@ int Simulation::Run() {
   engine::SetLogThreshold(options_.verbose ? engine::LogLevel::Info : engine::LogLevel::Warning);
   engine::MemoryStore store;
   engine::Clock::Set(options_.startClock);
-  Autoplayer player(options_.player);
-  ProgressTracker tracker(result_, options_.renovations, options_.stallMinutes * 60.0);
+  AutoplayerSettings settings = options_.player;
+  settings.travel = settings.travel || options_.cities > 1;
+  Autoplayer player(settings);
+  ProgressTracker tracker(result_, options_.renovations, options_.stallMinutes * 60.0, options_.cities);
   tracker.SetLastAction(&player.LastAction());
 
   HostOptions host;
@@ -75,6 +77,7 @@ int Simulation::Run() {
       engine::Application::SetFocus(false);
       engine::Clock::Advance(options_.absenceMinutes * 60.0);
       engine::Application::SetFocus(true);
+      tracker.AbsenceEnded(options_.absenceMinutes * 60.0);
       ++result_.absences;
       result_.awaySeconds += options_.absenceMinutes * 60.0;
       nextAbsence = scene.Time() + options_.sessionMinutes * 60.0;

@@ -16,7 +16,8 @@
 struct SimulationOptions {
   uint64_t seed = 1;
   std::string contentDir;        // empty: the game's default
-  int renovations = -1;          // stop after this many renovations (and the next opening); -1: the whole city
+  int renovations = -1;          // stop after this many renovations (and the next opening); -1: whole cities
+  int cities = 1;                // with renovations -1: play until the last restaurant of this city is finished
   double maxGameHours = 96.0;    // give up after this much game time
   double stallMinutes = 60.0;    // nothing bought for this long: the run has stalled
   bool absences = true;

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "game/data/NumberFormat.h"
+#include "tools/simulate/ProgressTracker.h"
 
 namespace {
 std::string Printf(const char* format, auto... args) {
@@ -49,6 +50,15 @@ std::string MenuRateAt(const SimulationResult& result, size_t index, double t) {
   }
   return found ? NumberFormat::Format(found->menuGoldPerMinute) : "-";
 }
+
+// Gold per second: three significant digits below 1000, the game's big-number form above.
+std::string Pace(double perSecond) {
+  if (perSecond < 0) return "-";
+  return perSecond < 1000 ? Printf("%.3g", perSecond) : NumberFormat::Format(perSecond);
+}
+
+// Two significant digits: a ratio far below 1 still reads as more than nothing.
+std::string Ratio(double part, double whole) { return part >= 0 && whole > 0 ? Printf("%.2g", part / whole) : "-"; }
 
 double Speed(int64_t frames, double wallSeconds) {
   return wallSeconds > 0 ? static_cast<double>(frames) / 60.0 / wallSeconds : 0.0;
@@ -100,6 +110,23 @@ std::string SimulationReport::Game(const SimulationOptions& options, const Simul
                   MenuRateAt(result, i, r.arrived + stay * 0.75).c_str(), MenuRateAt(result, i, finished).c_str(),
                   NumberFormat::Format(r.peakMenuGoldPerMinute).c_str());
   }
+  out += Printf("\nSlumps and pace (gold earned per second over %.0f minutes, offline gold left out):\n",
+                ProgressTracker::kPaceWindow / 60.0);
+  out += Printf("  %-3s %-18s %11s %9s %11s %7s %10s %14s\n", "#", "restaurant", "longest dry", "arrival",
+                "prev. leave", "ratio", "caught up", "offline/live");
+  for (size_t i = 0; i < result.restaurants.size(); ++i) {
+    const RestaurantRun& r = result.restaurants[i];
+    const double before = i > 0 ? result.restaurants[i - 1].departurePace : -1.0;
+    const std::string offline =
+        r.absences > 0 ? Ratio(r.offlinePaid, r.offlineLive) + Printf(" (%d)", r.absences) : std::string("-");
+    out += Printf("  %-3zu %s %11s %9s %11s %7s %10s %14s\n", i + 1, Pad(r.name, 18).c_str(), Clock(r.longestDry).c_str(),
+                  Pace(r.arrivalPace).c_str(), Pace(before).c_str(), Ratio(r.arrivalPace, before).c_str(),
+                  Clock(r.caughtUp).c_str(), offline.c_str());
+  }
+  out += "  (longest dry: the longest stretch with nothing gold could buy; arrival: the first window after the\n"
+         "  opening; prev. leave: the last window before the previous restaurant's renovation; caught up: from\n"
+         "  the arrival until a window's pace first reached prev. leave; offline/live: offline gold paid (doubled\n"
+         "  by the ad where taken) against the same paid minutes at the pace held on leaving, with the absences)\n";
   const AutoplayerCounts& c = result.counts;
   out += "\nPlayer:\n";
   out += Printf("  %" PRId64 " taps and %" PRId64 " drags (%" PRId64 " of the camera, %" PRId64 " of lists)\n",
@@ -117,13 +144,21 @@ std::string SimulationReport::Game(const SimulationOptions& options, const Simul
   out += Printf("  %d absences, %s away in all\n", result.absences, Clock(result.awaySeconds).c_str());
   out += "\nOutcome: ";
   if (result.completed)
-    out += options.renovations < 0 ? "the last restaurant of the city finished after " + Clock(result.endTime) +
-                                         " of game time\n"
+    out += options.renovations < 0 ? std::string(options.cities > 1 ? "the last restaurant of the last city" :
+                                                                       "the last restaurant of the city") +
+                                         " finished after " + Clock(result.endTime) + " of game time\n"
                                    : Printf("%d renovation(s) done and the next restaurant opened after ",
                                             options.renovations) +
                                          Clock(result.endTime) + " of game time\n";
   else
     out += "stopped short after " + Clock(result.endTime) + " of game time: " + result.failure + "\n";
+  if (options.cities > 1)
+    for (size_t i = 0; i < result.restaurants.size(); ++i) {
+      const RestaurantRun& r = result.restaurants[i];
+      const bool lastOfCity = i + 1 < result.restaurants.size() ? result.restaurants[i + 1].city != r.city : result.completed;
+      if (lastOfCity && r.finished.time >= 0)
+        out += "  " + r.cityName + " finished after " + Clock(r.finished.time) + " of game time\n";
+    }
   return out;
 }
 

@@ -21,12 +21,28 @@ struct RestaurantRun {
   int city = 0;
   int index = 0;
   std::string name;
+  std::string cityName;
   double arrived = 0.0;        // built (the start of the run for the first one)
   SimulationSnapshot opened;   // the opening popup's button pressed: customers start
   SimulationSnapshot finished; // every upgrade bought and every dish at its maximum level
   SimulationSnapshot canRenovate;  // the next restaurant became affordable as well
   SimulationSnapshot renovated;    // the renovation was confirmed
   double peakMenuGoldPerMinute = 0.0;
+  // The longest stretch of game time, from the opening, with nothing gold could buy (no dish unlock or
+  // level-up, no upgrade, no renovation affordable), up to the renovation or the finish.
+  double longestDry = 0.0;
+  // Gold earned per game second (offline gold left out) over the first pace window after the opening,
+  // and over the last one before the renovation; -1 = not measured.
+  double arrivalPace = -1.0;
+  double departurePace = -1.0;
+  // Game seconds from the arrival until the pace over a window first reached the previous
+  // restaurant's departure pace; -1 = never (or no previous restaurant).
+  double caughtUp = -1.0;
+  // Absences paid in this restaurant: the offline gold credited, and what the same paid minutes earn
+  // live at the pace held when the player left.
+  int absences = 0;
+  double offlinePaid = 0.0;
+  double offlineLive = 0.0;
   int64_t frames = 0;
   double wallSeconds = 0.0;    // wall time spent stepping frames of this restaurant
 

@@ -5,6 +5,10 @@ alone, and writes them back in the content's own JSON style.
 
   balance.py costs <Restaurant> <factor>       unlock prices (not the first dish's), level-up costs and
                                                upgrade prices times <factor>
+  balance.py scale <Restaurant> <factor>       the whole gold economy of one restaurant times <factor>:
+                                               sale prices, its costs as above (its first dish still
+                                               opens for the start gold), and the renovation price of
+                                               the restaurant after it, which is paid in its gold
   balance.py renovate <Restaurant> <gold>      the gold the player must hold to renovate into it
   balance.py show                              every restaurant's cost figures
 
@@ -54,6 +58,29 @@ def scale_costs(name, factor):
     jsonfmt.write(upath, u)
 
 
+def next_restaurant(name):
+    cities = load(os.path.join(DATA, "Cities.json"))
+    for city in cities["cities"]:
+        names = city["restaurants"]
+        if name in names:
+            i = names.index(name)
+            return names[i + 1] if i + 1 < len(names) else None
+    return None
+
+
+def scale_all(name, factor):
+    scale_costs(name, factor)
+    rpath, _ = restaurant_paths(name)
+    r = load(rpath)
+    for dish in r["dishes"]:
+        dish["price"] = sig2(dish["price"] * factor)
+    jsonfmt.write(rpath, r)
+    after = next_restaurant(name)
+    if after:
+        apath, _ = restaurant_paths(after)
+        set_renovate(after, load(apath)["renovatePrice"] * factor)
+
+
 def set_renovate(name, gold):
     rpath, _ = restaurant_paths(name)
     r = load(rpath)
@@ -77,6 +104,8 @@ def show():
 def main(argv):
     if len(argv) == 3 and argv[0] == "costs":
         scale_costs(argv[1], float(argv[2]))
+    elif len(argv) == 3 and argv[0] == "scale":
+        scale_all(argv[1], float(argv[2]))
     elif len(argv) == 3 and argv[0] == "renovate":
         set_renovate(argv[1], float(argv[2]))
     elif argv == ["show"]:

@@ -34,6 +34,10 @@ int main(int argc, char** argv) {
                  "Stop once this many renovations are done and the next restaurant is open "
                  "(default: play until the last restaurant of the first city is finished)")
       ->check(FlagCheck::Whole(0, 1000));
+  app.add_option("--cities", options.cities,
+                 "Without --renovations: play on until the last restaurant of this city is finished, travelling "
+                 "on from each city's last restaurant (default 1: the first city)")
+      ->check(FlagCheck::Whole(1, 100));
   app.add_option("--max-hours", options.maxGameHours, "Give up after this many hours of game time (default 96)")
       ->check(FlagCheck::RealAbove(0, 100000));
   app.add_option("--stall-minutes", options.stallMinutes,

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "engine/backends/web/WebHost.h"
+#include "engine/backends/web/WebNotificationService.h"
 #include "engine/backends/web/WebPlatform.h"
 #include "engine/core/Application.h"
 #include "engine/core/Enum.h"
@@ -175,7 +176,7 @@ int RunInPage(const HostOptions& options, engine::Scene& scene, const std::funct
     // Back arrives between frames; it acts at the start of the next one, like a tap.
     if (g_backPressed) {
       g_backPressed = false;
-      if (PopupManager* popups = PopupManager::Instance()) popups->HideTopPopup();
+      engine::Application::PressBack();
     }
   });
   return 0;
@@ -206,6 +207,9 @@ EMSCRIPTEN_KEEPALIVE const char* snack_web_status() {
 int main() {
   RegisterGameTypes();
   engine::Application::SetPlatform(std::make_unique<engine::web::WebPlatform>());
+  // Shown by the page only where the player already allowed it; the game never asks at start.
+  static engine::web::WebNotificationService notifications;
+  engine::NotificationService::SetCurrent(&notifications);
   HostOptions options;
   options.contentDir = "/content";
   options.dataDir = kSaveDir;

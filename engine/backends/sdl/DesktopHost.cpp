@@ -171,6 +171,11 @@ bool DesktopHost::Frame(Scene& scene, const std::function<void(Scene&)>& onFrame
   Input::BeginFrame();
   SDL_Event event;
   while (SDL_PollEvent(&event)) input_->Handle(event, quit_);
+  // The game asked to end (the player confirmed leaving): as the window's close button.
+  if (Application::TakeQuitRequest() && Application::GetPlatform().CanQuit()) {
+    input_->Closing();
+    quit_ = true;
+  }
   if (quit_) return false;
   if (InBackground()) return true;  // nothing steps; the caller waits
   if (onFrame) onFrame(scene);

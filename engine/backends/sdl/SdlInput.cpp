@@ -76,6 +76,13 @@ void SdlInput::Handle(const SDL_Event& e, bool& quit) {
       if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) break;
       Input::TouchUp(FingerId(e.tfinger.fingerId), finger(e.tfinger.x, e.tfinger.y));
       break;
+#ifndef __EMSCRIPTEN__
+    // In a page the shell sends back itself (Escape and the back gesture), once.
+    case SDL_KEYDOWN:
+      if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK))
+        Application::PressBack();
+      break;
+#endif
     case SDL_WINDOWEVENT:
       switch (e.window.event) {
         case SDL_WINDOWEVENT_FOCUS_LOST:

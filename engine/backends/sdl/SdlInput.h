@@ -25,6 +25,8 @@ class SdlInput {
   void RefreshScreen();
   // The window has the keyboard focus and is not minimised (true until SDL says otherwise).
   bool WindowActive() const { return focused_ && !minimized_; }
+  // The game ends by its own request: the game is told it lost focus, as when the window closes.
+  void Closing() { WindowState(false, minimized_); }
 
  private:
   // Records the window's state and tells the game whether it is in front.

@@ -14,6 +14,8 @@ class WebPlatform final : public Platform {
   void OpenStorePage(std::string_view appIdentifier) override;
   bool SupportsVibration() const override;
   void Vibrate() override;
+  // A page does not close itself: back on the home screen asks nothing there.
+  bool CanQuit() const override { return false; }
 };
 
 }  // namespace engine::web

@@ -12,6 +12,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Text.h"
+#include "engine/render/TextLayout.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GridLayoutGroup.h"
@@ -264,6 +265,50 @@ TEST_F(UiContentTest, BadUiFieldsAreReportedWithTheirPlace) {
     EXPECT_FALSE(ok);
     EXPECT_NE(l.Error().ToString().find(c.fragment), std::string::npos) << l.Error().ToString();
   }
+}
+
+// Larger text: each label grows by the scale as far as its rectangle holds it, never below its
+// authored size (the headless renderer's estimate: 0.62 px wide and 1.17 px tall per px of size).
+TEST(CanvasTextScaleTest, ALabelGrowsOnlyAsFarAsItsRectangleHoldsIt) {
+  struct Case {
+    const char* what;
+    const char* text;
+    float wrap;
+    Vec2 box;
+    float expected;
+  };
+  engine::Canvas::SetTextScale(1.25f);
+  for (const Case c : {Case{"room to grow", "ABCDEFGHIJ", 0, {1000, 100}, 50},
+                       Case{"held to the width", "ABCDEFGHIJ", 0, {280, 100}, 45},
+                       Case{"held to the height", "ABCDEFGHIJ", 0, {1000, 55}, 47},
+                       Case{"spilling already: as authored", "ABCDEFGHIJ", 0, {200, 100}, 40},
+                       Case{"wrapped: held to the height", "one two three four five six", 200, {200, 100}, 40}}) {
+    const float got = engine::Canvas::FittedFontSize(c.text, 40, true, c.wrap, c.box);
+    EXPECT_FLOAT_EQ(got, c.expected) << c.what;
+    const Vec2 drawn = engine::TextLayout::Estimate(c.text, got, c.wrap);
+    if (got > 40) {
+      EXPECT_LE(drawn.y, c.box.y) << c.what;
+      if (c.wrap == 0) {
+        EXPECT_LE(drawn.x, c.box.x) << c.what;
+      }
+    }
+  }
+  engine::Canvas::SetTextScale(1.0f);
+  EXPECT_FLOAT_EQ(engine::Canvas::FittedFontSize("ABCDEFGHIJ", 40, true, 0, {1000, 100}), 40);
+}
+
+TEST_F(CanvasDrawTest, TheTextScaleReachesTheDrawList) {
+  SetScreen(1080, 1920);
+  MakeCanvas();
+  RectTransform* label = MakeBox(canvasObject, "Label", {540, 300}, {600, 90});
+  auto* text = label->Object()->AddComponent<engine::Text>();
+  text->SetText("Level 3");
+  text->SetFontSize(48);
+  engine::Canvas::SetTextScale(1.25f);
+  const auto items = Draw();
+  engine::Canvas::SetTextScale(1.0f);
+  ASSERT_EQ(items.size(), 1u);
+  EXPECT_NEAR(items[0].fontSize, 60, 1e-3f);
 }
 
 }  // namespace

@@ -5,7 +5,10 @@
 #include "engine/render/Text.h"
 #include "game/core/CircleProgressCtrl.h"
 #include "game/core/CircleProgressSpawner.h"
+#include "game/core/BubbleLayout.h"
 #include "game/core/ConversationCtrl.h"
+#include "game/core/CustomerOrderBubble.h"
+#include "game/core/CustomerOrderBubbleSpawner.h"
 #include "game/core/ConversationSpawner.h"
 #include "game/core/TipCtrl.h"
 #include "game/core/TipSpawner.h"
@@ -117,6 +120,40 @@ TEST_F(DisplaysTest, RecallingTheBubblesDropsTheirTimersSoAReusedBubbleIsNotCutS
   EXPECT_TRUE(second->Object()->ActiveSelf());
   s.Seconds(0.6);
   EXPECT_FALSE(second->Object()->ActiveSelf());
+}
+
+// Speech bubbles of characters standing close never cover one another nor an order bubble: the one
+// shown later rises just clear; the older one and the order bubble stay where they were. Before, all
+// three were drawn on top of each other.
+TEST_F(DisplaysTest, SpeechBubblesOfNeighboursStackClearOfEachOtherAndOfOrderBubbles) {
+  engine::SceneObject* a = s.Scene().CreateObject("A");
+  engine::SceneObject* b = s.Scene().CreateObject("B");
+  engine::SceneObject* seated = s.Scene().CreateObject("Seated");
+  a->SetPosition({0.0f, 0.0f, 0});
+  b->SetPosition({0.8f, 0.2f, 0});
+  seated->SetPosition({-0.6f, -0.3f, 0});
+  CustomerOrderBubble* order = CustomerOrderBubbleSpawner::Instance()->SpawnCustomerBubble(seated->Position());
+  ASSERT_NE(order, nullptr);
+  ConversationCtrl* first = ConversationSpawner::Instance()->Spawn(a, "Nice place!");
+  ConversationCtrl* second = ConversationSpawner::Instance()->Spawn(b, "So hungry");
+  s.Frames(2);
+  engine::Rect orderRect, firstRect, secondRect;
+  ASSERT_TRUE(BubbleLayout::DrawnRect(order->Object(), orderRect));
+  ASSERT_TRUE(BubbleLayout::DrawnRect(first->Object(), firstRect));
+  ASSERT_TRUE(BubbleLayout::DrawnRect(second->Object(), secondRect));
+  auto apart = [](const engine::Rect& p, const engine::Rect& q) {
+    return p.x + p.width <= q.x || q.x + q.width <= p.x || p.y + p.height <= q.y || q.y + q.height <= p.y;
+  };
+  EXPECT_TRUE(apart(firstRect, orderRect));
+  EXPECT_TRUE(apart(secondRect, orderRect));
+  EXPECT_TRUE(apart(firstRect, secondRect));
+  EXPECT_GT(secondRect.y, firstRect.y) << "the later bubble is the one that rises";
+  EXPECT_EQ(order->Object()->Position(), seated->Position()) << "an order bubble never moves";
+  // Once the neighbour's bubble is gone, a bubble sits on its character again.
+  ConversationSpawner::Instance()->Despawn(first->Object());
+  CustomerOrderBubbleSpawner::Instance()->Despawn(order->Object());
+  s.Frames(1);
+  EXPECT_LT(engine::Vec3::Distance(second->Object()->Position(), b->Position() - engine::Vec3{0, 0.05f, 0}), 1e-4f);
 }
 
 }  // namespace

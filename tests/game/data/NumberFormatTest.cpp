@@ -79,6 +79,30 @@ TEST(NumberFormat, SuffixTable) {
   EXPECT_EQ(&f, &NumberFormat::Formats()) << "built once";
 }
 
+// The scientific notation: three significant digits, halves to even, the rounding carrying into the
+// power; what stays below 1000 reads as in the suffix notation.
+TEST(NumberFormat, ScientificNotation) {
+  struct Case {
+    double value;
+    const char* text;
+  };
+  for (const Case c : {Case{999.25, "999.25"}, Case{1000, "1e3"}, Case{1500, "1.5e3"}, Case{12345, "1.23e4"},
+                       Case{99950, "9.99e4"}, Case{99951, "1e5"}, Case{999999, "1e6"}, Case{1e15, "1e15"},
+                       Case{2.3456e100, "2.35e100"}, Case{1e246, "1e246"}, Case{1e300, "1e300"},
+                       Case{std::numeric_limits<double>::infinity(), "\u221E"}, Case{-5000, "-5000"}})
+    EXPECT_EQ(NumberFormat::FormatScientific(c.value), c.text) << c.value;
+
+  // Format follows the chosen notation; FormatSuffixes does not.
+  NumberFormat::SetNotation(NumberFormat::Notation::SCIENTIFIC);
+  EXPECT_EQ(NumberFormat::Format(1500), "1.5e3");
+  EXPECT_EQ(NumberFormat::FormatSuffixes(1500), "1.5K");
+  NumberText::SetDisplayDecimalSeparator(',');
+  EXPECT_EQ(NumberFormat::Format(1500), "1,5e3");
+  NumberText::SetDisplayDecimalSeparator('.');
+  NumberFormat::SetNotation(NumberFormat::Notation::SUFFIXES);
+  EXPECT_EQ(NumberFormat::Format(1500), "1.5K");
+}
+
 TEST(NumberFormat, ShownAmountsUseTheDisplaySeparator) {
   NumberText::SetDisplayDecimalSeparator(',');
   EXPECT_EQ(NumberFormat::Format(1500), "1,5K");

@@ -49,6 +49,14 @@ class SaveCodeTest : public ::testing::Test {
     Prefs::SetUpgrade("More Chefs3", true);
     Prefs::SetUpgrade("Faster Walk0", false);
     Prefs::OpenRestaurant("SeasideGrill");
+    Prefs::SetNumberNotation(1);
+    Prefs::SetTextSize(1);
+    Prefs::SetStatGoldEarned(9.75e13);
+    Prefs::SetStatDishesServed(123456);
+    Prefs::SetStatCustomers(65432);
+    Prefs::SetStatRenovations(3);
+    Prefs::SetStatTimePlayed(86400.5);
+    Prefs::SetStatBestGoldPerMinute(4.5e6);
   }
 
   engine::MemoryStore store;
@@ -56,7 +64,7 @@ class SaveCodeTest : public ::testing::Test {
 
 TEST_F(SaveCodeTest, EverySavedKeyRoundTripsWithItsKindAndValue) {
   SaveEveryKey();
-  ASSERT_EQ(store.Entries().size(), 22u + static_cast<size_t>(engine::EnumCount<DishType>()));
+  ASSERT_EQ(store.Entries().size(), 30u + static_cast<size_t>(engine::EnumCount<DishType>()));
   std::string skipped;
   const std::string code = SaveCode::Encode(store.Entries(), &skipped);
   EXPECT_EQ(skipped, "");
@@ -81,6 +89,14 @@ TEST_F(SaveCodeTest, EverySavedKeyRoundTripsWithItsKindAndValue) {
   EXPECT_EQ(Prefs::GetLeveDish(DishType::Hot_Dog), static_cast<int>(DishType::Hot_Dog) * 7 - 1);
   EXPECT_FALSE(Prefs::IsMusicOn());
   EXPECT_TRUE(Prefs::IsOpenRestaurant("SeasideGrill"));
+  EXPECT_EQ(Prefs::NumberNotation(), 1);
+  EXPECT_EQ(Prefs::TextSize(), 1);
+  EXPECT_DOUBLE_EQ(Prefs::StatGoldEarned(), 9.75e13);
+  EXPECT_EQ(Prefs::StatDishesServed(), 123456);
+  EXPECT_EQ(Prefs::StatCustomers(), 65432);
+  EXPECT_EQ(Prefs::StatRenovations(), 3);
+  EXPECT_DOUBLE_EQ(Prefs::StatTimePlayed(), 86400.5);
+  EXPECT_DOUBLE_EQ(Prefs::StatBestGoldPerMinute(), 4.5e6);
 }
 
 // A key added to Prefs without a rule here would make every code and backup holding it unusable.

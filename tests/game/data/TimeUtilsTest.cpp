@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/core/Clock.h"
 #include "game/data/TimeUtils.h"
 
@@ -36,6 +38,18 @@ TEST(TimeUtils, CurrentTimeIsTheClockInSecondsSinceTheEpoch) {
   engine::Clock::UseSystemClock();
   EXPECT_GT(TimeUtils::GetCurrentTimeSecond(), 1.7e9);  // after 2023
   EXPECT_EQ(TimeUtils::timeStart, 0.0);
+}
+
+TEST(TimeUtils, ConvertDurationKeepsTheTwoLargestUnits) {
+  struct Case {
+    double seconds;
+    const char* text;
+  };
+  for (const Case c : {Case{0, "0s"}, Case{-5, "0s"}, Case{0.9, "0s"}, Case{45.7, "45s"}, Case{60, "1m 00s"},
+                       Case{725, "12m 05s"}, Case{3600, "1h 00m"}, Case{11220, "3h 07m"}, Case{86399, "23h 59m"},
+                       Case{187200, "2d 4h"}, Case{1e18, "104166666666d 16h"}})
+    EXPECT_EQ(TimeUtils::ConvertDuration(c.seconds), c.text) << c.seconds;
+  EXPECT_EQ(TimeUtils::ConvertDuration(std::nan("")), "0s");
 }
 
 }  // namespace

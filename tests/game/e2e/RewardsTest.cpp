@@ -123,12 +123,12 @@ TEST_F(RewardsTest, TakeTheFreeGemsAndSeeThemOfferedAgainTheNextUtcDay) {
   r.Seconds(1.2);
   ASSERT_TRUE(r.Tap("OpenShopButton"));
   r.Seconds(0.3);  // the show animation
-  ASSERT_TRUE(r.Shown("FreeGem"));
+  ASSERT_TRUE(r.Shown("FreeGemButton"));
   r.WaitForAd();
   ASSERT_TRUE(r.Tap("FreeGemButton"));
   r.WatchAd();
   EXPECT_DOUBLE_EQ(r.Gem(), 5);
-  EXPECT_FALSE(r.Shown("FreeGem"));
+  EXPECT_FALSE(r.Shown("FreeGemButton"));
   ASSERT_TRUE(r.Tap("CloseButton"));
   r.Seconds(0.5);
 
@@ -136,7 +136,7 @@ TEST_F(RewardsTest, TakeTheFreeGemsAndSeeThemOfferedAgainTheNextUtcDay) {
   engine::Clock::Advance(6 * 3600);
   ASSERT_TRUE(r.Tap("OpenShopButton"));
   r.Seconds(0.3);  // the show animation
-  EXPECT_FALSE(r.Shown("FreeGem"));
+  EXPECT_FALSE(r.Shown("FreeGemButton"));
   ASSERT_TRUE(r.Tap("CloseButton"));
   r.Seconds(0.5);
   r.CloseFor(6 * 3600);
@@ -146,7 +146,7 @@ TEST_F(RewardsTest, TakeTheFreeGemsAndSeeThemOfferedAgainTheNextUtcDay) {
   r.Seconds(0.5);
   ASSERT_TRUE(r.Tap("OpenShopButton"));
   r.Seconds(0.3);  // the show animation
-  EXPECT_TRUE(r.Shown("FreeGem"));
+  EXPECT_TRUE(r.Shown("FreeGemButton"));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // with gems, and the music switched off and on in the settings.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <string_view>
 
@@ -11,16 +12,21 @@
 #include "engine/audio/RecordingAudioDevice.h"
 #include "engine/content/AssetDatabase.h"
 #include "game/data/NumberFormat.h"
-#include "game/data/NumberFormat.h"
 #include "game/data/Prefs.h"
 #include "game/data/RestaurantSO.h"
 #include "game/data/UpgradeSO.h"
 #include "game/data/VaultSO.h"
+#include "game/economy/GoldCtrl.h"
 #include "game/economy/VaultCtrl.h"
 #include "game/effects/SoundManager.h"
 #include "game/presentation/TutorialCtrl.h"
 #include "game/presentation/TutorialManager.h"
 #include "game/ui/DetailVaultPopup.h"
+#include "game/ui/MapPopup.h"
+#include "game/ui/PopupManager.h"
+#include "game/ui/RenovatePopup.h"
+#include "game/ui/RestaurantItem.h"
+#include "game/ui/RestaurantItemCtrl.h"
 #include "game/ui/VaultGenerateItem.h"
 #include "game/ui/VaultItem.h"
 #include "tests/game/ui/ScreensWorld.h"
@@ -68,6 +74,13 @@ class Screens2FlowTest : public ::testing::Test {
   double Price(std::string_view assetName, size_t level) {
     return static_cast<double>(Item(assetName).Vaults()[level].PriceUpgrade());
   }
+  std::string Text(std::string_view name, std::string_view under) {
+    engine::SceneObject* o = Active(name, under);
+    const engine::Text* t = o ? o->GetComponent<engine::Text>() : nullptr;
+    return t ? std::string(t->GetText()) : std::string("<no ") + std::string(name) + ">";
+  }
+  // The colour without its alpha, which the popup's fade-in animates.
+  static bool SameHue(engine::Color a, engine::Color b) { return a.r == b.r && a.g == b.g && a.b == b.b; }
   bool MusicPlaying() { return SoundManager::Instance()->BackgroundChannel()->IsPlaying(); }
 
   // A Snack Bar with every upgrade bought, every dish at its top level and exactly the Diner's price in
@@ -77,8 +90,10 @@ class Screens2FlowTest : public ::testing::Test {
     ASSERT_NE(upgrades, nullptr);
     for (size_t i = 0; i < upgrades->Upgrades().size(); ++i)
       Prefs::SetUpgrade(upgrades->Upgrades()[i]->Title() + std::to_string(i), true);
+    const auto* snackBar = s.assets.Find<RestaurantSO>("SnackBar");
+    ASSERT_NE(snackBar, nullptr);
     for (DishType d : {DishType::Orange_Juice, DishType::Soda, DishType::Hot_Dog, DishType::Fries})
-      Prefs::SetLevelDish(d, 8);
+      Prefs::SetLevelDish(d, snackBar->DishMaxLevel() - 1);
     const auto* diner = s.assets.Find<RestaurantSO>("Diner");
     ASSERT_NE(diner, nullptr);
     Prefs::SetGold(diner->RenovatePrice());  // just enough
@@ -112,7 +127,22 @@ TEST_F(Screens2FlowTest, RenovateThenTheVaultTutorialThenVaultPurchasesThenMusic
   ASSERT_NE(diner, nullptr);
   EXPECT_EQ(Active("PriceText", "RenovatePopup")->GetComponent<engine::Text>()->GetText(),
             NumberFormat::Format(diner->RenovatePrice()));
+  // The way there, every row done: the whole list, every dish, the price in hand.
+  const size_t upgradeCount = s.assets.Find<UpgradeSO>("Upgrades_SnackBar")->Upgrades().size();
+  const std::string all = std::to_string(upgradeCount) + " / " + std::to_string(upgradeCount);
+  EXPECT_EQ(Text("UpgradesLine", "RenovatePopup"), "Upgrades bought: " + all);
+  EXPECT_EQ(Text("DishesLine", "RenovatePopup"), "Dishes at their top level: 4 / 4");
+  const std::string price = NumberFormat::Format(diner->RenovatePrice());
+  EXPECT_EQ(Text("GoldLine", "RenovatePopup"), "Gold: " + price + " / " + price);
+  EXPECT_NE(Text("KeptText", "RenovatePopup").find("vault bonuses"), std::string::npos);
   Press("UpgradeButton", "RenovatePopup");
+  s.IdleSeconds(0.4);
+  EXPECT_EQ(Prefs::Restaurant(), 0) << "the renovate button only asks";
+  ASSERT_TRUE(s.Shown("RenovateConfirmPopup"));
+  const std::string question = Text("MessageText", "RenovateConfirmPopup");
+  EXPECT_EQ(question.rfind("Move on to the Diner?", 0), 0u) << question;
+  EXPECT_NE(question.find("Gold, dish levels and upgrades start over"), std::string::npos) << question;
+  Press("ConfirmButton", "RenovateConfirmPopup");
   s.IdleSeconds(0.4);
   EXPECT_EQ(Prefs::Restaurant(), 1);
   EXPECT_TRUE(s.Shown("LoadingRenovatePopup"));
@@ -216,6 +246,81 @@ TEST_F(Screens2FlowTest, RenovateThenTheVaultTutorialThenVaultPurchasesThenMusic
   EXPECT_EQ(audio.PlayedClips(), (std::vector<std::string>{"click", "background"}));
   EXPECT_EQ(Active("VersionText", "SettingPopup")->GetComponent<engine::Text>()->GetText(),
             "Version " + engine::Application::Version());
+}
+
+// Halfway through the Snack Bar the renovation screen counts what is left, in the content's own
+// figures, and keeps its button shut; the checklist follows the gold while it is open.
+TEST_F(Screens2FlowTest, TheRenovationChecklistCountsWhatIsLeftAndFollowsTheGold) {
+  ASSERT_TRUE(s.Prepare()) << s.Error();
+  const auto* upgrades = s.assets.Find<UpgradeSO>("Upgrades_SnackBar");
+  const auto* snackBar = s.assets.Find<RestaurantSO>("SnackBar");
+  const auto* diner = s.assets.Find<RestaurantSO>("Diner");
+  ASSERT_TRUE(upgrades && snackBar && diner);
+  for (size_t i = 0; i < 2; ++i) Prefs::SetUpgrade(upgrades->Upgrades()[i]->Title() + std::to_string(i), true);
+  Prefs::SetLevelDish(DishType::Orange_Juice, snackBar->DishMaxLevel() - 1);
+  Prefs::SetLevelDish(DishType::Soda, snackBar->DishMaxLevel() - 1);
+  Prefs::SetLevelDish(DishType::Hot_Dog, 3);  // Fries stay locked
+  const double gold = std::round(diner->RenovatePrice() * 0.536);
+  Prefs::SetGold(gold);
+  Prefs::SetIsTutorialUpgrade(true);
+  Prefs::SetRestaurantName("Snack Bar");
+  Prefs::OpenRestaurant("SnackBar");
+  ASSERT_TRUE(s.Begin());
+  s.PassLoading();
+  s.IdleSeconds(1.2);
+  auto* popup = dynamic_cast<RenovatePopup*>(PopupManager::Instance()->ShowPopup(PopupName::RENOVATE));
+  ASSERT_NE(popup, nullptr);
+  s.Idle(2);
+  EXPECT_EQ(popup->UpgradesLine()->GetText(), "Upgrades bought: 2 / " + std::to_string(upgrades->Upgrades().size()));
+  EXPECT_EQ(popup->DishesLine()->GetText(), "Dishes at their top level: 2 / 4");
+  const std::string price = NumberFormat::Format(diner->RenovatePrice());
+  EXPECT_EQ(popup->GoldLine()->GetText(), "Gold: " + NumberFormat::Format(GoldCtrl::Instance()->Value()) + " / " + price);
+  EXPECT_TRUE(SameHue(popup->UpgradesLine()->GetColor(), RenovatePopup::kToDoColor));
+  EXPECT_TRUE(SameHue(popup->DishesLine()->GetColor(), RenovatePopup::kToDoColor));
+  EXPECT_TRUE(SameHue(popup->GoldLine()->GetColor(), RenovatePopup::kToDoColor));
+  EXPECT_FALSE(popup->UpgradeButton()->Interactable());
+
+  GoldCtrl::Instance()->SetGoldValue(diner->RenovatePrice());
+  EXPECT_EQ(popup->GoldLine()->GetText(), "Gold: " + price + " / " + price);
+  EXPECT_TRUE(SameHue(popup->GoldLine()->GetColor(), RenovatePopup::kDoneColor));
+  EXPECT_FALSE(popup->UpgradeButton()->Interactable()) << "the gold alone does not open it";
+}
+
+// The Pizzeria, the first city's last restaurant: the map offers the journey to Sunny Bay only once
+// every upgrade is bought and every dish is at its top level, and marks the Pizzeria.
+TEST_F(Screens2FlowTest, TheMapOffersTheNextCityOnlyOnceTheLastRestaurantIsFinished) {
+  for (const bool finished : {false, true}) {
+    SCOPED_TRACE(finished ? "finished" : "one dish short");
+    ScreensWorld w;
+    ASSERT_TRUE(w.Prepare()) << w.Error();
+    const auto* pizzeria = w.assets.Find<RestaurantSO>("Pizzeria");
+    ASSERT_NE(pizzeria, nullptr);
+    const auto* upgrades = pizzeria->Upgrade();
+    for (size_t i = 0; i < upgrades->Upgrades().size(); ++i)
+      Prefs::SetUpgrade(upgrades->Upgrades()[i]->Title() + std::to_string(i), true);
+    for (size_t i = 0; i < pizzeria->Dishes().size(); ++i)
+      Prefs::SetLevelDish(pizzeria->Dishes()[i].DishType(),
+                          pizzeria->DishMaxLevel() - (finished || i > 0 ? 1 : 2));
+    Prefs::SetRestaurant(4);
+    Prefs::SetRestaurantName(pizzeria->RestaurantName());
+    Prefs::OpenRestaurant("Pizzeria");
+    Prefs::SetIsTutorialUpgrade(true);
+    Prefs::SetIsTutorialVault(true);
+    ASSERT_TRUE(w.Begin());
+    w.PassLoading();
+    w.IdleSeconds(1.2);
+    auto* map = dynamic_cast<MapPopup*>(PopupManager::Instance()->ShowPopup(PopupName::MAP));
+    ASSERT_NE(map, nullptr);
+    w.Idle(2);
+    EXPECT_EQ(map->NextCityPanel()->ActiveInScene(), finished);
+    if (finished) {
+      EXPECT_NE(std::string(map->NextCityText()->GetText()).find("Sunny Bay"), std::string::npos);
+    }
+    const RestaurantItemCtrl* list = map->Object()->GetComponentInChildren<RestaurantItemCtrl>();
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(list->RestaurantItems()[4]->HereGo()->ActiveInScene());
+    w.scene.reset();
+  }
 }
 
 }  // namespace

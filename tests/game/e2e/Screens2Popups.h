@@ -66,7 +66,17 @@ inline std::string RenovatePopupJson(const std::string& citySO) {
          TextNode("RestaurantAfterNameText") + ", " + TextNode("PriceText") + ", " + ImageNode("BeforeImage") + ", " +
          ImageNode("AfterImage") + R"(, {"name": "ComingSoonImage"}, )" +
          ButtonNode("UpgradeButton", "UpgradeRenovateButton", 0, -500) + ", " +
-         ButtonNode("ExitRenovateButton", "ExitRenovateButton", 400, 700) + "]}";
+         ButtonNode("ExitRenovateButton", "ExitRenovateButton", 400, 700) + ", " + TextNode("KeptText") + ", " +
+         TextNode("ChecklistTitle") + ", " + TextNode("UpgradesLine") + ", " + TextNode("DishesLine") + ", " +
+         TextNode("GoldLine") + "]}";
+}
+
+// RENOVATE_CONFIRM: the question asked before a move, with its confirm and cancel buttons.
+inline std::string RenovateConfirmPopupJson() {
+  return R"({"name": "RenovateConfirmPopup", "components": [)" + Stretch() +
+         R"(, {"class": "RenovateConfirmPopup"}], "children": [)" + TextNode("TitleText") + ", " +
+         TextNode("MessageText") + ", " + ButtonNode("ConfirmButton", "ConfirmRenovateButton", 0, -300, TextNode("ConfirmLabel")) +
+         ", " + ButtonNode("CancelButton", "CancelRenovateButton", 0, -600) + "]}";
 }
 
 inline std::string LoadingRenovatePopupJson(const std::string& loadingTime = "") {
@@ -75,15 +85,16 @@ inline std::string LoadingRenovatePopupJson(const std::string& loadingTime = "")
          ImageNode("Bar", R"({"name": "Fill", "components": [{"class": "Image", "fillMethod": "Horizontal"}]})") + "]}";
 }
 
-// MAP: a scroll view whose content holds `items` restaurant items (each with Unlock, Lock, Thumb and
-// two name labels), the shop entry and the exit.
+// MAP: a scroll view whose content holds `items` restaurant items (each with Unlock, Lock, Thumb, two
+// name labels and the "you are here" mark), the shop entry, the exit and the next city's panel.
 inline std::string MapPopupJson(const std::string& citySO, int items) {
   std::string list;
   for (int i = 0; i < items; ++i)
     list += std::string(i ? ", " : "") + R"({"name": "Item)" + std::to_string(i) + R"(", "components": [)" +
             Rect(0, 0, 800, 400) + R"(, {"class": "RestaurantItem"}], "children": [
               {"name": "Unlock", "children": [)" + TextNode("UnlockName") + R"(]},
-              {"name": "Lock", "active": false, "children": [)" + TextNode("LockedName") + R"(]}, )" +
+              {"name": "Lock", "active": false, "children": [)" + TextNode("LockedName") + R"(]},
+              {"name": "Here", "active": false, "children": [)" + TextNode("HereText") + R"(]}, )" +
             ImageNode("Thumb") + "]}";
   return R"({"name": "MapPopup", "components": [)" + Stretch() + R"(, {"class": "MapPopup"}], "children": [
     {"name": "Scroll View", "components": [)" + Rect(0, 0, 1000, 1200) + R"(, {"class": "RectMask2D"},
@@ -91,7 +102,9 @@ inline std::string MapPopupJson(const std::string& citySO, int items) {
       {"name": "Content", "components": [{"class": "RectTransform", "anchorMin": [0, 1], "anchorMax": [1, 1],
                                           "pivot": [0.5, 1], "sizeDelta": [0, 2400]},
                                          {"class": "VerticalLayoutGroup"}, {"class": "RestaurantItemCtrl", "citySO": ")" +
-         citySO + R"("}], "children": [)" + list + R"(]}]},)" + R"({"name": "ShopButton", "components": [)" + Rect(-400, 850) + "]}, " + ButtonNode("ExitMapButton", "ExitMapButton", 400, 850) + "]}";
+         citySO + R"("}], "children": [)" + list + R"(]}]},)" + R"({"name": "ShopButton", "components": [)" + Rect(-400, 850) + "]}, " + ButtonNode("ExitMapButton", "ExitMapButton", 400, 850) +
+         R"(, {"name": "NextCityPanel", "active": false, "children": [)" + TextNode("NextCityText") + ", " +
+         ButtonNode("TravelButton", "TravelButton", 0, -850) + "]}]}";
 }
 
 // SETTING: the three switches (first child "On", second "Off"), the version line, exit.

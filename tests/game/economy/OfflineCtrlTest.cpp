@@ -8,6 +8,7 @@
 #include "game/data/Prefs.h"
 #include "game/economy/UpgradeCtrl.h"
 #include "game/ui/OfflinePopup.h"
+#include "tests/game/NotificationServiceScope.h"
 #include "tests/game/e2e/RewardsWorld.h"
 
 namespace {
@@ -51,6 +52,43 @@ TEST_F(OfflineCtrlTest, TwoAbsencesWithoutAClaimCountFromTheFirst) {
   engine::Clock::Advance(10 * kMinute);
   engine::Application::SetFocus(true);
   EXPECT_EQ(r.Offline().MinuteOffline(), 20);
+}
+
+// A full offline pile is announced: the notification is sent at the focus loss for the moment the
+// away time reaches the cap (from the first recorded moment), and withdrawn when the player is back.
+TEST_F(OfflineCtrlTest, TheCapNotificationIsSentAtFocusLossAndWithdrawnOnReturn) {
+  NotificationServiceScope scope;
+  engine::LocalNotificationService& notifications = scope.service;
+  r.vault[3] = 1.5f;  // offline time x1.5: a cap of 360 minutes
+  StartAway(0);
+  engine::Application::SetFocus(false);
+  ASSERT_EQ(notifications.Scheduled().size(), 1u);
+  const auto first = notifications.Scheduled()[0];
+  EXPECT_EQ(first.channelId, OfflineCtrl::kCapChannelId);
+  EXPECT_DOUBLE_EQ(first.notification.fireTimeUtc, GameTestWorld::kStartClock + 360 * kMinute);
+  engine::Clock::Advance(10 * kMinute);
+  engine::Application::SetFocus(true);
+  EXPECT_TRUE(notifications.Scheduled().empty()) << "withdrawn on return";
+  EXPECT_EQ(notifications.CancelledIds(), std::vector<int32_t>{first.id});
+
+  // Offered, not claimed: the next absence still counts from the first moment, and so does its fire time.
+  ASSERT_TRUE(PopupShown());
+  engine::Application::SetFocus(false);
+  ASSERT_EQ(notifications.Scheduled().size(), 1u);
+  EXPECT_DOUBLE_EQ(notifications.Scheduled()[0].notification.fireTimeUtc, first.notification.fireTimeUtc);
+  engine::Application::SetFocus(true);
+  EXPECT_TRUE(notifications.Scheduled().empty());
+}
+
+TEST_F(OfflineCtrlTest, ARestaurantThatEarnsNothingSendsNoCapNotification) {
+  NotificationServiceScope scope;
+  engine::LocalNotificationService& notifications = scope.service;
+  r.dishPrice = 0;
+  StartAway(0);
+  engine::Application::SetFocus(false);
+  EXPECT_TRUE(notifications.SentNotifications().empty());
+  engine::Application::SetFocus(true);
+  EXPECT_TRUE(notifications.CancelledIds().empty());
 }
 
 struct ClaimCase {

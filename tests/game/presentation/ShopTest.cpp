@@ -100,6 +100,13 @@ TEST_F(ShopTest, APressWithoutEnoughGemsChangesNothingAndSaysSo) {
   EXPECT_EQ(r.Toasts("Not Enough Gem"), 1);
 }
 
+TEST(ShopDayTest, SecondsToTheNextUtcDay) {
+  EXPECT_DOUBLE_EQ(ShopPopup::SecondsToNextUtcDay(0), 86400);
+  EXPECT_DOUBLE_EQ(ShopPopup::SecondsToNextUtcDay(GameTestWorld::kStartClock + 43140), 60);
+  EXPECT_DOUBLE_EQ(ShopPopup::SecondsToNextUtcDay(-43200), 43200);
+  EXPECT_DOUBLE_EQ(ShopPopup::SecondsToNextUtcDay(86399.5), 0.5);
+}
+
 TEST(ShopDayTest, UtcDayOfMonth) {
   struct Case {
     double seconds;
@@ -113,7 +120,7 @@ TEST(ShopDayTest, UtcDayOfMonth) {
 TEST_F(ShopTest, FreeGemsAfterAnAdAreOfferedAgainTheNextUtcDay) {
   engine::Clock::Set(GameTestWorld::kStartClock + 43140);  // 23:59 UTC
   Begin();
-  ASSERT_TRUE(r.Shown("FreeGem"));
+  ASSERT_TRUE(r.Shown("FreeGemButton"));
   r.WaitForAd();
   ASSERT_TRUE(r.Tap("FreeGemButton"));
   ASSERT_TRUE(r.Tap("FreeGemButton"));
@@ -121,19 +128,29 @@ TEST_F(ShopTest, FreeGemsAfterAnAdAreOfferedAgainTheNextUtcDay) {
   r.WatchAd();
   EXPECT_DOUBLE_EQ(r.Gem(), 5);
   EXPECT_EQ(Prefs::DayGetFreeGem(), 23);
-  EXPECT_FALSE(r.Shown("FreeGem"));
-  engine::Clock::Advance(60);  // 00:00 UTC
+  EXPECT_FALSE(r.Shown("FreeGemButton"));
+  // The row stays and counts down to the next UTC day; at midnight the button comes back by itself.
+  EXPECT_TRUE(r.Shown("FreeGem"));
+  EXPECT_TRUE(r.Shown("NextGift"));
+  EXPECT_EQ(r.TextOf("NextGiftText"), "1m 00s");
+  engine::Clock::Advance(30);
+  r.Frames(1);
+  EXPECT_EQ(r.TextOf("NextGiftText"), "30s");
+  engine::Clock::Advance(30);  // 00:00 UTC
+  r.Frames(1);
+  EXPECT_TRUE(r.Shown("FreeGemButton"));
+  EXPECT_FALSE(r.Shown("NextGift"));
   PopupManager::Instance()->HidePopup(PopupName::SHOP);
   r.Seconds(0.5);
   PopupManager::Instance()->ShowPopup(PopupName::SHOP);
-  EXPECT_TRUE(r.Shown("FreeGem"));
+  EXPECT_TRUE(r.Shown("FreeGemButton"));
 }
 
 TEST_F(ShopTest, TheSameDayOfTheNextMonthIsNotOffered) {
   Prefs::SetDayGetFreeGem(5);
   engine::Clock::Set(1801828800);  // 2027-02-05 12:00 UTC
   Begin();
-  EXPECT_FALSE(r.Shown("FreeGem"));
+  EXPECT_FALSE(r.Shown("FreeGemButton"));
 }
 
 TEST_F(ShopTest, AFreeGemAdClosedEarlyGivesNothingUntilFocusReturns) {
@@ -143,7 +160,7 @@ TEST_F(ShopTest, AFreeGemAdClosedEarlyGivesNothingUntilFocusReturns) {
   ASSERT_TRUE(r.Tap("FreeGemButton"));
   r.WatchAd();
   EXPECT_DOUBLE_EQ(r.Gem(), 0);
-  EXPECT_TRUE(r.Shown("FreeGem"));
+  EXPECT_TRUE(r.Shown("FreeGemButton"));
   FreeGemButton* button = r.w.scene->FindObjectOfType<FreeGemButton>();
   EXPECT_TRUE(button->IsClick());
   engine::Application::SetFocus(false);

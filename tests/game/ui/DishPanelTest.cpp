@@ -78,13 +78,7 @@ class DishPanelTest : public ::testing::Test {
     s.Idle();
   }
   std::string Text(engine::Text* t) const { return t ? t->GetText() : "<none>"; }
-  int EffectsShown(std::string_view name) const {
-    int n = 0;
-    const engine::SceneObject* holder = UpgradeDishEffectSpawner::Instance()->Holder();
-    for (size_t i = 0; i < holder->ChildCount(); ++i)
-      if (holder->Child(i)->Name() == name && holder->Child(i)->ActiveSelf()) ++n;
-    return n;
-  }
+  static int EffectsShown(std::string_view name) { return ScreensWorld::LevelUpEffectsShown(name); }
 
   ScreensWorld s;
   UIDishInfo* info = nullptr;

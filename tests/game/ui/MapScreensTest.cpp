@@ -1,12 +1,16 @@
 // The map: restaurants of the current city bound in order, reached ones unlocked, the scroll position
 // by the restaurant index, the shop entry past the very first restaurant, the entry and exit buttons,
-// and items beyond the city's restaurants.
+// items beyond the city's restaurants, the "you are here" mark, and the journey to the next city from a
+// finished last restaurant.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "game/core/GameManager.h"
 #include "game/data/Prefs.h"
+#include "game/data/RestaurantSO.h"
 #include "game/ui/MapPopup.h"
+#include "game/ui/RenovateConfirmPopup.h"
 #include "game/ui/RestaurantItem.h"
 #include "game/ui/RestaurantItemCtrl.h"
 #include "tests/game/e2e/Screens2Popups.h"
@@ -19,6 +23,8 @@ class MapScreensTest : public ::testing::Test {
   void Start(int city, int restaurant) {
     s.Game({{"Alpha", "Bravo", "Charlie", "Delta", "Echo"}, {"Foxtrot", "Golf", "Hotel"}});
     s.Popup("MAP", "MapPopup", screens2::MapPopupJson("Cities", 5));
+    s.Popup("RENOVATE_CONFIRM", "RenovateConfirmPopup", screens2::RenovateConfirmPopupJson());
+    s.Popup("LOADING_RENOVATE", "LoadingRenovatePopup", screens2::LoadingRenovatePopupJson());
     s.CanvasChild(screens2::ButtonNode("MapButton", "MapButton", 0, -800));
     Prefs::SetCity(city);
     Prefs::SetRestaurant(restaurant);
@@ -103,6 +109,48 @@ TEST_F(MapScreensTest, TheMapIsReboundOnEveryShowing) {
   ASSERT_NE(Open(), nullptr);
   EXPECT_TRUE(Unlocked(1));
   EXPECT_TRUE(Locked(2));
+}
+
+TEST_F(MapScreensTest, TheMarkShowsWhereThePlayerIsAndAnEarlierRestaurantOffersNoJourney) {
+  Start(0, 2);
+  MapPopup* map = Open();
+  ASSERT_NE(map, nullptr);
+  for (size_t i = 0; i < 5; ++i) EXPECT_EQ(Item(i)->HereGo()->ActiveInScene(), i == 2) << i;
+  EXPECT_FALSE(map->NextCityPanel()->ActiveInScene()) << "not the city's last restaurant";
+
+}
+
+TEST_F(MapScreensTest, TravellingAsksFirstThenOpensTheNextCitysFirstRestaurant) {
+  Start(0, 4);      // the city's last restaurant, finished: it has no upgrades and no playing dish
+  s.Seconds(1.2);  // the upgrade list is loaded
+  MapPopup* map = Open();
+  EXPECT_TRUE(Item(4)->HereGo()->ActiveInScene());
+  ASSERT_TRUE(map->NextCityPanel()->ActiveInScene());
+  EXPECT_NE(std::string(map->NextCityText()->GetText()).find("City1"), std::string::npos);
+  ASSERT_TRUE(s.Tap("TravelButton"));
+  auto* question = s.PopupOf<RenovateConfirmPopup>(PopupName::RENOVATE_CONFIRM);
+  ASSERT_NE(question, nullptr);
+  const std::string words(question->MessageText()->GetText());
+  EXPECT_EQ(words.rfind("Travel on to City1?", 0), 0u) << words;
+  EXPECT_NE(words.find("vault bonuses"), std::string::npos) << words;
+  s.Seconds(1);
+  EXPECT_EQ(Prefs::City(), 0) << "nothing moves before the confirm";
+
+  ASSERT_TRUE(s.Tap(question->ConfirmButton()->Object()));
+  EXPECT_FALSE(map->Object()->ActiveInScene());
+  s.Seconds(1.5);
+  EXPECT_EQ(Prefs::City(), 1);
+  EXPECT_EQ(Prefs::Restaurant(), 0);
+  EXPECT_EQ(GameManager::Instance()->RestaurantSO()->Name(), "Foxtrot");
+}
+
+TEST_F(MapScreensTest, TheLastRestaurantOfTheLastCityOffersNoJourney) {
+  Start(1, 2);
+  s.Seconds(1.2);
+  MapPopup* map = Open();
+  ASSERT_NE(map, nullptr);
+  EXPECT_TRUE(Item(2)->HereGo()->ActiveInScene());
+  EXPECT_FALSE(map->NextCityPanel()->ActiveInScene());
 }
 
 TEST(MapPagesTest, TheSavedCitysPageIsShownAndTheOthersHiddenBeforeTheyBind) {

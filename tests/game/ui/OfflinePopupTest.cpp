@@ -3,6 +3,8 @@
 // the saved moment; a failed or interrupted ad grants nothing and frees the button.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/core/Application.h"
 #include "game/data/Prefs.h"
 #include "game/ui/OfflineClaimX2Button.h"
@@ -98,6 +100,26 @@ TEST_F(OfflinePopupTest, AnAdClosedEarlyGrantsNothingAndTheButtonWorksAgainAfter
   ASSERT_TRUE(r.Tap("ClaimX2Button"));
   r.WatchAd();
   EXPECT_GT(r.Gold(), gold0);
+}
+
+}  // namespace
+
+namespace {
+
+// The words under "1h35m/4h": the cap in the same time form, and what reaching it means.
+TEST(OfflineCapWordsTest, TheCapIsNamedAndReachingItSaysWhatToDo) {
+  struct Case {
+    int32_t minutes, cap;
+    const char* names;  // the cap as the time line writes it
+    bool reached;
+  };
+  for (const Case c : {Case{95, 240, "4h", false}, Case{240, 240, "4h", true}, Case{239, 240, "4h", false},
+                       Case{360, 360, "6h", true}, Case{100, 390, "6h30m", false}}) {
+    const std::string words = OfflinePopup::CapWords(c.minutes, c.cap);
+    EXPECT_NE(words.find(std::string(c.reached ? "(" : "to ") + c.names), std::string::npos) << words;
+    EXPECT_EQ(words.find("the most") != std::string::npos, c.reached) << words;
+    EXPECT_EQ(words.find("vault bonus") != std::string::npos, c.reached) << words;
+  }
 }
 
 }  // namespace

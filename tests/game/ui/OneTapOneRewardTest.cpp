@@ -95,7 +95,7 @@ TEST(OneTapDailyGiftTest, ADoubleTapOnTheGiftBuysNoPackThatSlidesUnderIt) {
     r.Seconds(1);
     EXPECT_DOUBLE_EQ(r.Gem(), 45);
     EXPECT_DOUBLE_EQ(r.Gold(), gold0);
-    EXPECT_FALSE(r.Shown("FreeGem")) << "the gift is taken for today";
+    EXPECT_FALSE(r.Shown("FreeGemButton")) << "the gift is taken for today";
   }
 }
 

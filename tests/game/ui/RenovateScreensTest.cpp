@@ -1,5 +1,5 @@
-// Renovation through the screens: the renovation screen's comparison, price and button state, the
-// confirm button starting one renovation 0.3 s later, the loading screen's bar, hold and event, the
+// Renovation through the screens: the renovation screen's comparison, price, checklist and button
+// state, the renovate button asking first and the confirm starting one renovation 0.3 s later, the loading screen's bar, hold and event, the
 // counters and the opening popup coming back, the home entry's badge, and the last restaurant of a
 // city that only says "Coming soon".
 #include <gtest/gtest.h>
@@ -12,8 +12,8 @@
 #include "game/ui/LoadingRenovatePopup.h"
 #include "game/ui/OpenPopup.h"
 #include "game/ui/OpenRenovateButton.h"
+#include "game/ui/RenovateConfirmPopup.h"
 #include "game/ui/RenovatePopup.h"
-#include "game/ui/UpgradeRenovateButton.h"
 #include "tests/game/e2e/Screens2Popups.h"
 #include "tests/game/e2e/Screens2World.h"
 #include "tests/game/RecordingPlatformScope.h"
@@ -27,6 +27,7 @@ class RenovateScreensTest : public ::testing::Test {
     s.Game({{"Alpha", "Bravo", "Charlie"}, {"Delta"}});
     s.Popup("RENOVATE", "RenovatePopup", screens2::RenovatePopupJson("Cities"));
     s.Popup("LOADING_RENOVATE", "LoadingRenovatePopup", screens2::LoadingRenovatePopupJson(loadingTime));
+    s.Popup("RENOVATE_CONFIRM", "RenovateConfirmPopup", screens2::RenovateConfirmPopupJson());
     s.Popup("OPEN", "OpenPopup", R"({"name": "OpenPopup", "components": [{"class": "RectTransform"}, {"class": "OpenPopup"}]})");
     s.CanvasChild(R"({"name": "Home", "components": [{"class": "RectTransform"}], "children": [)" +
            screens2::ButtonNode("RenovateButton", "OpenRenovateButton", 0, 0, R"({"name": "CanUpgradeImage"})") + "]}");
@@ -42,6 +43,12 @@ class RenovateScreensTest : public ::testing::Test {
     return s.PopupOf<RenovatePopup>(PopupName::RENOVATE);
   }
   bool Interactable(RenovatePopup* p) { return p->UpgradeButton()->Interactable(); }
+  RenovateConfirmPopup* Question() { return s.PopupOf<RenovateConfirmPopup>(PopupName::RENOVATE_CONFIRM); }
+  bool Asked() { return Question() && Question()->Object()->ActiveInScene() && !Question()->IsHiding(); }
+  // Presses the renovate button, then the question's confirm.
+  bool RenovateAndConfirm(RenovatePopup* p) {
+    return s.Tap(p->UpgradeButton()->Object()) && Asked() && s.Tap(Question()->ConfirmButton()->Object());
+  }
 
   Screens2World s;
 };
@@ -87,22 +94,41 @@ TEST_F(RenovateScreensTest, TheLastRestaurantOfACitySaysComingSoonAndOffersNothi
   EXPECT_EQ(popup->PriceText()->GetText(), "3K");  // left as it was
 }
 
-TEST_F(RenovateScreensTest, OnePressRenovatesOnce0Point3SecondsLaterEvenIfTheScreenReopens) {
+TEST_F(RenovateScreensTest, TheButtonAsksFirstAndOneConfirmRenovatesOnce0Point3SecondsLater) {
   RecordingPlatformScope device;
   Start(0);
   RenovatePopup* popup = Open();
   s.Gold().SetGoldValue(2000);
   ASSERT_TRUE(Interactable(popup));
   engine::SceneObject* button = popup->UpgradeButton()->Object();
+
+  // The press only asks: where to, and what stays and what starts over.
   ASSERT_TRUE(s.Tap(button));
+  ASSERT_TRUE(Asked());
+  const std::string question(Question()->MessageText()->GetText());
+  EXPECT_EQ(question.rfind("Move on to the Bravo?", 0), 0u) << question;
+  EXPECT_NE(question.find("gems and your vault bonuses"), std::string::npos) << question;
+  EXPECT_NE(question.find("Gold, dish levels and upgrades start over"), std::string::npos) << question;
+  s.Seconds(1);
+  EXPECT_EQ(Prefs::Restaurant(), 0);
+  EXPECT_TRUE(popup->Object()->ActiveInScene()) << "the screen stays under the question";
+
+  // Not yet: nothing moves, the screen is still there.
+  ASSERT_TRUE(s.Tap("CancelButton"));
+  s.Seconds(1);
+  EXPECT_FALSE(Asked());
+  EXPECT_EQ(Prefs::Restaurant(), 0);
+  EXPECT_TRUE(popup->Object()->ActiveInScene());
+
+  ASSERT_TRUE(RenovateAndConfirm(popup));
   EXPECT_FALSE(popup->Object()->ActiveInScene());
-  EXPECT_FALSE(popup->UpgradeButton()->Interactable());
+  EXPECT_FALSE(Question()->ConfirmButton()->Interactable());
   EXPECT_EQ(Prefs::Restaurant(), 0);
 
-  // Reopened at once, while the gold still allows it, and pressed again.
+  // Reopened at once, while the gold still allows it, and confirmed again.
   popup = Open();
   ASSERT_TRUE(Interactable(popup));
-  ASSERT_TRUE(s.Tap(button));
+  ASSERT_TRUE(RenovateAndConfirm(popup));
   s.Seconds(0.3);
   EXPECT_EQ(Prefs::Restaurant(), 1);
   EXPECT_NE(s.PopupOf<LoadingRenovatePopup>(PopupName::LOADING_RENOVATE), nullptr);
@@ -112,13 +138,31 @@ TEST_F(RenovateScreensTest, OnePressRenovatesOnce0Point3SecondsLaterEvenIfTheScr
   EXPECT_EQ(device.Pulses(), 1) << "the renovation is felt once";
 }
 
+TEST_F(RenovateScreensTest, TheChecklistFollowsTheGold) {
+  Start(0);
+  RenovatePopup* popup = Open();
+  EXPECT_EQ(popup->ChecklistTitle()->GetText(), "To renovate:");
+  EXPECT_EQ(popup->GoldLine()->GetText(), "Gold: 10 / 1.5K");
+  EXPECT_TRUE(popup->GoldLine()->GetColor() == RenovatePopup::kToDoColor);
+  s.Gold().SetGoldValue(1500);
+  EXPECT_EQ(popup->GoldLine()->GetText(), "Gold: 1.5K / 1.5K");
+  EXPECT_TRUE(popup->GoldLine()->GetColor() == RenovatePopup::kDoneColor);
+  EXPECT_NE(std::string(popup->KeptText()->GetText()).find("vault bonuses"), std::string::npos);
+}
+
+TEST_F(RenovateScreensTest, TheLastRestaurantsChecklistHasNoPriceAndPointsAtTheNextCity) {
+  Start(2);  // Charlie, the last of City0
+  RenovatePopup* popup = Open();
+  EXPECT_FALSE(popup->GoldLine()->Object()->ActiveInScene()) << "no price to save up for";
+  EXPECT_EQ(popup->ChecklistTitle()->GetText(), "Finish it to travel on to City1:");
+}
+
 TEST_F(RenovateScreensTest, TheRenovationRunsUnderTheLoadingScreenAndEndsOnTheOpeningPopup) {
   Start(0);
   int loadingDone = 0;
   engine::ScopedConnection c = LoadingRenovatePopup::OnLoadingDone.Subscribe([&] { ++loadingDone; });
   s.Gold().SetGoldValue(1500);
-  Open();
-  ASSERT_TRUE(s.Tap(s.PopupOf<RenovatePopup>(PopupName::RENOVATE)->UpgradeButton()->Object()));
+  ASSERT_TRUE(RenovateAndConfirm(Open()));
   s.Seconds(0.31);
   auto* loading = s.PopupOf<LoadingRenovatePopup>(PopupName::LOADING_RENOVATE);
   ASSERT_NE(loading, nullptr);

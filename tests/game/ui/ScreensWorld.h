@@ -23,6 +23,7 @@
 #include "game/economy/GoldCtrl.h"
 #include "game/economy/MenuCtrl.h"
 #include "game/economy/UpgradeCtrl.h"
+#include "game/effects/UpgradeDishEffectSpawner.h"
 #include "game/ui/PopupManager.h"
 #include "tests/game/ui/UiTestWorld.h"
 
@@ -65,6 +66,15 @@ class ScreensWorld : public UiTestWorld {
   double Gold() const { return GoldCtrl::Instance()->Value(); }
   void SetGold(double g) { GoldCtrl::Instance()->SetGoldValue(g); }
   DishCtrl* Dish(::DishType type) const { return RestaurantCtrl::Instance()->GetDishByType(type); }
+  // The dish panel's level-up effects showing now, by name (UpgradeDishEffectSpawner::UpgradeDishEffect,
+  // UpStarEffect).
+  static int LevelUpEffectsShown(std::string_view name) {
+    int n = 0;
+    const engine::SceneObject* holder = UpgradeDishEffectSpawner::Instance()->Holder();
+    for (size_t i = 0; i < holder->ChildCount(); ++i)
+      if (holder->Child(i)->Name() == name && holder->Child(i)->ActiveSelf()) ++n;
+    return n;
+  }
   PopupManager& Popups() const { return *PopupManager::Instance(); }
   bool Shown(std::string_view name) {
     engine::SceneObject* o = Find(name);

@@ -3,19 +3,23 @@
 // renovation area and shortcut, and the home badge.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/data/NumberFormat.h"
 #include "game/data/Prefs.h"
 #include "game/data/Upgrade.h"
 #include "game/data/UpgradeSO.h"
+#include "game/ui/BuyAllUpgradeButton.h"
 #include "game/ui/LeavingRow.h"
 #include "game/ui/OpenUpgradeButton.h"
+#include "game/ui/PriceLook.h"
 #include "game/ui/UpgradeButton.h"
 #include "game/ui/UpgradeGenerateItem.h"
 #include "game/ui/UpgradeItem.h"
@@ -312,6 +316,78 @@ TEST_F(UpgradeScreenTest, EveryOpeningStartsAtTheTopOfTheList) {
   const engine::Rect first = engine::RectTransform::Of(list->UpgradeItems()[0]->Object())->ScreenRect();
   EXPECT_LE(first.y + first.height, view.y + view.height + 0.5f);
   EXPECT_GE(first.y, view.y);
+}
+
+// "BUY ALL": every row the gold covers, top to bottom, each as its own button would buy it; a row
+// too dear is skipped and a cheaper one below it still bought.
+TEST_F(UpgradeScreenTest, BuyAllBuysEveryRowTheGoldCoversTopToBottomAsSinglePressesWould) {
+  Start();
+  UpgradePopup* popup = Show();
+  s.Idle(20);
+  auto* buyAll = popup->BuyAllButton()->GetComponent<BuyAllUpgradeButton>();
+  ASSERT_NE(buyAll, nullptr);
+  const auto& all = upgrades->Upgrades();
+  // Gold for the first row and the third: the second is skipped unless it is cheaper than the third.
+  const double gold = all[0]->Price() + all[2]->Price();
+  s.SetGold(gold);
+  std::vector<size_t> expected;
+  double left = gold, total = 0;
+  for (size_t i = 0; i < all.size(); ++i)
+    if (left >= all[i]->Price()) {
+      left -= all[i]->Price();
+      total += all[i]->Price();
+      expected.push_back(i);
+    }
+  ASSERT_GE(expected.size(), 2u);
+  ASSERT_LT(expected.size(), all.size()) << "the case needs a row the gold does not cover";
+  EXPECT_EQ(buyAll->Label()->GetText(), "BUY ALL (" + std::to_string(expected.size()) + ")");
+  EXPECT_EQ(buyAll->PriceText()->GetText(), NumberFormat::Format(total));
+  EXPECT_TRUE(buyAll->Button()->Interactable());
+
+  std::vector<std::string> announced;
+  engine::ScopedConnection c =
+      UpgradeCtrl::OnUpgrade.Subscribe([&](::Upgrade& u) { announced.push_back(u.Title()); });
+  std::vector<std::string> rest;
+  std::vector<std::string> bought;
+  for (size_t i = 0, e = 0; i < all.size(); ++i)
+    if (e < expected.size() && expected[e] == i) {
+      bought.push_back(all[i]->Title());
+      ++e;
+    } else {
+      rest.push_back(all[i]->Title());
+    }
+  s.Tap(UiTestWorld::CentreOf(buyAll->Object()));
+  s.IdleSeconds(LeavingRow::kSettleSeconds + LeavingRow::kCloseSeconds + 0.05);
+  EXPECT_EQ(announced, bought) << "in list order, once each";
+  for (size_t i = 0; i < all.size(); ++i)
+    EXPECT_EQ(Prefs::IsUpgrade(Id(*upgrades, i)), std::find(expected.begin(), expected.end(), i) != expected.end()) << i;
+  EXPECT_DOUBLE_EQ(s.Gold(), gold - total);
+  std::vector<std::string> shown;
+  for (const auto& row : list->UpgradeItems())
+    if (Visible(row.Get())) shown.push_back(row->TitleText()->GetText());
+  EXPECT_EQ(shown, rest);
+
+  // Nothing affordable: the cannot-afford look, and a press buys nothing.
+  s.SetGold(0);
+  EXPECT_TRUE(PriceLook::CannotAfford(*buyAll->Button()));
+  s.Tap(UiTestWorld::CentreOf(buyAll->Object()));
+  s.Idle(2);
+  EXPECT_EQ(announced.size(), bought.size());
+}
+
+TEST_F(UpgradeScreenTest, BuyAllGoesOnceEveryUpgradeIsBoughtAndTheShortcutMovesToTheMiddle) {
+  Start();
+  UpgradePopup* popup = Show();
+  s.Idle(20);
+  s.SetGold(1e15);
+  const float besideX = popup->RenovateButton()->GetComponent<engine::RectTransform>()->AnchoredPosition().x;
+  EXPECT_GT(besideX, 0.0f);
+  s.Tap(UiTestWorld::CentreOf(popup->BuyAllButton()));
+  s.Idle(2);
+  EXPECT_EQ(Bought(), static_cast<int>(upgrades->Upgrades().size()));
+  EXPECT_FALSE(popup->BuyAllButton()->ActiveSelf());
+  EXPECT_TRUE(popup->Renovate()->ActiveSelf());
+  EXPECT_FLOAT_EQ(popup->RenovateButton()->GetComponent<engine::RectTransform>()->AnchoredPosition().x, 0.0f);
 }
 
 }  // namespace

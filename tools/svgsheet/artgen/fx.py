@@ -157,6 +157,24 @@ def upgrade_effects():
     s.add(path("M 52,54 L 62,44", "none", sw=0, stroke=WHITE, stroke_width=5, stroke_linecap="round", opacity=0.8))
 
 
+def hint_hand():
+    """The first minute's pointer: a gloved hand pointing down, its fingertip at the pivot, in a white
+    glove with the game's outline so it reads over the floor, the machines and every popup alike."""
+    s = Sprite("fx", "hint_hand", 120, 150, (0.5, 0.0))
+    # cuff, then the palm with three folded fingers, then the pointing finger down to the pivot
+    s.add(rect(30, 6, 60, 26, ORANGE, rx=10, sw=SW), rect(30, 6, 60, 10, ORANGE_L, rx=6, sw=0, opacity=0.7))
+    palm = ("M 28,30 L 92,30 Q 102,30 102,44 L 102,78 Q 102,98 84,100 L 72,100 L 72,138 Q 72,148 60,148 "
+            "Q 48,148 48,138 L 48,100 L 40,100 Q 20,98 20,78 L 20,44 Q 20,30 28,30 Z")
+    s.add(path(palm, WHITE, sw=SW))
+    s.add(path("M 72,100 L 72,138 Q 72,148 60,148 L 60,100 Z", WHITE_D, sw=0, opacity=0.8))
+    s.add(path(palm, "none", sw=SW))
+    for x in (40, 60, 80):
+        s.add(path(f"M {x},62 L {x},92", "none", sw=0, stroke=OUTLINE, stroke_width=SW_DETAIL, stroke_linecap="round",
+                   opacity=0.55))
+    s.add(path("M 30,44 L 30,70", "none", sw=0, stroke=WHITE, stroke_width=5, stroke_linecap="round", opacity=0.9))
+    s.add(sparkle_shape(108, 118, 9, YELLOW_L, sw=3), sparkle_shape(12, 124, 7, YELLOW_L, sw=3))
+
+
 def box_staff():
     s = Sprite("fx", "box_staff", 140, 140, (0.5, 0.1))
     s.add(shadow(70, 128, 56, 10))
@@ -216,6 +234,7 @@ def build():
     puffs()
     burst()
     upgrade_effects()
+    hint_hand()
     box_staff()
     badges()
     bubbles()

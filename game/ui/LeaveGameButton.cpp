@@ -1,0 +1,12 @@
+#include "game/ui/LeaveGameButton.h"
+
+#include "engine/core/Fields.h"
+#include "engine/core/Application.h"
+#include "game/ui/PopupManager.h"
+
+ENGINE_REGISTER_COMPONENT(LeaveGameButton, BaseButton) {}
+
+void LeaveGameButton::OnClick() {
+  if (PopupManager* popups = PopupManager::Instance()) popups->HidePopup(PopupName::QUIT);
+  if (engine::Application::GetPlatform().CanQuit()) engine::Application::RequestQuit();
+}
