@@ -128,7 +128,8 @@ TEST(FirstMinuteTest, TappingALockedThingSaysWhatUnlocksIt) {
   ASSERT_NE(locked, nullptr);
   ASSERT_EQ(locked->Level(), -1);
   s.TapWorld(locked->Object()->FindChild("Spot"));
-  EXPECT_EQ(ToastsShown(s.Scene()), std::vector<std::string>{"Unlocks for 140 gold"});
+  EXPECT_EQ(ToastsShown(s.Scene()),
+            std::vector<std::string>{"Unlocks for " + NumberFormat::Format(soda.UnlockPrice()) + " gold"});
   s.IdleSeconds(1.5);
 
   // A locked vault tile: the next one says what opens it and for how much; a later one says to wait.
