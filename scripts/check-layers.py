@@ -36,11 +36,7 @@ GAME = {
 }
 LAYERS = {**ENGINE, **GAME}
 # Upward includes known and to be removed; each is listed, none fails the check.
-KNOWN = {
-    # Component registration reads fields from JSON (engine/content/FieldTraits.h); it goes when
-    # registration no longer needs the JSON reader.
-    ("engine core", "engine content"),
-}
+KNOWN = set()
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"((?:engine|game)/[^"]+)"', re.M)
 

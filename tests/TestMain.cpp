@@ -1,34 +1,17 @@
-// The test main of every test program: each test runs on an engine context of its own, made before
-// the test's fixture and destroyed after it, so whatever a test sets (the clock, the random seed, the
-// store, the screen, the platform) or leaves behind (a service it installed, a unit it made) cannot
-// reach the next one, in any order the tests run.
+// The unit tests' main: as the host does before it loads content, every class that content names is
+// registered (the engine's and the game's lists, and the classes the tests define) before any test runs;
+// each test then runs on a fresh engine context (tests/FreshEngineContext.h).
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <memory>
-
-#include "engine/core/EngineContext.h"
-
-namespace {
-
-class FreshEngineContext : public testing::EmptyTestEventListener {
- public:
-  void OnTestStart(const testing::TestInfo&) override {
-    context_ = std::make_unique<engine::EngineContext>();
-    engine::EngineContext::SetCurrent(context_.get());
-  }
-  void OnTestEnd(const testing::TestInfo&) override {
-    context_.reset();
-    engine::EngineContext::SetCurrent(nullptr);
-  }
-
- private:
-  std::unique_ptr<engine::EngineContext> context_;
-};
-
-}  // namespace
+#include "game/app/GameTypes.h"
+#include "tests/FreshEngineContext.h"
+#include "tests/TestTypes.h"
 
 int main(int argc, char** argv) {
-  testing::InitGoogleTest(&argc, argv);
-  testing::UnitTest::GetInstance()->listeners().Append(new FreshEngineContext);
+  RegisterGameTypes();
+  RegisterTestTypes();
+  ::testing::InitGoogleMock(&argc, argv);
+  ::testing::UnitTest::GetInstance()->listeners().Append(new FreshEngineContext);
   return RUN_ALL_TESTS();
 }

@@ -41,8 +41,6 @@ list(FILTER GAME_SOURCES EXCLUDE REGEX "/game/app/main\\.cpp$")
 add_library(game STATIC ${GAME_SOURCES})
 target_link_libraries(game PUBLIC engine)
 
-set(WEB_WHOLE -Wl,--whole-archive $<TARGET_FILE:game> $<TARGET_FILE:engine> -Wl,--no-whole-archive)
-
 # The module: one .js and one .wasm; the page (web/site/index.html) is ours.
 set(WEB_LINK_FLAGS
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sFORCE_FILESYSTEM=1 -lidbfs.js
@@ -54,9 +52,8 @@ set(WEB_LINK_FLAGS
   # (Their names start with '$', which the shell would eat: they are read from a file.)
   "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/web/library-funcs.json")
 add_executable(snacktown ${CMAKE_SOURCE_DIR}/web/src/main.cpp)
-add_dependencies(snacktown game engine)
 target_include_directories(snacktown PRIVATE ${CMAKE_SOURCE_DIR})
-target_link_libraries(snacktown PRIVATE ${WEB_WHOLE} web_deps)
+target_link_libraries(snacktown PRIVATE game web_deps)
 target_link_options(snacktown PRIVATE ${WEB_LINK_FLAGS}
   "--preload-file=${SNACK_WEB_SITE_DATA}/content@/content"
   "--preload-file=${SNACK_WEB_SITE_DATA}/usr@/usr")
@@ -68,16 +65,16 @@ set_target_properties(snacktown PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY
 option(SNACK_WEB_TESTS "Build the unit tests for node" OFF)
 if(SNACK_WEB_TESTS)
   file(GLOB_RECURSE TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/*.cpp)
+  # tests/TestMain.cpp is the one main (the desktop host tests have their own on the desktop).
+  list(FILTER TEST_SOURCES EXCLUDE REGEX "/tests/desktop/DesktopTestMain\\.cpp$")
   add_library(web_gtest STATIC /usr/src/googletest/googletest/src/gtest-all.cc
-                               /usr/src/googletest/googlemock/src/gmock-all.cc
-                               /usr/src/googletest/googlemock/src/gmock_main.cc)
+                               /usr/src/googletest/googlemock/src/gmock-all.cc)
   target_include_directories(web_gtest PUBLIC
     /usr/src/googletest/googletest/include /usr/src/googletest/googlemock/include
     PRIVATE /usr/src/googletest/googletest /usr/src/googletest/googlemock)
   add_executable(unit_tests ${TEST_SOURCES})
-  add_dependencies(unit_tests game engine)
   target_include_directories(unit_tests PRIVATE ${CMAKE_SOURCE_DIR})
-  target_link_libraries(unit_tests PRIVATE ${WEB_WHOLE} web_deps web_gtest)
+  target_link_libraries(unit_tests PRIVATE game web_deps web_gtest)
   target_compile_definitions(unit_tests PRIVATE SNACK_GAME_BINARY="/nonexistent/snacktown")
   target_link_options(unit_tests PRIVATE -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=128MB
                       -sENVIRONMENT=node -sTOTAL_STACK=4MB)

@@ -5,7 +5,8 @@
 
 #include "engine/animation/AnimationSystem.h"
 #include "engine/content/AssetDatabase.h"
-#include "engine/content/FieldTraits.h"
+#include "engine/core/Fields.h"
+#include "engine/content/LoadContext.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/render/SortingGroup.h"

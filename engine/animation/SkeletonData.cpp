@@ -22,8 +22,10 @@ bool Fail(ContentError& error, std::string place, std::string message) {
 
 const char* ViewName(SkeletonView v) { return v == SkeletonView::Front ? "front" : "back"; }
 
+}  // namespace
+
 // Part files and the check that every skin is complete are one job: do it when all content is in.
-const bool kRegistered = [] {
+void SkeletonData::RegisterContentKind() {
   ContentLoader::RegisterFileKind(".json", [](const std::filesystem::path& file, ContentError& error) {
     std::unique_ptr<Asset> none;
     std::ifstream in(file, std::ios::binary);
@@ -47,10 +49,7 @@ const bool kRegistered = [] {
     }
     return true;
   });
-  return true;
-}();
-
-}  // namespace
+}
 
 std::unique_ptr<SkeletonData> SkeletonData::Parse(const nlohmann::json& doc, ContentError& error) {
   auto data = std::make_unique<SkeletonData>();

@@ -23,7 +23,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "engine/content/Asset.h"
+#include "engine/core/Asset.h"
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -44,6 +44,9 @@ struct SkeletonSlot {
 class SkeletonData : public Asset {
  public:
   static constexpr const char* kSpritePrefix = "char_";
+  // Makes the content loader read the .json files outside data/, templates/ and scenes/ as assemblies,
+  // and check once all content is in that every part's sprite exists (the animation module's list).
+  static void RegisterContentKind();
 
   // Reads an assembly document; nullptr with `error` (place and message) filled when it is not one.
   static std::unique_ptr<SkeletonData> Parse(const nlohmann::json& document, ContentError& error);

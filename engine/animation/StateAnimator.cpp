@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/animation/AnimationSystem.h"
-#include "engine/content/FieldTraits.h"
+#include "engine/core/Fields.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"

@@ -39,15 +39,15 @@ std::unique_ptr<Asset> LoadClip(const std::filesystem::path& file, ContentError&
   return clip;
 }
 
-const bool kRegistered = [] {
+}  // namespace
+
+void AudioClip::RegisterFileKinds() {
   ContentLoader::RegisterFileKind(".wav", [](const std::filesystem::path& f, ContentError& e) {
     return LoadClip(f, e, false);
   });
   ContentLoader::RegisterFileKind(".ogg", [](const std::filesystem::path& f, ContentError& e) {
     return LoadClip(f, e, true);
   });
-  return true;
-}();
+}
 
-}  // namespace
 }  // namespace engine

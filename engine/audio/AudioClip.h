@@ -3,12 +3,14 @@
 // (format, rate, length); backends decode the file when it is first played.
 #include <string>
 
-#include "engine/content/Asset.h"
+#include "engine/core/Asset.h"
 
 namespace engine {
 
 class AudioClip : public Asset {
  public:
+  // Makes the content loader read .wav and .ogg files as clips (the audio module's type list calls it).
+  static void RegisterFileKinds();
   // Absolute path of the file.
   const std::string& Path() const { return path_; }
   void SetPath(std::string path) { path_ = std::move(path); }

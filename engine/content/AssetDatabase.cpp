@@ -27,10 +27,11 @@ Asset* AssetDatabase::FindAny(std::string_view name) const {
   return nullptr;
 }
 
+void* AssetDatabase::Find(std::string_view name, void* (*cast)(Asset* asset)) const {
+  for (const auto& a : assets_)
+    if (a->Name() == name)
+      if (void* t = cast(a.get())) return t;
+  return nullptr;
+}
+
 }  // namespace engine
-
-#include "engine/content/FieldTraits.h"
-
-// The common base of data assets, registered so their classes can name it; content cannot make a bare
-// one (it is not a data-asset class of its own).
-ENGINE_REGISTER_RECORD(engine::Asset, void) {}

@@ -6,7 +6,7 @@
 #include <typeindex>
 #include <vector>
 
-#include "engine/content/Asset.h"
+#include "engine/core/Asset.h"
 
 namespace engine {
 
@@ -31,6 +31,9 @@ class AssetDatabase {
     return nullptr;
   }
   Asset* FindAny(std::string_view name) const;
+  // As Find<T>, for a type known only by its cast (dynamic_cast<T*>, as void*): the first asset named
+  // `name` that `cast` accepts, as `cast` returned it.
+  void* Find(std::string_view name, void* (*cast)(Asset* asset)) const;
 
   template <class T>
   std::vector<T*> All() const {

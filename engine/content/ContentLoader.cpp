@@ -7,10 +7,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/content/FieldTraits.h"
+#include "engine/content/FieldReader.h"
 #include "engine/content/JsonText.h"
 #include "engine/content/Template.h"
+#include "engine/core/CloneContext.h"
 #include "engine/core/Component.h"
+#include "engine/core/Fields.h"
 #include "engine/core/ObjectFactory.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/SceneObject.h"
@@ -42,6 +44,11 @@ void ContentLoader::RegisterFileKind(std::string extension, FileKindLoader loade
 }
 
 void ContentLoader::RegisterValidator(std::string name, Validator validator) {
+  for (auto& [known, check] : Validators())
+    if (known == name) {
+      check = std::move(validator);
+      return;
+    }
   Validators().emplace_back(std::move(name), std::move(validator));
 }
 
@@ -160,7 +167,7 @@ bool ContentLoader::ReadData(Pending& p) {
   const TypeInfo* type = TypeRegistry::Get().Find((*p.json)["class"].get<std::string>());
   LoadContext ctx(assets_, p.file);
   ctx.SetLoader(this);
-  if (!detail::ReadRecordFields(*type, p.asset, *p.json, ctx) || !ctx.RunDeferred()) return Fail(ctx.Error());
+  if (!ReadRecordFields(*type, p.asset, *p.json, ctx) || !ctx.RunDeferred()) return Fail(ctx.Error());
   p.json.reset();
   return true;
 }
@@ -248,7 +255,7 @@ bool ContentLoader::BuildTemplate(Pending& p, LoadContext* from) {
 bool ContentLoader::ApplyObjectProperties(const json& node, SceneObject& object, LoadContext& ctx) {
   auto field = [&](const char* key, auto& value) {
     ctx.Push(key);
-    const bool ok = FieldTraits<std::decay_t<decltype(value)>>::Read(node[key], value, ctx);
+    const bool ok = ReadField(detail::FieldTypeOf<std::decay_t<decltype(value)>>(), &value, node[key], ctx);
     ctx.Pop();
     return ok;
   };
@@ -318,7 +325,7 @@ bool ContentLoader::AddComponents(const json& list, SceneObject& object, LoadCon
       return false;
     }
     Component* made = object.AttachComponent(type->createComponent(), false);
-    if (!detail::ReadRecordFields(*type, made, c, ctx)) return false;
+    if (!ReadRecordFields(*type, made, c, ctx)) return false;
     ctx.Pop();
   }
   ctx.Pop();

@@ -39,7 +39,9 @@ class ContentLoader {
   // Returns false (and fills `error`) when the content breaks an invariant.
   using Validator = std::function<bool(const AssetDatabase& assets, ContentError& error)>;
 
-  // Registered from static initialisers of the modules that own the asset kind or the invariant.
+  // Registered by the type lists of the modules and layers that own the file kind or the rule (see
+  // RegisterClass in engine/core/Reflection.h). Again under the same extension or name replaces the
+  // earlier one; validators run in the order first registered.
   static void RegisterFileKind(std::string extension, FileKindLoader loader);
   static void RegisterValidator(std::string name, Validator validator);
 

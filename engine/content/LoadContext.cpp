@@ -99,11 +99,4 @@ Template* LoadContext::RequireTemplate(std::string_view name) {
   return loader_ ? loader_->RequireTemplate(name, *this) : nullptr;
 }
 
-ObjectRef CloneContext::Map(const ObjectRef& ref) const {
-  const SceneObject* original = ref.Get();
-  if (!original) return ref;
-  auto it = objects_.find(original);
-  return it == objects_.end() ? ref : ObjectRef(it->second);
-}
-
 }  // namespace engine

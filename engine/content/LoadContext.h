@@ -1,14 +1,10 @@
 #pragma once
 // State of one content read: where we are (file and JSON place, for messages), the first error, the
 // asset database, and the references to resolve once the whole tree of a template is built.
-// Cloning a template uses CloneContext to point copied references at the copies.
 #include <functional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
-
-#include "engine/core/Handle.h"
 
 namespace engine {
 
@@ -71,25 +67,6 @@ class LoadContext {
   ContentError error_;
   std::vector<SceneObject*> pathRoots_;
   std::vector<Deferred> deferred_;
-};
-
-class CloneContext {
- public:
-  void MapObject(const SceneObject* original, SceneObject* copy) { objects_[original] = copy; }
-  void MapComponent(const void* original, void* copy) { components_[original] = copy; }
-
-  ObjectRef Map(const ObjectRef& ref) const;
-  template <class T>
-  Ref<T> Map(const Ref<T>& ref) const {
-    const T* original = ref.Get();
-    if (!original) return ref;
-    auto it = components_.find(static_cast<const void*>(original));
-    return it == components_.end() ? ref : Ref<T>(static_cast<T*>(it->second));
-  }
-
- private:
-  std::unordered_map<const SceneObject*, SceneObject*> objects_;
-  std::unordered_map<const void*, void*> components_;
 };
 
 }  // namespace engine

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/content/Asset.h"
+#include "engine/core/Asset.h"
 #include "engine/core/SceneObject.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 #include "engine/core/ChildSlots.h"
 
-#include "engine/content/FieldTraits.h"
+#include "engine/core/Fields.h"
 #include "engine/core/SceneObject.h"
 
 ENGINE_REGISTER_COMPONENT(engine::ChildSlots, void) { t.Field("positions", &engine::ChildSlots::positions); }

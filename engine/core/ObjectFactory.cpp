@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/content/LoadContext.h"
+#include "engine/core/CloneContext.h"
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
@@ -80,14 +80,8 @@ std::vector<std::unique_ptr<SceneObject>> ObjectFactory::CloneAll(const std::vec
 
 void ObjectFactory::CopyFields(const std::vector<std::pair<const Component*, Component*>>& pairs,
                                CloneContext& ctx) {
-  std::vector<const FieldInfo*> fields;
-  for (const auto& [source, target] : pairs) {
-    const TypeInfo* type = TypeRegistry::Get().TypeOf(*source);
-    if (!type) continue;
-    fields.clear();
-    type->CollectFields(fields);
-    for (const FieldInfo* f : fields) f->copy(source, target, ctx);
-  }
+  for (const auto& [source, target] : pairs)
+    if (const TypeInfo* type = TypeRegistry::Get().TypeOf(*source)) type->CopyFields(source, target, ctx);
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "engine/core/Component.h"
+#include "engine/core/FieldType.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -24,6 +25,11 @@ bool TypeInfo::IsA(const TypeInfo& other) const {
 void TypeInfo::CollectFields(std::vector<const FieldInfo*>& out) const {
   if (base) base->CollectFields(out);
   for (const FieldInfo& f : fields) out.push_back(&f);
+}
+
+void TypeInfo::CopyFields(const void* source, void* target, CloneContext& ctx) const {
+  if (base) base->CopyFields(source, target, ctx);
+  for (const FieldInfo& f : fields) CopyField(*f.type, f.In(source), f.In(target), ctx);
 }
 
 TypeRegistry& TypeRegistry::Get() {
@@ -98,6 +104,12 @@ const TypeInfo* TypeRegistry::Find(std::type_index type) const {
     }
   index.byTypeName.emplace(type.name(), found);
   return found;
+}
+
+bool TypeRegistry::Contains(std::type_index type) const {
+  for (const auto& t : types_)
+    if (t->type == type) return true;
+  return false;
 }
 
 const TypeInfo* TypeRegistry::TypeOf(const Component& component) const {

@@ -5,14 +5,21 @@
 //
 // In the header of a class with private fields:
 //     class DishCtrl : public BaseBehaviour { ENGINE_REFLECT(DishCtrl) ... };
-// In its .cpp:
+// In its .cpp (which includes engine/core/Fields.h):
 //     ENGINE_REGISTER_COMPONENT(DishCtrl, BaseBehaviour) {
 //       t.Field("dishType", &DishCtrl::dishType).Field("price", &DishCtrl::price);
 //     }
 // ENGINE_REGISTER_ASSET / ENGINE_REGISTER_RECORD do the same for data assets and plain records.
-// Registration runs from static initialisers; the build links libraries whole so none is dropped.
+//
+// The macro only defines how the class is registered; nothing runs until the module's or layer's list
+// names it: `engine::RegisterClass<DishCtrl>();` in that layer's Register...Types() function, which the
+// host, the test mains, the tools and the benchmarks call before loading content. A class named in a
+// list without a registration fails to link (an undefined EngineRegisterClass(engine::TypeTag<X>)); a
+// registered class left out of every list is reported by the RegisteredClassesTest unit test.
+// Registering a class again does nothing, so lists may be called more than once.
 //
 // Only single, non-virtual inheritance is supported for registered classes (checked at registration).
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -20,21 +27,25 @@
 #include <typeindex>
 #include <vector>
 
-#include <nlohmann/json_fwd.hpp>
-
 namespace engine {
 
 class Component;
-class LoadContext;
 class CloneContext;
+struct FieldType;
 
 enum class TypeCategory { Component, Asset, Record };
 
+// One registered field: its name in content, its kind, and where it lives in an object of its class.
 struct FieldInfo {
   std::string name;
-  std::string typeDescription;  // what the content must give, for error messages
-  std::function<bool(void* object, const nlohmann::json& value, LoadContext& ctx)> read;
-  std::function<void(const void* source, void* target, CloneContext& ctx)> copy;
+  const FieldType* type = nullptr;
+  // The field inside `object` (an object of the registering class, or of a class derived from it).
+  void* In(void* object) const { return address(object, member); }
+  const void* In(const void* object) const { return address(const_cast<void*>(object), member); }
+
+  // The member pointer, kept as bytes, and the function of its class and type that applies it.
+  alignas(std::max_align_t) unsigned char member[2 * sizeof(void*)] = {};
+  void* (*address)(void* object, const void* member) = nullptr;
 };
 
 struct TypeInfo {
@@ -52,6 +63,8 @@ struct TypeInfo {
   bool IsA(const TypeInfo& other) const;
   // Every field of the chain, base fields first.
   void CollectFields(std::vector<const FieldInfo*>& out) const;
+  // Copies every field of the chain (base fields first) from `source` to `target`, objects of this type.
+  void CopyFields(const void* source, void* target, CloneContext& ctx) const;
 };
 
 class TypeRegistry {
@@ -69,6 +82,8 @@ class TypeRegistry {
   const std::vector<std::unique_ptr<TypeInfo>>& All() const { return types_; }
 
   TypeInfo& Add(std::unique_ptr<TypeInfo> info);
+  // Whether `type` is registered, without resolving bases (a list may name a class before its base).
+  bool Contains(std::type_index type) const;
 
  private:
   void ResolveBases() const;
@@ -76,14 +91,12 @@ class TypeRegistry {
   mutable bool dirty_ = false;
 };
 
-template <class T>
-struct FieldTraits;  // specialised in engine/content/FieldTraits.h
-
 template <class C>
 class TypeBuilder {
  public:
   explicit TypeBuilder(TypeInfo& info) : info_(info) {}
 
+  // Defined in engine/core/Fields.h, which the registering .cpp includes.
   template <class F>
   TypeBuilder& Field(const char* name, F C::*member);
 
@@ -93,6 +106,10 @@ class TypeBuilder {
 
 template <class C>
 struct Reflect;  // ENGINE_REFLECT befriends it so registration can reach private fields
+
+// Names a registered class in the registration functions' signatures.
+template <class C>
+struct TypeTag {};
 
 namespace detail {
 bool BaseAtOffsetZero(std::ptrdiff_t offset, const char* derived, const char* base);
@@ -105,7 +122,8 @@ std::ptrdiff_t BaseOffset() {
 }
 
 template <class C, class B>
-TypeInfo& RegisterType(const char* name, TypeCategory category, void (*describe)(TypeBuilder<C>&)) {
+void RegisterType(const char* name, TypeCategory category, void (*describe)(TypeBuilder<C>&)) {
+  if (TypeRegistry::Get().Contains(std::type_index(typeid(C)))) return;
   auto info = std::make_unique<TypeInfo>();
   // Content names classes without their namespace: "SpriteRenderer", not "engine::SpriteRenderer".
   std::string_view shortName = name;
@@ -127,10 +145,25 @@ TypeInfo& RegisterType(const char* name, TypeCategory category, void (*describe)
   TypeInfo& ref = TypeRegistry::Get().Add(std::move(info));
   TypeBuilder<C> builder(ref);
   describe(builder);
-  return ref;
 }
 }  // namespace detail
 
+}  // namespace engine
+
+// The registration function that ENGINE_REGISTER_* defines for C, declared where it is called (a class
+// with no registration fails to link here).
+template <class C>
+void EngineRegisterListedClass() {
+  void EngineRegisterClass(::engine::TypeTag<C>);
+  EngineRegisterClass(::engine::TypeTag<C>{});
+}
+
+namespace engine {
+// Registers C (idempotent); for the module and layer lists.
+template <class C>
+void RegisterClass() {
+  ::EngineRegisterListedClass<C>();
+}
 }  // namespace engine
 
 // Also marks the class as reflected where its registration is not visible (records held by value).
@@ -138,15 +171,18 @@ TypeInfo& RegisterType(const char* name, TypeCategory category, void (*describe)
   friend struct ::engine::Reflect<Class>;      \
   friend constexpr bool EngineIsReflected(Class*) { return true; }
 
-// Registers `Class` (derived from `Base`, or `void` for none) under its own name. The braces that
-// follow are the body of a function with a `TypeBuilder<Class>& t` parameter.
-#define ENGINE_DETAIL_REGISTER(Class, Base, Category)                                          \
-  template <>                                                                                   \
-  struct engine::Reflect<Class> {                                                               \
-    static void Describe(::engine::TypeBuilder<Class>& t);                                      \
-    static inline const ::engine::TypeInfo& info =                                              \
-        ::engine::detail::RegisterType<Class, Base>(#Class, Category, &Reflect<Class>::Describe); \
-  };                                                                                            \
+// Defines how `Class` (derived from `Base`, or `void` for none) is registered under its own name; the
+// braces that follow are the body of a function with a `TypeBuilder<Class>& t` parameter. Used at the
+// global scope of the class's .cpp.
+#define ENGINE_DETAIL_REGISTER(Class, Base, Category)                                                  \
+  template <>                                                                                           \
+  struct engine::Reflect<Class> {                                                                       \
+    static void Describe(::engine::TypeBuilder<Class>& t);                                              \
+  };                                                                                                    \
+  void EngineRegisterClass(::engine::TypeTag<Class>);                                                   \
+  void EngineRegisterClass(::engine::TypeTag<Class>) {                                                  \
+    ::engine::detail::RegisterType<Class, Base>(#Class, Category, &::engine::Reflect<Class>::Describe); \
+  }                                                                                                     \
   void engine::Reflect<Class>::Describe([[maybe_unused]] ::engine::TypeBuilder<Class>& t)
 
 #define ENGINE_REGISTER_COMPONENT(Class, Base) \

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/content/LoadContext.h"
 #include "engine/core/Check.h"
 #include "engine/core/EngineContext.h"
+#include "engine/core/CloneContext.h"
 #include "engine/core/Log.h"
 #include "engine/core/ObjectFactory.h"
 

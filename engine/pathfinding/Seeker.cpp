@@ -1,7 +1,7 @@
 #include "engine/pathfinding/Seeker.h"
 
-#include "engine/content/FieldTraits.h"
 #include "engine/core/Check.h"
+#include "engine/core/Fields.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/pathfinding/PathGrid.h"

@@ -1,6 +1,6 @@
 // Registration of the render components' content fields, and the camera's conversions.
-#include "engine/content/FieldTraits.h"
 #include "engine/core/EngineContext.h"
+#include "engine/core/Fields.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Image.h"

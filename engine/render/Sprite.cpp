@@ -38,7 +38,9 @@ bool ParseLength(const std::string& text, float& out) {
   return unit.empty() || unit == "px";
 }
 
-const bool kRegistered = [] {
+}  // namespace
+
+void Sprite::RegisterFileKind() {
   ContentLoader::RegisterFileKind(".svg", [](const std::filesystem::path& file, ContentError& error) {
     std::unique_ptr<Asset> none;
     std::ifstream in(file, std::ios::binary);
@@ -60,10 +62,7 @@ const bool kRegistered = [] {
     sprite->SetPivot(pivot);
     return std::unique_ptr<Asset>(std::move(sprite));
   });
-  return true;
-}();
-
-}  // namespace
+}
 
 bool ReadSvgHeader(const std::string& svgText, Vec2& pixelSize, Vec2& pivot, std::string& error) {
   const size_t start = svgText.find("<svg");

@@ -3,7 +3,7 @@
 // reference scale). The backend rasterises it once per drawn size and caches the texture.
 #include <string>
 
-#include "engine/content/Asset.h"
+#include "engine/core/Asset.h"
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -11,6 +11,8 @@ namespace engine {
 class Sprite : public Asset {
  public:
   static constexpr float kPixelsPerUnit = 100.0f;
+  // Makes the content loader read .svg files as sprites (the render module's type list calls it).
+  static void RegisterFileKind();
 
   // Absolute path of the SVG file.
   const std::string& Path() const { return path_; }

@@ -1,6 +1,6 @@
 #include "engine/ui/EventTrigger.h"
 
-#include "engine/content/FieldTraits.h"
+#include "engine/core/Fields.h"
 
 ENGINE_REGISTER_COMPONENT(engine::EventTrigger, engine::PointerHandler) {}
 

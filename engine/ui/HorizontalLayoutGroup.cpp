@@ -1,6 +1,6 @@
 #include "engine/ui/HorizontalLayoutGroup.h"
 
-#include "engine/content/FieldTraits.h"
+#include "engine/core/Fields.h"
 
 ENGINE_REGISTER_COMPONENT(engine::HorizontalLayoutGroup, engine::LinearLayoutGroup) {
   t.Field("childForceExpandHeight", &engine::HorizontalLayoutGroup::childForceExpandHeight);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/content/FieldTraits.h"
+#include "engine/core/Fields.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 

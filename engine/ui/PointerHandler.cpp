@@ -1,5 +1,5 @@
 #include "engine/ui/PointerHandler.h"
 
-#include "engine/content/FieldTraits.h"
+#include "engine/core/Fields.h"
 
 ENGINE_REGISTER_COMPONENT(engine::PointerHandler, void) {}

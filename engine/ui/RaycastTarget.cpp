@@ -1,5 +1,5 @@
 #include "engine/ui/RaycastTarget.h"
 
-#include "engine/content/FieldTraits.h"
+#include "engine/core/Fields.h"
 
 ENGINE_REGISTER_COMPONENT(engine::RaycastTarget, void) { t.Field("enabled", &engine::RaycastTarget::enabled); }

@@ -1,6 +1,6 @@
 #include "engine/ui/RectOffset.h"
 
-#include "engine/content/FieldTraits.h"
+#include "engine/core/Fields.h"
 
 ENGINE_REGISTER_RECORD(engine::RectOffset, void) {
   using engine::RectOffset;

@@ -1,6 +1,6 @@
 #include "engine/ui/SafeArea.h"
 
-#include "engine/content/FieldTraits.h"
+#include "engine/core/Fields.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/RectTransform.h"

@@ -1,6 +1,6 @@
 #include "engine/ui/TouchInputController.h"
 
-#include "engine/content/FieldTraits.h"
+#include "engine/core/Fields.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"

@@ -39,20 +39,6 @@
 
 namespace {
 
-const bool kRegistered = [] {
-  engine::ContentLoader::RegisterValidator("cities have restaurants", ContentRules::CheckCities);
-  engine::ContentLoader::RegisterValidator("restaurant menus", ContentRules::CheckRestaurantMenus);
-  engine::ContentLoader::RegisterValidator("star tables", ContentRules::CheckStarTables);
-  engine::ContentLoader::RegisterValidator("restaurant templates", ContentRules::CheckRestaurantTemplates);
-  engine::ContentLoader::RegisterValidator("speech lines", ContentRules::CheckConversations);
-  engine::ContentLoader::RegisterValidator("vault tutorial", ContentRules::CheckVaultTutorial);
-  engine::ContentLoader::RegisterValidator("upgrade lists", ContentRules::CheckUpgradeLists);
-  engine::ContentLoader::RegisterValidator("vault tables", ContentRules::CheckVaultTables);
-  engine::ContentLoader::RegisterValidator("tutorial overlays", ContentRules::CheckTutorialOverlays);
-  engine::ContentLoader::RegisterValidator("sprite sizes", ContentRules::CheckSpriteSizes);
-  return true;
-}();
-
 bool Fail(engine::ContentError& error, const engine::Asset& asset, std::string place, std::string message) {
   error.file = asset.SourceFile().empty() ? asset.Name() : asset.SourceFile();
   error.place = std::move(place);
@@ -146,6 +132,19 @@ bool CheckRestPlaces(engine::ContentError& error, const RestaurantSO& r, const s
 }
 
 }  // namespace
+
+void ContentRules::Register() {
+  engine::ContentLoader::RegisterValidator("cities have restaurants", ContentRules::CheckCities);
+  engine::ContentLoader::RegisterValidator("restaurant menus", ContentRules::CheckRestaurantMenus);
+  engine::ContentLoader::RegisterValidator("star tables", ContentRules::CheckStarTables);
+  engine::ContentLoader::RegisterValidator("restaurant templates", ContentRules::CheckRestaurantTemplates);
+  engine::ContentLoader::RegisterValidator("speech lines", ContentRules::CheckConversations);
+  engine::ContentLoader::RegisterValidator("vault tutorial", ContentRules::CheckVaultTutorial);
+  engine::ContentLoader::RegisterValidator("upgrade lists", ContentRules::CheckUpgradeLists);
+  engine::ContentLoader::RegisterValidator("vault tables", ContentRules::CheckVaultTables);
+  engine::ContentLoader::RegisterValidator("tutorial overlays", ContentRules::CheckTutorialOverlays);
+  engine::ContentLoader::RegisterValidator("sprite sizes", ContentRules::CheckSpriteSizes);
+}
 
 bool ContentRules::CheckCities(const engine::AssetDatabase& assets, engine::ContentError& error) {
   for (const CitySO* list : assets.All<CitySO>()) {

@@ -1,8 +1,8 @@
 #pragma once
-// The game's rules across content assets, checked after every content load (each is registered with
-// engine::ContentLoader::RegisterValidator when the program starts). A rule that fails stops the load
-// with one message naming the asset's file, the field and what was expected. They catch, before anyone
-// plays, content that the running game could only meet with a stuck or broken restaurant:
+// The game's rules across content assets, checked after every content load (Register, called by the
+// layer's type list, registers each with engine::ContentLoader::RegisterValidator). A rule that fails
+// stops the load with one message naming the asset's file, the field and what was expected. They catch,
+// before anyone plays, content that the running game could only meet with a stuck or broken restaurant:
 //
 // - Restaurants (RestaurantSO): each DishType at most once on a menu (a dish's saved level belongs to
 //   its kind); every dish cooks in more than 0 s (the gold per minute of offline earnings, investors
@@ -46,6 +46,8 @@
 
 class ContentRules {
  public:
+  // Registers every rule below with the content loader, in this order (the layer's type list calls it).
+  static void Register();
   static bool CheckRestaurantMenus(const engine::AssetDatabase& assets, engine::ContentError& error);
   static bool CheckRestaurantTemplates(const engine::AssetDatabase& assets, engine::ContentError& error);
   static bool CheckStarTables(const engine::AssetDatabase& assets, engine::ContentError& error);

@@ -8,6 +8,7 @@
 #include "engine/core/EngineContext.h"
 #include "game/app/FlagCheck.h"
 #include "game/app/GameHost.h"
+#include "game/app/GameTypes.h"
 
 namespace {
 
@@ -35,6 +36,7 @@ int RunInWindow(const HostOptions& options, engine::Scene& scene, const std::fun
 int main(int argc, char** argv) {
   // The engine state of this run (services, handle tables, scenes), ended when main returns.
   engine::ScopedEngineContext engineContext;
+  RegisterGameTypes();
   HostOptions options;
   CLI::App app{"Snack Town — an idle restaurant game.\n"
                "Without options it opens the game window on your saved progress."};

@@ -1,8 +1,8 @@
 #pragma once
 // What the restaurant simulation and the economy ask of the screens above them (popups, the camera,
 // the tutorial, the dish panel), without including them: the screens layer puts its one implementation
-// in place when the program starts (ScreensForPlay), and Current() is empty only in a program built
-// without the screens.
+// in place when the program starts (ScreensForPlay::Install, from RegisterScreensTypes), and Current()
+// is empty only in a program that never registered the screens.
 #include <string_view>
 
 namespace engine {

@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "engine/content/FieldTraits.h"
+#include "engine/core/Fields.h"
 #include "game/core/ChefStaffCtrl.h"
 #include "game/core/CustomerCtrl.h"
 #include "game/core/OrderStaffCtrl.h"

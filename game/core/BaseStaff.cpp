@@ -1,6 +1,6 @@
 #include "game/core/BaseStaff.h"
 
-#include "engine/content/FieldTraits.h"
+#include "engine/core/Fields.h"
 #include "engine/core/Log.h"
 #include "game/core/CustomerCtrl.h"
 #include "game/core/DishSpawner.h"

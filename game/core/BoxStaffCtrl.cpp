@@ -1,6 +1,6 @@
 #include "game/core/BoxStaffCtrl.h"
 
-#include "engine/content/FieldTraits.h"
+#include "engine/core/Fields.h"
 #include "game/core/RestaurantCtrl.h"
 
 ENGINE_REGISTER_COMPONENT(BoxStaffCtrl, BaseBehaviour) {

@@ -1,6 +1,6 @@
 #include "game/core/BoxStaffSpawner.h"
 
-#include "engine/content/FieldTraits.h"
+#include "engine/core/Fields.h"
 #include "engine/core/Log.h"
 #include "game/core/BoxStaffCtrl.h"
 

@@ -1,6 +1,6 @@
 #include "game/core/CharConversationCtrl.h"
 
-#include "engine/content/FieldTraits.h"
+#include "engine/core/Fields.h"
 #include "engine/core/Random.h"
 #include "game/core/ConversationSpawner.h"
 #include "game/data/ConversationSO.h"

@@ -1,6 +1,6 @@
 #include "game/core/CharCtrl.h"
 
-#include "engine/content/FieldTraits.h"
+#include "engine/core/Fields.h"
 #include "engine/core/Random.h"
 #include "game/core/CharSpawner.h"
 

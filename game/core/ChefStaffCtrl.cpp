@@ -1,6 +1,6 @@
 #include "game/core/ChefStaffCtrl.h"
 
-#include "engine/content/FieldTraits.h"
+#include "engine/core/Fields.h"
 #include "game/core/ListFoodPositionCtrl.h"
 #include "game/core/RestaurantCtrl.h"
 

@@ -1,6 +1,6 @@
 #include "game/core/CircleProgressCtrl.h"
 
-#include "engine/content/FieldTraits.h"
+#include "engine/core/Fields.h"
 #include "engine/core/Scene.h"
 #include "game/core/CircleProgressSpawner.h"
 

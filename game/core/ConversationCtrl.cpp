@@ -1,6 +1,6 @@
 #include "game/core/ConversationCtrl.h"
 
-#include "engine/content/FieldTraits.h"
+#include "engine/core/Fields.h"
 #include "engine/core/SceneObject.h"
 #include "game/core/BubbleLayout.h"
 #include "game/core/CustomerOrderBubbleSpawner.h"

@@ -1,6 +1,6 @@
 #include "game/core/ConversationSpawner.h"
 
-#include "engine/content/FieldTraits.h"
+#include "engine/core/Fields.h"
 #include "game/core/ConversationCtrl.h"
 
 ENGINE_REGISTER_COMPONENT(ConversationSpawner, Spawner) {}

@@ -1,6 +1,6 @@
 #include "game/core/CustomerCtrl.h"
 
-#include "engine/content/FieldTraits.h"
+#include "engine/core/Fields.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "game/core/CircleProgressSpawner.h"

@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "engine/content/FieldTraits.h"
+#include "engine/core/Fields.h"
 #include "game/core/CustomerCtrl.h"
 #include "game/core/CustomerOrderBubbleSpawner.h"
 

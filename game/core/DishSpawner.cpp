@@ -1,6 +1,6 @@
 #include "game/core/DishSpawner.h"
 
-#include "engine/content/FieldTraits.h"
+#include "engine/core/Fields.h"
 
 ENGINE_REGISTER_COMPONENT(DishSpawner, Spawner) {}
 

@@ -1,6 +1,6 @@
 #include "game/core/EnvironmentCtrl.h"
 
-#include "engine/content/FieldTraits.h"
+#include "engine/core/Fields.h"
 
 ENGINE_REGISTER_COMPONENT(EnvironmentCtrl, BaseBehaviour) { t.Field("collider2Ds", &EnvironmentCtrl::collider2Ds); }
 

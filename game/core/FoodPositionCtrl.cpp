@@ -1,6 +1,6 @@
 #include "game/core/FoodPositionCtrl.h"
 
-#include "engine/content/FieldTraits.h"
+#include "engine/core/Fields.h"
 
 ENGINE_REGISTER_COMPONENT(FoodPositionCtrl, BaseBehaviour) {
   t.Field("chefPosition", &FoodPositionCtrl::chefPosition)

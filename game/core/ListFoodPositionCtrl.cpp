@@ -1,6 +1,6 @@
 #include "game/core/ListFoodPositionCtrl.h"
 
-#include "engine/content/FieldTraits.h"
+#include "engine/core/Fields.h"
 
 ENGINE_REGISTER_COMPONENT(ListFoodPositionCtrl, BaseBehaviour) {
   t.Field("foodPosition", &ListFoodPositionCtrl::foodPosition);

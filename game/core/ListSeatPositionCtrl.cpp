@@ -1,6 +1,6 @@
 #include "game/core/ListSeatPositionCtrl.h"
 
-#include "engine/content/FieldTraits.h"
+#include "engine/core/Fields.h"
 
 ENGINE_REGISTER_COMPONENT(ListSeatPositionCtrl, BaseBehaviour) {
   t.Field("listSeat", &ListSeatPositionCtrl::listSeat);

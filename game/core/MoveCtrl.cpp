@@ -1,6 +1,6 @@
 #include "game/core/MoveCtrl.h"
 
-#include "engine/content/FieldTraits.h"
+#include "engine/core/Fields.h"
 #include "engine/core/Scene.h"
 
 ENGINE_REGISTER_COMPONENT(MoveCtrl, BaseBehaviour) {

@@ -4,8 +4,8 @@
 #include <limits>
 #include <string>
 
-#include "engine/content/FieldTraits.h"
 #include "engine/core/Enum.h"
+#include "engine/core/Fields.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"

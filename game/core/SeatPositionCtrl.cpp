@@ -1,6 +1,6 @@
 #include "game/core/SeatPositionCtrl.h"
 
-#include "engine/content/FieldTraits.h"
+#include "engine/core/Fields.h"
 
 ENGINE_REGISTER_COMPONENT(SeatPositionCtrl, BaseBehaviour) {
   t.Field("customerPosition", &SeatPositionCtrl::customerPosition)

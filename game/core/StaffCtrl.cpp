@@ -1,6 +1,6 @@
 #include "game/core/StaffCtrl.h"
 
-#include "engine/content/FieldTraits.h"
+#include "engine/core/Fields.h"
 #include "game/core/RestaurantCtrl.h"
 
 ENGINE_REGISTER_COMPONENT(StaffCtrl, BaseStaff) {}

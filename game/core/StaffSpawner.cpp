@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/content/FieldTraits.h"
+#include "engine/core/Fields.h"
 #include "engine/core/Log.h"
 #include "game/core/BaseStaff.h"
 

@@ -1,6 +1,6 @@
 #include "game/core/TipSpawner.h"
 
-#include "engine/content/FieldTraits.h"
+#include "engine/core/Fields.h"
 
 ENGINE_REGISTER_COMPONENT(TipSpawner, Spawner) {}
 

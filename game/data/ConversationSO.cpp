@@ -1,6 +1,6 @@
 #include "game/data/ConversationSO.h"
 
-#include "engine/content/FieldTraits.h"
+#include "engine/core/Fields.h"
 #include "engine/core/Random.h"
 
 ENGINE_REGISTER_RECORD(Conversation, void) {

@@ -1,7 +1,7 @@
 #include "game/data/RestaurantSO.h"
 
-#include "engine/content/FieldTraits.h"
 #include "engine/content/Template.h"
+#include "engine/core/Fields.h"
 #include "engine/render/Sprite.h"
 #include "game/data/CitySO.h"
 #include "game/data/UpgradeSO.h"

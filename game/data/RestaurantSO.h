@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/content/Asset.h"
+#include "engine/core/Asset.h"
 #include "engine/core/Reflection.h"
 #include "game/data/Dish.h"
 #include "game/data/StaffType.h"

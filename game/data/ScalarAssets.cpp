@@ -1,6 +1,6 @@
 #include "game/data/ScalarAssets.h"
 
-#include "engine/content/FieldTraits.h"
+#include "engine/core/Fields.h"
 
 ENGINE_REGISTER_ASSET(BooleanAsset, engine::Asset) { t.Field("value", &BooleanAsset::value); }
 ENGINE_REGISTER_ASSET(FloatAsset, engine::Asset) { t.Field("value", &FloatAsset::value); }

@@ -2,7 +2,7 @@
 // Data assets that hold one value each. Nothing in the game reads them; they exist so content can.
 #include <cstdint>
 
-#include "engine/content/Asset.h"
+#include "engine/core/Asset.h"
 #include "engine/core/Reflection.h"
 
 class BooleanAsset : public engine::Asset {

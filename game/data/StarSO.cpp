@@ -1,6 +1,6 @@
 #include "game/data/StarSO.h"
 
-#include "engine/content/FieldTraits.h"
+#include "engine/core/Fields.h"
 
 ENGINE_REGISTER_ASSET(StarSO, engine::Asset) { t.Field("levelStar", &StarSO::levelStar); }
 

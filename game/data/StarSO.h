@@ -4,7 +4,7 @@
 // the last threshold is also the highest shown level the dish panel lets a dish reach.
 #include <vector>
 
-#include "engine/content/Asset.h"
+#include "engine/core/Asset.h"
 #include "engine/core/Reflection.h"
 
 class StarSO : public engine::Asset {

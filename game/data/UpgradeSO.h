@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/content/Asset.h"
+#include "engine/core/Asset.h"
 #include "engine/core/Reflection.h"
 #include "game/data/Upgrade.h"
 

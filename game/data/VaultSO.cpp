@@ -1,6 +1,6 @@
 #include "game/data/VaultSO.h"
 
-#include "engine/content/FieldTraits.h"
+#include "engine/core/Fields.h"
 #include "engine/render/Sprite.h"
 
 ENGINE_REGISTER_RECORD(ValueUpgradeVault, void) {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/content/Asset.h"
+#include "engine/core/Asset.h"
 #include "engine/core/Reflection.h"
 
 namespace engine {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/content/FieldTraits.h"
 #include "engine/core/Application.h"
+#include "engine/core/Fields.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "game/base/GameEvents.h"

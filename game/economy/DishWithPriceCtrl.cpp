@@ -1,6 +1,6 @@
 #include "game/economy/DishWithPriceCtrl.h"
 
-#include "engine/content/FieldTraits.h"
+#include "engine/core/Fields.h"
 #include "game/data/NumberFormat.h"
 
 ENGINE_REGISTER_COMPONENT(DishWithPriceCtrl, BaseBehaviour) {

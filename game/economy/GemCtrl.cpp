@@ -1,6 +1,6 @@
 #include "game/economy/GemCtrl.h"
 
-#include "engine/content/FieldTraits.h"
+#include "engine/core/Fields.h"
 #include "game/data/Prefs.h"
 #include "game/effects/CollectGemSpawner.h"
 

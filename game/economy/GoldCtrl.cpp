@@ -1,6 +1,6 @@
 #include "game/economy/GoldCtrl.h"
 
-#include "engine/content/FieldTraits.h"
+#include "engine/core/Fields.h"
 #include "game/data/Prefs.h"
 #include "game/data/Rounding.h"
 #include "game/economy/StatisticsCtrl.h"

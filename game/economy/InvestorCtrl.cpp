@@ -1,6 +1,6 @@
 #include "game/economy/InvestorCtrl.h"
 
-#include "engine/content/FieldTraits.h"
+#include "engine/core/Fields.h"
 #include "engine/core/Random.h"
 #include "game/economy/VaultCtrl.h"
 

@@ -1,6 +1,6 @@
 #include "game/economy/InvestorSpawner.h"
 
-#include "engine/content/FieldTraits.h"
+#include "engine/core/Fields.h"
 #include "engine/core/Log.h"
 #include "game/core/GameManager.h"
 #include "game/core/RestaurantCtrl.h"

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/content/FieldTraits.h"
 #include "engine/core/Enum.h"
+#include "engine/core/Fields.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"

@@ -5,10 +5,10 @@
 
 #include "engine/content/AssetDatabase.h"
 #include "engine/content/ContentLoader.h"
-#include "engine/content/FieldTraits.h"
 #include "engine/content/Template.h"
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Fields.h"
 #include "engine/core/Log.h"
 #include "engine/platform/NotificationService.h"
 #include "game/base/GameEvents.h"
@@ -67,12 +67,11 @@ bool CheckOfflineCap(const engine::AssetDatabase& assets, engine::ContentError& 
   return true;
 }
 
-const bool kValidatorRegistered = [] {
-  engine::ContentLoader::RegisterValidator("the offline cap is at least one minute at every vault level", CheckOfflineCap);
-  return true;
-}();
-
 }  // namespace
+
+void OfflineCtrl::RegisterContentRules() {
+  engine::ContentLoader::RegisterValidator("the offline cap is at least one minute at every vault level", CheckOfflineCap);
+}
 
 int32_t OfflineCtrl::MaxTimeOfflineFor(float multiMaxOfflineTime) {
   const float minutes = static_cast<float>(Constant::MAX_TIME_OFFLINE) * multiMaxOfflineTime;

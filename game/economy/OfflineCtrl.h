@@ -32,6 +32,8 @@ class OfflineCtrl : public BaseBehaviour {
 
  public:
   static constexpr const char* kTag = "OfflineCtrl";
+  // Registers the content rule that the offline cap is at least one minute at every vault level.
+  static void RegisterContentRules();
 
   void OnActivated() override;
   void OnDeactivated() override;

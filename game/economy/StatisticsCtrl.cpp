@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "engine/content/FieldTraits.h"
+#include "engine/core/Fields.h"
 #include "engine/core/Application.h"
 #include "engine/core/Scene.h"
 #include "game/data/Prefs.h"

@@ -5,7 +5,7 @@
 
 #include "engine/content/AssetDatabase.h"
 #include "engine/content/ContentLoader.h"
-#include "engine/content/FieldTraits.h"
+#include "engine/core/Fields.h"
 #include "engine/core/Log.h"
 #include "game/data/Constant.h"
 #include "game/data/Prefs.h"
@@ -17,9 +17,19 @@ engine::SceneSingleton<VaultCtrl> VaultCtrl::instance;
 
 namespace {
 
+// The level an item's table can show: a saved level past the end (content shortened after it was
+// saved) counts as the highest level, a negative one as locked.
+int32_t ClampLevel(const VaultSO& vault, int32_t level) {
+  const auto last = static_cast<int32_t>(vault.Vaults().size()) - 1;
+  if (last < 0) return 0;
+  return std::clamp(level, 0, last);
+}
+
+}  // namespace
+
 // Unlocking reads entry 1 of an item's table (its price and its first unlocked value), so a table of
 // one entry would be an item that can be paid for and never change.
-const bool kValidatorRegistered = [] {
+void VaultCtrl::RegisterContentRules() {
   engine::ContentLoader::RegisterValidator(
       "vault items have at least two levels", [](const engine::AssetDatabase& assets, engine::ContentError& error) {
         for (const VaultSO* vault : assets.All<VaultSO>()) {
@@ -32,18 +42,7 @@ const bool kValidatorRegistered = [] {
         }
         return true;
       });
-  return true;
-}();
-
-// The level an item's table can show: a saved level past the end (content shortened after it was
-// saved) counts as the highest level, a negative one as locked.
-int32_t ClampLevel(const VaultSO& vault, int32_t level) {
-  const auto last = static_cast<int32_t>(vault.Vaults().size()) - 1;
-  if (last < 0) return 0;
-  return std::clamp(level, 0, last);
 }
-
-}  // namespace
 
 void VaultCtrl::OnCreated() {
   BaseBehaviour::OnCreated();

@@ -20,6 +20,8 @@ class VaultCtrl : public BaseBehaviour {
   ENGINE_REFLECT(VaultCtrl)
 
  public:
+  // Registers the content rule that every vault item has at least two levels.
+  static void RegisterContentRules();
   // Raised after every unlock and every upgrade.
   static engine::Event<> OnUnlockVault;
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/audio/AudioClip.h"
-#include "engine/content/FieldTraits.h"
+#include "engine/core/Fields.h"
 #include "engine/core/Scene.h"
 #include "game/data/NumberText.h"
 #include "game/data/Prefs.h"

@@ -1,7 +1,7 @@
 #include "game/effects/CollectRewardSpawner.h"
 
 
-#include "engine/content/FieldTraits.h"
+#include "engine/core/Fields.h"
 #include "engine/render/Camera.h"
 
 ENGINE_REGISTER_COMPONENT(CollectRewardSpawner, Spawner) { t.Field("target", &CollectRewardSpawner::target); }

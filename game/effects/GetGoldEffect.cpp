@@ -1,6 +1,6 @@
 #include "game/effects/GetGoldEffect.h"
 
-#include "engine/content/FieldTraits.h"
+#include "engine/core/Fields.h"
 #include "engine/core/Scene.h"
 #include "engine/tween/Tweens.h"
 #include "game/data/NumberFormat.h"

@@ -1,6 +1,6 @@
 #include "game/effects/GetGoldEffectSpawner.h"
 
-#include "engine/content/FieldTraits.h"
+#include "engine/core/Fields.h"
 #include "game/effects/GetGoldEffect.h"
 
 ENGINE_REGISTER_COMPONENT(GetGoldEffectSpawner, EffectSpawner) {}

@@ -1,6 +1,6 @@
 #include "game/effects/SmokeEffectSpawner.h"
 
-#include "engine/content/FieldTraits.h"
+#include "engine/core/Fields.h"
 
 ENGINE_REGISTER_COMPONENT(SmokeEffectSpawner, EffectSpawner) {}
 

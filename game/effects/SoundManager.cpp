@@ -1,7 +1,7 @@
 #include "game/effects/SoundManager.h"
 
 #include "engine/audio/AudioClip.h"
-#include "engine/content/FieldTraits.h"
+#include "engine/core/Fields.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "game/base/GameEvents.h"

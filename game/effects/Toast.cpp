@@ -1,6 +1,6 @@
 #include "game/effects/Toast.h"
 
-#include "engine/content/FieldTraits.h"
+#include "engine/core/Fields.h"
 
 ENGINE_REGISTER_COMPONENT(Toast, BaseBehaviour) { t.Field("text", &Toast::text); }
 

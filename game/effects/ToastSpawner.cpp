@@ -1,6 +1,6 @@
 #include "game/effects/ToastSpawner.h"
 
-#include "engine/content/FieldTraits.h"
+#include "engine/core/Fields.h"
 #include "engine/core/Scene.h"
 #include "game/effects/Toast.h"
 

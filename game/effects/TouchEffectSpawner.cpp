@@ -1,6 +1,6 @@
 #include "game/effects/TouchEffectSpawner.h"
 
-#include "engine/content/FieldTraits.h"
+#include "engine/core/Fields.h"
 
 ENGINE_REGISTER_COMPONENT(TouchEffectSpawner, EffectSpawner) {}
 

@@ -1,6 +1,6 @@
 #include "game/effects/UpgradeDishEffectSpawner.h"
 
-#include "engine/content/FieldTraits.h"
+#include "engine/core/Fields.h"
 
 ENGINE_REGISTER_COMPONENT(UpgradeDishEffectSpawner, EffectSpawner) {}
 

@@ -1,6 +1,6 @@
 #include "game/presentation/BaseLockedAreaButton.h"
 
-#include "engine/content/FieldTraits.h"
+#include "engine/core/Fields.h"
 #include "game/presentation/UILockArea.h"
 
 ENGINE_REGISTER_COMPONENT(BaseLockedAreaButton, BaseButton) {

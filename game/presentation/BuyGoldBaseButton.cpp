@@ -1,6 +1,6 @@
 #include "game/presentation/BuyGoldBaseButton.h"
 
-#include "engine/content/FieldTraits.h"
+#include "engine/core/Fields.h"
 #include "game/economy/GemCtrl.h"
 #include "game/economy/GoldCtrl.h"
 #include "game/effects/ToastSpawner.h"

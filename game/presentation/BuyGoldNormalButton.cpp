@@ -1,5 +1,5 @@
 #include "game/presentation/BuyGoldNormalButton.h"
 
-#include "engine/content/FieldTraits.h"
+#include "engine/core/Fields.h"
 
 ENGINE_REGISTER_COMPONENT(BuyGoldNormalButton, BuyGoldBaseButton) {}

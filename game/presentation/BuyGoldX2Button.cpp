@@ -1,5 +1,5 @@
 #include "game/presentation/BuyGoldX2Button.h"
 
-#include "engine/content/FieldTraits.h"
+#include "engine/core/Fields.h"
 
 ENGINE_REGISTER_COMPONENT(BuyGoldX2Button, BuyGoldBaseButton) {}

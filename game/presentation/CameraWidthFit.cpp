@@ -1,6 +1,6 @@
 #include "game/presentation/CameraWidthFit.h"
 
-#include "engine/content/FieldTraits.h"
+#include "engine/core/Fields.h"
 #include "engine/render/Screen.h"
 
 ENGINE_REGISTER_COMPONENT(AspectRatio, BaseBehaviour) { t.Field("targetAspect", &AspectRatio::targetAspect); }

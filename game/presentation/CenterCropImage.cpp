@@ -1,6 +1,6 @@
 #include "game/presentation/CenterCropImage.h"
 
-#include "engine/content/FieldTraits.h"
+#include "engine/core/Fields.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Sprite.h"
 #include "game/ui/UiRoot.h"

@@ -1,6 +1,6 @@
 #include "game/presentation/ExitSettingButton.h"
 
-#include "engine/content/FieldTraits.h"
+#include "engine/core/Fields.h"
 #include "game/ui/PopupManager.h"
 
 ENGINE_REGISTER_COMPONENT(ExitSettingButton, BaseButton) {}

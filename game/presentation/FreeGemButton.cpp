@@ -1,6 +1,6 @@
 #include "game/presentation/FreeGemButton.h"
 
-#include "engine/content/FieldTraits.h"
+#include "engine/core/Fields.h"
 #include "game/data/Prefs.h"
 #include "game/data/TimeUtils.h"
 #include "game/economy/GemCtrl.h"

@@ -1,6 +1,6 @@
 #include "game/presentation/MusicSwitch.h"
 
-#include "engine/content/FieldTraits.h"
+#include "engine/core/Fields.h"
 #include "game/data/Prefs.h"
 #include "game/effects/SoundManager.h"
 

@@ -1,6 +1,6 @@
 #include "game/presentation/OpenShopEndButton.h"
 
-#include "engine/content/FieldTraits.h"
+#include "engine/core/Fields.h"
 #include "game/presentation/ShopPopup.h"
 #include "game/ui/PopupManager.h"
 

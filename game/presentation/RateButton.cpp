@@ -1,7 +1,7 @@
 #include "game/presentation/RateButton.h"
 
-#include "engine/content/FieldTraits.h"
 #include "engine/core/Application.h"
+#include "engine/core/Fields.h"
 #include "game/data/Prefs.h"
 #include "game/presentation/RateCtrl.h"
 

@@ -1,6 +1,6 @@
 #include "game/presentation/RateCtrl.h"
 
-#include "engine/content/FieldTraits.h"
+#include "engine/core/Fields.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/EventTrigger.h"
 

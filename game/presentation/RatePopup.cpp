@@ -1,7 +1,7 @@
 #include "game/presentation/RatePopup.h"
 
-#include "engine/content/FieldTraits.h"
 #include "engine/core/Application.h"
+#include "engine/core/Fields.h"
 
 ENGINE_REGISTER_COMPONENT(RatePopup, BasePopup) { t.Field("text", &RatePopup::text); }
 

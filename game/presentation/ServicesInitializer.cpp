@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/content/FieldTraits.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Fields.h"
 #include "engine/core/Log.h"
 #include "engine/platform/NotificationService.h"
 #include "engine/platform/PushService.h"

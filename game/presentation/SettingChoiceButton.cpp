@@ -1,6 +1,6 @@
 #include "game/presentation/SettingChoiceButton.h"
 
-#include "engine/content/FieldTraits.h"
+#include "engine/core/Fields.h"
 
 ENGINE_REGISTER_COMPONENT(SettingChoiceButton, BaseButton) { t.Field("valueText", &SettingChoiceButton::valueText); }
 

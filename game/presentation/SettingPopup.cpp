@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/content/FieldTraits.h"
 #include "engine/core/Application.h"
+#include "engine/core/Fields.h"
 
 ENGINE_REGISTER_COMPONENT(SettingPopup, BasePopup) { t.Field("versionText", &SettingPopup::versionText); }
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/content/FieldTraits.h"
+#include "engine/core/Fields.h"
 #include "game/core/RestaurantCtrl.h"
 #include "game/data/NumberFormat.h"
 #include "game/data/Prefs.h"

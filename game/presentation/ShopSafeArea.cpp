@@ -1,5 +1,5 @@
 #include "game/presentation/ShopSafeArea.h"
 
-#include "engine/content/FieldTraits.h"
+#include "engine/core/Fields.h"
 
 ENGINE_REGISTER_COMPONENT(ShopSafeArea, engine::SafeArea) {}

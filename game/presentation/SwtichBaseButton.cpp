@@ -1,6 +1,6 @@
 #include "game/presentation/SwtichBaseButton.h"
 
-#include "engine/content/FieldTraits.h"
+#include "engine/core/Fields.h"
 
 ENGINE_REGISTER_COMPONENT(SwtichBaseButton, BaseButton) {
   t.Field("on", &SwtichBaseButton::on).Field("off", &SwtichBaseButton::off);

@@ -1,6 +1,6 @@
 #include "game/presentation/TapToPlayButton.h"
 
-#include "engine/content/FieldTraits.h"
+#include "engine/core/Fields.h"
 
 ENGINE_REGISTER_COMPONENT(TapToPlayButton, BaseButton) { t.Field("uiLoading", &TapToPlayButton::uiLoading); }
 

@@ -1,6 +1,6 @@
 #include "game/presentation/TextSizeButton.h"
 
-#include "engine/content/FieldTraits.h"
+#include "engine/core/Fields.h"
 #include "game/data/DisplaySettings.h"
 
 ENGINE_REGISTER_COMPONENT(TextSizeButton, SettingChoiceButton) {}

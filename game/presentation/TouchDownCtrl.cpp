@@ -1,6 +1,6 @@
 #include "game/presentation/TouchDownCtrl.h"
 
-#include "engine/content/FieldTraits.h"
+#include "engine/core/Fields.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "game/effects/TouchEffectSpawner.h"

@@ -1,6 +1,6 @@
 #include "game/presentation/TutorialCtrl.h"
 
-#include "engine/content/FieldTraits.h"
+#include "engine/core/Fields.h"
 #include "game/presentation/TutorialManager.h"
 
 ENGINE_REGISTER_COMPONENT(TutorialCtrl, BaseBehaviour) {

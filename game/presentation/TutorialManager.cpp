@@ -1,7 +1,7 @@
 #include "game/presentation/TutorialManager.h"
 
-#include "engine/content/FieldTraits.h"
 #include "engine/content/Template.h"
+#include "engine/core/Fields.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "game/data/Prefs.h"

@@ -1,6 +1,6 @@
 #include "game/presentation/UILockArea.h"
 
-#include "engine/content/FieldTraits.h"
+#include "engine/core/Fields.h"
 #include "game/presentation/TouchCameraCtrl.h"
 
 ENGINE_REGISTER_COMPONENT(UILockArea, BaseBehaviour) { t.Field("eventTrigger", &UILockArea::eventTrigger); }

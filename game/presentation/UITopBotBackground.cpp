@@ -1,6 +1,6 @@
 #include "game/presentation/UITopBotBackground.h"
 
-#include "engine/content/FieldTraits.h"
+#include "engine/core/Fields.h"
 
 ENGINE_REGISTER_COMPONENT(UITopBotBackground, BaseBehaviour) {
   t.Field("rectTransform", &UITopBotBackground::rectTransform)

@@ -1,7 +1,7 @@
 #include "game/presentation/VibrationSwitch.h"
 
-#include "engine/content/FieldTraits.h"
 #include "engine/core/Application.h"
+#include "engine/core/Fields.h"
 #include "game/data/Prefs.h"
 
 ENGINE_REGISTER_COMPONENT(VibrationSwitch, SwtichBaseButton) {

@@ -1,8 +1,8 @@
 #include "game/ui/BackupOfferCtrl.h"
 
-#include "engine/content/FieldTraits.h"
 #include "engine/core/Clock.h"
 #include "engine/core/EngineContext.h"
+#include "engine/core/Fields.h"
 #include "engine/store/StoreBackup.h"
 #include "game/presentation/TapToPlayButton.h"
 #include "game/ui/BackupPopup.h"

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/content/FieldTraits.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Fields.h"
 #include "engine/render/Image.h"
 #include "game/core/GameManager.h"
 #include "game/data/CitySO.h"

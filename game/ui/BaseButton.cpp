@@ -1,6 +1,6 @@
 #include "game/ui/BaseButton.h"
 
-#include "engine/content/FieldTraits.h"
+#include "engine/core/Fields.h"
 #include "game/effects/SoundManager.h"
 #include "game/ui/BasePopup.h"
 

@@ -4,7 +4,7 @@
 
 #include "game/ui/BaseButton.h"
 
-#include "engine/content/FieldTraits.h"
+#include "engine/core/Fields.h"
 
 ENGINE_REGISTER_COMPONENT(BasePopup, BaseBehaviour) { t.Field("anim", &BasePopup::anim); }
 

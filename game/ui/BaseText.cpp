@@ -1,6 +1,6 @@
 #include "game/ui/BaseText.h"
 
-#include "engine/content/FieldTraits.h"
+#include "engine/core/Fields.h"
 
 ENGINE_REGISTER_COMPONENT(BaseText, BaseBehaviour) { t.Field("text", &BaseText::text); }
 

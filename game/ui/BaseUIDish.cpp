@@ -1,6 +1,6 @@
 #include "game/ui/BaseUIDish.h"
 
-#include "engine/content/FieldTraits.h"
+#include "engine/core/Fields.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "game/ui/UiRoot.h"

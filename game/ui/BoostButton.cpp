@@ -1,6 +1,6 @@
 #include "game/ui/BoostButton.h"
 
-#include "engine/content/FieldTraits.h"
+#include "engine/core/Fields.h"
 #include "game/economy/BoostCtrl.h"
 
 ENGINE_REGISTER_COMPONENT(BoostButton, BaseButton) {}

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/content/FieldTraits.h"
+#include "engine/core/Fields.h"
 #include "game/data/NumberFormat.h"
 #include "game/data/Rounding.h"
 #include "game/data/Upgrade.h"

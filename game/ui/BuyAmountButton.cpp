@@ -1,6 +1,6 @@
 #include "game/ui/BuyAmountButton.h"
 
-#include "engine/content/FieldTraits.h"
+#include "engine/core/Fields.h"
 #include "game/ui/UIDishInfo.h"
 
 ENGINE_REGISTER_COMPONENT(BuyAmountButton, BaseButton) { t.Field("uiDishInfo", &BuyAmountButton::uiDishInfo); }

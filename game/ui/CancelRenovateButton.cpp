@@ -1,6 +1,6 @@
 #include "game/ui/CancelRenovateButton.h"
 
-#include "engine/content/FieldTraits.h"
+#include "engine/core/Fields.h"
 #include "game/ui/RenovateConfirmPopup.h"
 
 ENGINE_REGISTER_COMPONENT(CancelRenovateButton, BaseButton) {}

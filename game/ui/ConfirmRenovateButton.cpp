@@ -1,6 +1,6 @@
 #include "game/ui/ConfirmRenovateButton.h"
 
-#include "engine/content/FieldTraits.h"
+#include "engine/core/Fields.h"
 #include "game/ui/RenovateConfirmPopup.h"
 
 ENGINE_REGISTER_COMPONENT(ConfirmRenovateButton, BaseButton) {}

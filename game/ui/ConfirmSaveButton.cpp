@@ -1,6 +1,6 @@
 #include "game/ui/ConfirmSaveButton.h"
 
-#include "engine/content/FieldTraits.h"
+#include "engine/core/Fields.h"
 #include "game/ui/ConfirmSavePopup.h"
 
 ENGINE_REGISTER_COMPONENT(ConfirmSaveButton, BaseButton) {}

@@ -1,6 +1,6 @@
 #include "game/ui/ConfirmSavePopup.h"
 
-#include "engine/content/FieldTraits.h"
+#include "engine/core/Fields.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameReload.h"
 #include "game/data/SaveCode.h"

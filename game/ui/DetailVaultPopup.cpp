@@ -1,6 +1,6 @@
 #include "game/ui/DetailVaultPopup.h"
 
-#include "engine/content/FieldTraits.h"
+#include "engine/core/Fields.h"
 #include "game/data/NumberFormat.h"
 #include "game/data/NumberText.h"
 #include "game/data/TextFormat.h"

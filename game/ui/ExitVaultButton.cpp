@@ -1,6 +1,6 @@
 #include "game/ui/ExitVaultButton.h"
 
-#include "engine/content/FieldTraits.h"
+#include "engine/core/Fields.h"
 #include "game/ui/PopupManager.h"
 
 ENGINE_REGISTER_COMPONENT(ExitVaultButton, BaseButton) {}

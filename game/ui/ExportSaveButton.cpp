@@ -1,7 +1,7 @@
 #include "game/ui/ExportSaveButton.h"
 
-#include "engine/content/FieldTraits.h"
 #include "engine/core/Application.h"
+#include "engine/core/Fields.h"
 #include "engine/core/Log.h"
 #include "engine/store/KeyValueStore.h"
 #include "game/data/SaveCode.h"

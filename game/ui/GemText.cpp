@@ -1,6 +1,6 @@
 #include "game/ui/GemText.h"
 
-#include "engine/content/FieldTraits.h"
+#include "engine/core/Fields.h"
 #include "game/economy/GemCtrl.h"
 
 ENGINE_REGISTER_COMPONENT(GemText, BaseText) {}

@@ -1,6 +1,6 @@
 #include "game/ui/GoldText.h"
 
-#include "engine/content/FieldTraits.h"
+#include "engine/core/Fields.h"
 #include "game/economy/GoldCtrl.h"
 
 ENGINE_REGISTER_COMPONENT(GoldText, BaseText) {}

@@ -1,6 +1,6 @@
 #include "game/ui/HidePopupButton.h"
 
-#include "engine/content/FieldTraits.h"
+#include "engine/core/Fields.h"
 #include "game/ui/BasePopup.h"
 #include "game/ui/PopupManager.h"
 

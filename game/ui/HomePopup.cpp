@@ -1,6 +1,6 @@
 #include "game/ui/HomePopup.h"
 
-#include "engine/content/FieldTraits.h"
+#include "engine/core/Fields.h"
 #include "engine/core/Scene.h"
 #include "game/core/GameManager.h"
 #include "game/data/Prefs.h"

@@ -1,7 +1,7 @@
 #include "game/ui/ImportSaveButton.h"
 
-#include "engine/content/FieldTraits.h"
 #include "engine/core/Application.h"
+#include "engine/core/Fields.h"
 #include "game/core/GameManager.h"
 #include "game/data/SaveCode.h"
 #include "game/ui/ConfirmSavePopup.h"

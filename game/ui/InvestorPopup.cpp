@@ -1,6 +1,6 @@
 #include "game/ui/InvestorPopup.h"
 
-#include "engine/content/FieldTraits.h"
+#include "engine/core/Fields.h"
 #include "game/core/RestaurantCtrl.h"
 #include "game/data/NumberFormat.h"
 #include "game/data/Rounding.h"

@@ -1,6 +1,6 @@
 #include "game/ui/LeaveGameButton.h"
 
-#include "engine/content/FieldTraits.h"
+#include "engine/core/Fields.h"
 #include "engine/core/Application.h"
 #include "game/ui/PopupManager.h"
 

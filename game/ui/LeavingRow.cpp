@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/content/FieldTraits.h"
+#include "engine/core/Fields.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/ui/CanvasGroup.h"

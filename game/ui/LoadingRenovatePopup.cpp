@@ -1,6 +1,6 @@
 #include "game/ui/LoadingRenovatePopup.h"
 
-#include "engine/content/FieldTraits.h"
+#include "engine/core/Fields.h"
 #include "engine/core/Scene.h"
 #include "game/ui/PopupManager.h"
 

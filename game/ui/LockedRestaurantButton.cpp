@@ -1,6 +1,6 @@
 #include "game/ui/LockedRestaurantButton.h"
 
-#include "engine/content/FieldTraits.h"
+#include "engine/core/Fields.h"
 #include "engine/core/SceneObject.h"
 #include "game/data/Prefs.h"
 #include "game/ui/LockedHint.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/content/FieldTraits.h"
+#include "engine/core/Fields.h"
 #include "game/data/Prefs.h"
 #include "game/economy/RenovationProgress.h"
 

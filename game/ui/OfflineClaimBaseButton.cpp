@@ -1,6 +1,6 @@
 #include "game/ui/OfflineClaimBaseButton.h"
 
-#include "engine/content/FieldTraits.h"
+#include "engine/core/Fields.h"
 #include "game/data/Constant.h"
 #include "game/data/Prefs.h"
 #include "game/economy/GoldCtrl.h"

@@ -1,6 +1,6 @@
 #include "game/ui/OfflineClaimX2Button.h"
 
-#include "engine/content/FieldTraits.h"
+#include "engine/core/Fields.h"
 
 ENGINE_REGISTER_COMPONENT(OfflineClaimX2Button, OfflineClaimBaseButton) {}
 

@@ -1,6 +1,6 @@
 #include "game/ui/OfflinePopup.h"
 
-#include "engine/content/FieldTraits.h"
+#include "engine/core/Fields.h"
 #include "engine/core/Scene.h"
 #include "game/data/NumberFormat.h"
 #include "game/data/TimeUtils.h"

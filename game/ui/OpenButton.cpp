@@ -1,6 +1,6 @@
 #include "game/ui/OpenButton.h"
 
-#include "engine/content/FieldTraits.h"
+#include "engine/core/Fields.h"
 #include "game/effects/OpenRestaurantEffectSpawner.h"
 #include "game/ui/PopupManager.h"
 

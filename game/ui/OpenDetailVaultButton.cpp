@@ -1,6 +1,6 @@
 #include "game/ui/OpenDetailVaultButton.h"
 
-#include "engine/content/FieldTraits.h"
+#include "engine/core/Fields.h"
 #include "game/data/VaultSO.h"
 #include "game/economy/VaultCtrl.h"
 #include "game/ui/DetailVaultPopup.h"

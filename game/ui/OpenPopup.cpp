@@ -1,6 +1,6 @@
 #include "game/ui/OpenPopup.h"
 
-#include "engine/content/FieldTraits.h"
+#include "engine/core/Fields.h"
 #include "game/core/GameManager.h"
 #include "game/data/Prefs.h"
 #include "game/data/RestaurantSO.h"

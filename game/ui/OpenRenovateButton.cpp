@@ -1,6 +1,6 @@
 #include "game/ui/OpenRenovateButton.h"
 
-#include "engine/content/FieldTraits.h"
+#include "engine/core/Fields.h"
 #include "game/economy/UpgradeCtrl.h"
 #include "game/ui/PopupManager.h"
 

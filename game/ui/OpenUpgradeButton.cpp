@@ -1,6 +1,6 @@
 #include "game/ui/OpenUpgradeButton.h"
 
-#include "engine/content/FieldTraits.h"
+#include "engine/core/Fields.h"
 #include "game/economy/UpgradeCtrl.h"
 #include "game/presentation/TutorialManager.h"
 #include "game/ui/PopupManager.h"

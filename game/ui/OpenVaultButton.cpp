@@ -1,6 +1,6 @@
 #include "game/ui/OpenVaultButton.h"
 
-#include "engine/content/FieldTraits.h"
+#include "engine/core/Fields.h"
 #include "game/presentation/TutorialManager.h"
 #include "game/ui/PopupManager.h"
 

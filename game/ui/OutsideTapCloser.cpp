@@ -1,6 +1,6 @@
 #include "game/ui/OutsideTapCloser.h"
 
-#include "engine/content/FieldTraits.h"
+#include "engine/core/Fields.h"
 #include "engine/core/SceneObject.h"
 #include "game/ui/BasePopup.h"
 

@@ -4,10 +4,10 @@
 
 #include "engine/content/AssetDatabase.h"
 #include "engine/content/ContentLoader.h"
-#include "engine/content/FieldTraits.h"
 #include "engine/content/Template.h"
 #include "engine/core/Application.h"
 #include "engine/core/Enum.h"
+#include "engine/core/Fields.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "game/presentation/TouchCameraCtrl.h"
@@ -70,12 +70,11 @@ bool CheckPopupList(const engine::AssetDatabase& assets, engine::ContentError& e
   return true;
 }
 
-const bool kValidatorRegistered = [] {
-  engine::ContentLoader::RegisterValidator("every popup list entry makes a popup of its name", CheckPopupList);
-  return true;
-}();
-
 }  // namespace
+
+void PopupManager::RegisterContentRules() {
+  engine::ContentLoader::RegisterValidator("every popup list entry makes a popup of its name", CheckPopupList);
+}
 
 void PopupManager::LoadComponents() {
   BaseBehaviour::LoadComponents();

@@ -35,6 +35,8 @@ class PopupManager : public BaseBehaviour {
   ENGINE_REFLECT(PopupManager)
 
  public:
+  // Registers the content rule that every popup list entry makes a popup of its name.
+  static void RegisterContentRules();
   static PopupManager* Instance() { return instance.Get(); }
 
   void OnCreated() override;

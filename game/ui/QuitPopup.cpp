@@ -1,5 +1,5 @@
 #include "game/ui/QuitPopup.h"
 
-#include "engine/content/FieldTraits.h"
+#include "engine/core/Fields.h"
 
 ENGINE_REGISTER_COMPONENT(QuitPopup, BasePopup) {}

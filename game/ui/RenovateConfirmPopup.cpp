@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/content/FieldTraits.h"
+#include "engine/core/Fields.h"
 #include "game/core/GameManager.h"
 #include "game/economy/RenovationProgress.h"
 #include "game/effects/VibrationUtils.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/content/FieldTraits.h"
+#include "engine/core/Fields.h"
 #include "game/core/GameManager.h"
 #include "game/data/CitySO.h"
 #include "game/data/NumberFormat.h"

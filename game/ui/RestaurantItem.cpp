@@ -1,6 +1,6 @@
 #include "game/ui/RestaurantItem.h"
 
-#include "engine/content/FieldTraits.h"
+#include "engine/core/Fields.h"
 #include "game/data/Prefs.h"
 #include "game/data/RestaurantSO.h"
 

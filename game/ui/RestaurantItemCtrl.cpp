@@ -1,6 +1,6 @@
 #include "game/ui/RestaurantItemCtrl.h"
 
-#include "engine/content/FieldTraits.h"
+#include "engine/core/Fields.h"
 #include "game/data/CitySO.h"
 #include "game/data/Prefs.h"
 #include "game/ui/RestaurantItem.h"

@@ -1,7 +1,7 @@
 #include "game/ui/RestoreBackupButton.h"
 
-#include "engine/content/FieldTraits.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Fields.h"
 #include "game/ui/BackupPopup.h"
 #include "game/ui/ConfirmSavePopup.h"
 

@@ -10,9 +10,10 @@
 #include "game/ui/PopupManager.h"
 #include "game/ui/UIDishInfo.h"
 
-namespace {
-ScreensForPlay screens;
-}  // namespace
+void ScreensForPlay::Install() {
+  static ScreensForPlay screens;
+  SetCurrent(&screens);
+}
 
 BaseBehaviour* ScreensForPlay::FindDishInfo(const engine::Scene& scene) {
   return scene.FindObjectOfType<UIDishInfo>(true);

@@ -1,11 +1,12 @@
 #pragma once
 // The screens' side of GameScreens: what the simulation asks, done with the popup manager, the camera,
-// the tutorial and the panels. One instance is put in place when the program starts.
+// the tutorial and the panels. Install puts the one instance in place; the screens layer's list
+// (RegisterScreensTypes, which every main calls through RegisterGameTypes) calls it.
 #include "game/base/GameScreens.h"
 
 class ScreensForPlay final : public GameScreens {
  public:
-  ScreensForPlay() { SetCurrent(this); }
+  static void Install();
 
   BaseBehaviour* FindDishInfo(const engine::Scene& scene) override;
   BaseBehaviour* FindTouchCamera(const engine::Scene& scene) override;

@@ -1,6 +1,6 @@
 #include "game/ui/ShowPopupButton.h"
 
-#include "engine/content/FieldTraits.h"
+#include "engine/core/Fields.h"
 #include "game/ui/PopupManager.h"
 
 ENGINE_REGISTER_COMPONENT(ShowPopupButton, BaseButton) { t.Field("popup", &ShowPopupButton::popup); }

@@ -1,6 +1,6 @@
 #include "game/ui/StatisticsPopup.h"
 
-#include "engine/content/FieldTraits.h"
+#include "engine/core/Fields.h"
 #include "game/data/NumberFormat.h"
 #include "game/data/Prefs.h"
 #include "game/data/TimeUtils.h"

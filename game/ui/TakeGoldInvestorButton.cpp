@@ -1,6 +1,6 @@
 #include "game/ui/TakeGoldInvestorButton.h"
 
-#include "engine/content/FieldTraits.h"
+#include "engine/core/Fields.h"
 #include "game/ui/InvestorPopup.h"
 
 ENGINE_REGISTER_COMPONENT(TakeGoldInvestorButton, BaseButton) {

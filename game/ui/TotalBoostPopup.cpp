@@ -1,6 +1,6 @@
 #include "game/ui/TotalBoostPopup.h"
 
-#include "engine/content/FieldTraits.h"
+#include "engine/core/Fields.h"
 #include "game/data/NumberText.h"
 #include "game/data/TextFormat.h"
 #include "game/data/TimeUtils.h"

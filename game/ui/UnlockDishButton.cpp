@@ -1,6 +1,6 @@
 #include "game/ui/UnlockDishButton.h"
 
-#include "engine/content/FieldTraits.h"
+#include "engine/core/Fields.h"
 #include "game/ui/UIUnlock.h"
 
 ENGINE_REGISTER_COMPONENT(UnlockDishButton, BaseButton) { t.Field("uiUnlock", &UnlockDishButton::uiUnlock); }

@@ -1,6 +1,6 @@
 #include "game/ui/UnlockVaultButton.h"
 
-#include "engine/content/FieldTraits.h"
+#include "engine/core/Fields.h"
 #include "game/economy/GemCtrl.h"
 #include "game/economy/VaultCtrl.h"
 #include "game/effects/ToastSpawner.h"

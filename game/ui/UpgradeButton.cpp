@@ -1,6 +1,6 @@
 #include "game/ui/UpgradeButton.h"
 
-#include "engine/content/FieldTraits.h"
+#include "engine/core/Fields.h"
 #include "game/data/Upgrade.h"
 #include "game/economy/GoldCtrl.h"
 #include "game/economy/UpgradeCtrl.h"

@@ -1,6 +1,6 @@
 #include "game/ui/UpgradeDishButton.h"
 
-#include "engine/content/FieldTraits.h"
+#include "engine/core/Fields.h"
 #include "game/economy/DishCtrl.h"
 #include "game/economy/GoldCtrl.h"
 #include "game/effects/UpgradeDishEffectSpawner.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/content/FieldTraits.h"
+#include "engine/core/Fields.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/RectTransform.h"  // ScrollRect.h holds handles to it

@@ -1,6 +1,6 @@
 #include "game/ui/UpgradePopup.h"
 
-#include "engine/content/FieldTraits.h"
+#include "engine/core/Fields.h"
 #include "engine/ui/RectTransform.h"
 #include "game/data/Prefs.h"
 #include "game/economy/UpgradeCtrl.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/content/FieldTraits.h"
+#include "engine/core/Fields.h"
 #include "game/core/GameManager.h"
 #include "game/data/RestaurantSO.h"
 #include "game/ui/RenovateConfirmPopup.h"

@@ -1,6 +1,6 @@
 #include "game/ui/UpgradeVaultButton.h"
 
-#include "engine/content/FieldTraits.h"
+#include "engine/core/Fields.h"
 #include "game/data/VaultSO.h"
 #include "game/economy/GemCtrl.h"
 #include "game/economy/VaultCtrl.h"

@@ -1,6 +1,6 @@
 #include "game/ui/VaultGenerateItem.h"
 
-#include "engine/content/FieldTraits.h"
+#include "engine/core/Fields.h"
 #include "engine/core/Scene.h"
 #include "game/economy/VaultCtrl.h"
 #include "game/ui/VaultItem.h"

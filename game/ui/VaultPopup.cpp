@@ -1,6 +1,6 @@
 #include "game/ui/VaultPopup.h"
 
-#include "engine/content/FieldTraits.h"
+#include "engine/core/Fields.h"
 #include "game/economy/VaultCtrl.h"
 
 ENGINE_REGISTER_COMPONENT(VaultPopup, BasePopup) { t.Field("unlockPanel", &VaultPopup::unlockPanel); }

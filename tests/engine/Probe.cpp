@@ -1,6 +1,6 @@
 #include "tests/engine/Probe.h"
 
-#include "engine/content/FieldTraits.h"
+#include "engine/core/Fields.h"
 
 namespace probe {
 std::vector<std::string>& Journal() {

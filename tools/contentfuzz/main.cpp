@@ -33,6 +33,7 @@
 #include "engine/core/EngineContext.h"
 #include "game/app/FlagCheck.h"
 #include "game/app/GameHost.h"
+#include "game/app/GameTypes.h"
 #include "game/data/CitySO.h"
 #include "game/data/RestaurantSO.h"
 #include "game/data/UpgradeSO.h"
@@ -139,6 +140,7 @@ struct Worker {
 int main(int argc, char** argv) {
   // The engine state of this run (services, handle tables, scenes), ended when main returns.
   engine::ScopedEngineContext engineContext;
+  RegisterGameTypes();
   Options o;
   CLI::App app{"contentfuzz: content mutants must be refused with a message or be playable"};
   app.add_option("--content-dir", o.contentDir, "Folder of the game content (default: the game's own)")

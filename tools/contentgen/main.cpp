@@ -29,6 +29,7 @@
 #include "engine/input/Input.h"
 #include "engine/store/MemoryStore.h"
 #include "game/app/FlagCheck.h"
+#include "game/app/GameTypes.h"
 #include "game/data/CitySO.h"
 #include "game/data/Prefs.h"
 #include "game/data/RestaurantSO.h"
@@ -168,6 +169,7 @@ int Run(const Options& o) {
 int main(int argc, char** argv) {
   // The engine state of this run (services, handle tables, scenes), ended when main returns.
   engine::ScopedEngineContext engineContext;
+  RegisterGameTypes();
   Options o;
   CLI::App app{"Runs one restaurant for a while and saves what the camera sees at a few heights."};
   app.add_option("--content-dir", o.contentDir, "Content folder (default: content)")->check(FlagCheck::NotEmpty("a folder"));

@@ -35,6 +35,7 @@
 #include "engine/core/Scene.h"
 #include "engine/store/SqliteStore.h"
 #include "game/app/GameHost.h"
+#include "game/app/GameTypes.h"
 #include "game/autoplayer/Autoplayer.h"
 #include "game/core/GameManager.h"
 #include "game/data/Prefs.h"
@@ -224,6 +225,7 @@ std::string Differences(const engine::SqliteStore& store, const Entries& model, 
 int main(int argc, char** argv) {
   // The engine state of this run (services, handle tables, scenes), ended when main returns.
   engine::ScopedEngineContext engineContext;
+  RegisterGameTypes();
   CLI::App app{"Kills the real game (autoplayer playing) at random moments and checks every saved value."};
   int rounds = 300;
   uint64_t seed = 0;

@@ -34,6 +34,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Text.h"
 #include "game/app/FlagCheck.h"
+#include "game/app/GameTypes.h"
 #include "tools/renderdemo/PixelCheck.h"
 
 namespace fs = std::filesystem;
@@ -370,6 +371,7 @@ class Demo {
 int main(int argc, char** argv) {
   // The engine state of this run (services, handle tables, scenes), ended when main returns.
   engine::ScopedEngineContext engineContext;
+  RegisterGameTypes();
   Args args;
   if (!ParseArgs(argc, argv, args)) return 2;
   engine::sdl::DesktopHost host(args.host);

@@ -34,6 +34,7 @@
 #include "engine/ui/TouchCamera.h"
 #include "game/app/FlagCheck.h"
 #include "game/app/GameHost.h"
+#include "game/app/GameTypes.h"
 #include "game/core/GameManager.h"
 #include "game/core/RestaurantCtrl.h"
 #include "game/data/CitySO.h"
@@ -237,6 +238,7 @@ void MoveCamera(float y) {
 int main(int argc, char** argv) {
   // The engine state of this run (services, handle tables, scenes), ended when main returns.
   engine::ScopedEngineContext engineContext;
+  RegisterGameTypes();
   CLI::App app{"rewardshots: the game with one screen up, for screenshots"};
   Options o;
   float cameraY = 0.0f;

@@ -36,6 +36,7 @@
 #include "engine/store/SqliteStore.h"
 #include "game/app/FlagCheck.h"
 #include "game/app/GameHost.h"
+#include "game/app/GameTypes.h"
 #include "tools/screenshots/Director.h"
 #include "tools/screenshots/MemoryTour.h"
 #include "tools/screenshots/ProcessMemory.h"
@@ -283,6 +284,7 @@ int Run(const Options& o) {
 int main(int argc, char** argv) {
   // The engine state of this run (services, handle tables, scenes), ended when main returns.
   engine::ScopedEngineContext engineContext;
+  RegisterGameTypes();
   Options o;
   CLI::App app{"screenshots: the real game driven by touches to one state, saved as PNG (or the memory tour)"};
   app.add_flag("--list", o.list, "List the states and their file names");

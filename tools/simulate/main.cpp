@@ -11,6 +11,7 @@
 
 #include "engine/core/EngineContext.h"
 #include "game/app/FlagCheck.h"
+#include "game/app/GameTypes.h"
 #include "tools/simulate/CurveFiles.h"
 #include "tools/simulate/Simulation.h"
 #include "tools/simulate/SimulationReport.h"
@@ -18,6 +19,7 @@
 int main(int argc, char** argv) {
   // The engine state of this run (services, handle tables, scenes), ended when main returns.
   engine::ScopedEngineContext engineContext;
+  RegisterGameTypes();
   SimulationOptions options;
   std::string csvPath = "simulation.csv";
   std::string svgPath = "simulation.svg";

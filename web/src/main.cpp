@@ -25,6 +25,7 @@
 #include "engine/render/Camera.h"
 #include "engine/store/KeyValueStore.h"
 #include "game/app/GameHost.h"
+#include "game/app/GameTypes.h"
 #include "game/autoplayer/AutoplayerEyes.h"
 #include "game/core/RestaurantCtrl.h"
 #include "game/economy/DishCtrl.h"
@@ -207,6 +208,7 @@ EMSCRIPTEN_KEEPALIVE const char* snack_web_status() {
 int main() {
   // The engine state of this run (services, handle tables, scenes), ended when main returns.
   engine::ScopedEngineContext engineContext;
+  RegisterGameTypes();
   engine::Application::SetPlatform(std::make_unique<engine::web::WebPlatform>());
   // Shown by the page only where the player already allowed it; the game never asks at start.
   static engine::web::WebNotificationService notifications;

@@ -5,8 +5,8 @@
 #include <fstream>
 
 #include "engine/content/ContentLoader.h"
-#include "engine/content/FieldTraits.h"
 #include "engine/content/Template.h"
+#include "engine/core/Fields.h"
 #include "engine/core/Scene.h"
 #include "tests/engine/Probe.h"
 
@@ -39,6 +39,8 @@ namespace {
 
 class ContentLoaderTest : public ::testing::Test {
  protected:
+  ContentLoaderTest() { engine::RegisterClass<Sample>(); }
+
   engine::AssetDatabase db;
   engine::ContentLoader loader{db};
 };

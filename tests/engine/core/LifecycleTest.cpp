@@ -5,8 +5,8 @@
 #include <memory>
 #include <utility>
 
-#include "engine/content/FieldTraits.h"
 #include "engine/content/Template.h"
+#include "engine/core/Fields.h"
 #include "engine/core/Scene.h"
 #include "tests/engine/Probe.h"
 
@@ -253,6 +253,7 @@ ENGINE_REGISTER_COMPONENT(EarlyFinder, void) {}
 namespace {
 
 TEST_F(LifecycleTest, SceneRootsAreAllActiveBeforeTheFirstRootsHooksRun) {
+  engine::RegisterClass<EarlyFinder>();
   engine::Template tpl;
   SceneObject* first = tpl.CreateObject("First");
   first->AttachComponent(std::make_unique<EarlyFinder>());
@@ -292,6 +293,10 @@ namespace {
 
 class TreeChangeTest : public LifecycleTest {
  protected:
+  void SetUp() override {
+    LifecycleTest::SetUp();
+    engine::RegisterClass<Saboteur>();
+  }
   void TearDown() override { Saboteur::act = nullptr; }
 };
 

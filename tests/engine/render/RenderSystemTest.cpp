@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/content/FieldTraits.h"
+#include "engine/core/Fields.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Image.h"

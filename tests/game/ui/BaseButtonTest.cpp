@@ -2,7 +2,7 @@
 // set it), the click listener from the first frame on and only once, and the label's text.
 #include <gtest/gtest.h>
 
-#include "engine/content/FieldTraits.h"
+#include "engine/core/Fields.h"
 #include "engine/ui/Button.h"
 #include "game/ui/BaseButton.h"
 #include "game/ui/BaseText.h"

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/animation/StateAnimator.h"
-#include "engine/content/FieldTraits.h"
+#include "engine/core/Fields.h"
 #include "game/presentation/TutorialManager.h"
 #include "game/presentation/UILoading.h"
 #include "game/ui/BasePopup.h"
