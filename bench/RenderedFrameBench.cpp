@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "bench/FinishedRestaurant.h"
-#include "engine/backends/headless/NullRenderer.h"
 #include "engine/core/Log.h"
+#include "engine/render/NullRenderer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 

@@ -10,7 +10,7 @@
 
 #include "bench/FinishedRestaurant.h"
 #include "engine/core/Log.h"
-#include "game/app/Autoplayer.h"
+#include "game/autoplayer/Autoplayer.h"
 
 namespace {
 

@@ -35,13 +35,21 @@ target_link_libraries(engine PUBLIC web_deps)
 # The page's content is preloaded at /content; the unit tests under node read the clone's own.
 target_compile_definitions(engine PUBLIC SNACK_VERSION="${PROJECT_VERSION}" PRIVATE SNACK_SOURCE_DIR="/")
 
+# Every game layer in one library here (the desktop build links them one by one and checks their order).
+# The autoplayer is no part of the game: only the tests' module (its queries find what to tap with
+# AutoplayerEyes), the unit tests and the benchmark link it.
 file(GLOB_RECURSE GAME_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/game/*.cpp)
-list(FILTER GAME_SOURCES EXCLUDE REGEX "/game/app/main\\.cpp$")
+list(FILTER GAME_SOURCES EXCLUDE REGEX "/game/app/main\\.cpp$|/game/autoplayer/")
 add_library(game STATIC ${GAME_SOURCES})
 target_link_libraries(game PUBLIC engine)
 target_compile_definitions(game PRIVATE SNACK_SOURCE_DIR="/")
+file(GLOB_RECURSE AUTOPLAYER_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/game/autoplayer/*.cpp)
+add_library(autoplayer STATIC ${AUTOPLAYER_SOURCES})
+target_link_libraries(autoplayer PUBLIC game)
 
 set(WEB_WHOLE -Wl,--whole-archive $<TARGET_FILE:game> $<TARGET_FILE:engine> -Wl,--no-whole-archive)
+set(WEB_TOOL_WHOLE -Wl,--whole-archive $<TARGET_FILE:autoplayer> $<TARGET_FILE:game> $<TARGET_FILE:engine>
+                   -Wl,--no-whole-archive)
 
 # The module: one .js and one .wasm; the page (web/site/index.html) is ours. Two links of the same
 # objects: `snacktown` is what ships (build-web/snacktown.*); `snacktown-test` adds the browser tests'
@@ -58,11 +66,11 @@ set(WEB_LINK_FLAGS
   "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/web/library-funcs.json"
   "--preload-file=${SNACK_WEB_SITE_DATA}/content@/content"
   "--preload-file=${SNACK_WEB_SITE_DATA}/usr@/usr")
-function(snack_web_module target output_dir exports runtime)
+function(snack_web_module target output_dir exports runtime whole)
   add_executable(${target} ${ARGN})
   add_dependencies(${target} game engine)
   target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR})
-  target_link_libraries(${target} PRIVATE ${WEB_WHOLE} web_deps)
+  target_link_libraries(${target} PRIVATE ${whole} web_deps)
   target_link_options(${target} PRIVATE ${WEB_LINK_FLAGS} "-sEXPORTED_FUNCTIONS=${exports}"
                       "-sEXPORTED_RUNTIME_METHODS=${runtime}")
   # The preloaded files are no link input CMake knows of: their stamp is.
@@ -70,9 +78,11 @@ function(snack_web_module target output_dir exports runtime)
                         LINK_DEPENDS ${SNACK_WEB_SITE_DATA}/stamp)
 endfunction()
 set(WEB_RUNTIME FS,IDBFS,addRunDependency,removeRunDependency,UTF8ToString)
-snack_web_module(snacktown ${CMAKE_BINARY_DIR} "${WEB_EXPORTS}" "${WEB_RUNTIME}" ${CMAKE_SOURCE_DIR}/web/src/main.cpp)
+snack_web_module(snacktown ${CMAKE_BINARY_DIR} "${WEB_EXPORTS}" "${WEB_RUNTIME}" "${WEB_WHOLE}"
+                 ${CMAKE_SOURCE_DIR}/web/src/main.cpp)
 snack_web_module(snacktown-test ${CMAKE_BINARY_DIR}/test-module "${WEB_EXPORTS},_snack_web_query" "${WEB_RUNTIME},ccall"
-                 ${CMAKE_SOURCE_DIR}/web/src/main.cpp ${CMAKE_SOURCE_DIR}/web/src/TestHooks.cpp)
+                 "${WEB_TOOL_WHOLE}" ${CMAKE_SOURCE_DIR}/web/src/main.cpp ${CMAKE_SOURCE_DIR}/web/src/TestHooks.cpp)
+add_dependencies(snacktown-test autoplayer)
 set_target_properties(snacktown-test PROPERTIES EXCLUDE_FROM_ALL ON)
 
 # The unit tests, run under node with the real file system (NODERAWFS) on the same engine and game
@@ -86,9 +96,9 @@ add_library(web_gtest STATIC EXCLUDE_FROM_ALL ${GTEST_SRC}/googletest/src/gtest-
 target_include_directories(web_gtest PUBLIC ${GTEST_SRC}/googletest/include ${GTEST_SRC}/googlemock/include
                            PRIVATE ${GTEST_SRC}/googletest ${GTEST_SRC}/googlemock)
 add_executable(unit_tests EXCLUDE_FROM_ALL ${TEST_SOURCES})
-add_dependencies(unit_tests game engine)
+add_dependencies(unit_tests autoplayer game engine)
 target_include_directories(unit_tests PRIVATE ${CMAKE_SOURCE_DIR})
-target_link_libraries(unit_tests PRIVATE ${WEB_WHOLE} web_deps web_gtest)
+target_link_libraries(unit_tests PRIVATE ${WEB_TOOL_WHOLE} web_deps web_gtest)
 # No game binary beside the tests: the tests of a built tool skip themselves.
 target_compile_definitions(unit_tests PRIVATE SNACK_GAME_BINARY="/nonexistent/snacktown"
                            SNACK_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
@@ -109,10 +119,10 @@ if(SNACK_WEB_BENCH_PREFIX)
   file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/valgrind)
   file(CREATE_LINK /usr/include/valgrind ${CMAKE_BINARY_DIR}/valgrind/valgrind SYMBOLIC)
   add_executable(benchmarks EXCLUDE_FROM_ALL ${CMAKE_SOURCE_DIR}/bench/RenderedFrameBench.cpp)
-  add_dependencies(benchmarks game engine)
+  add_dependencies(benchmarks autoplayer game engine)
   target_include_directories(benchmarks PRIVATE ${CMAKE_SOURCE_DIR} ${SNACK_WEB_BENCH_PREFIX}/include
                              ${CMAKE_BINARY_DIR}/valgrind)
-  target_link_libraries(benchmarks PRIVATE ${WEB_WHOLE} web_deps ${SNACK_WEB_BENCH_PREFIX}/lib/libbenchmark_main.a
+  target_link_libraries(benchmarks PRIVATE ${WEB_TOOL_WHOLE} web_deps ${SNACK_WEB_BENCH_PREFIX}/lib/libbenchmark_main.a
                         ${SNACK_WEB_BENCH_PREFIX}/lib/libbenchmark.a)
   target_compile_definitions(benchmarks PRIVATE SNACK_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   target_link_options(benchmarks PRIVATE -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=128MB

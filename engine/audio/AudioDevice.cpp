@@ -1,6 +1,6 @@
 #include "engine/audio/AudioDevice.h"
 
-#include "engine/backends/headless/RecordingAudioDevice.h"
+#include "engine/audio/RecordingAudioDevice.h"
 
 namespace engine {
 namespace {

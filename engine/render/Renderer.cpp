@@ -1,6 +1,6 @@
 #include "engine/render/Renderer.h"
 
-#include "engine/backends/headless/NullRenderer.h"
+#include "engine/render/NullRenderer.h"
 
 namespace engine {
 namespace {

@@ -6,8 +6,8 @@
 #include "game/core/DishSpawner.h"
 #include "game/economy/DishCtrl.h"
 #include "game/economy/GoldCtrl.h"
-#include "game/presentation/GetGoldEffectSpawner.h"
-#include "game/presentation/SoundManager.h"
+#include "game/effects/GetGoldEffectSpawner.h"
+#include "game/effects/SoundManager.h"
 
 ENGINE_REGISTER_COMPONENT(BaseStaff, AIMove) {
   t.Field("freePosition", &BaseStaff::freePosition).Field("dishHolder", &BaseStaff::dishHolder);

@@ -3,7 +3,7 @@
 // player's tap (camera controller) unpacks it through SpawnStaff.
 #include <cstdint>
 
-#include "game/core/BaseBehaviour.h"
+#include "game/base/BaseBehaviour.h"
 #include "game/data/UpgradeEnum.h"
 
 class BoxStaffCtrl : public BaseBehaviour {

@@ -2,7 +2,7 @@
 // The staff-box pool: a hired staff member first appears as a box the player taps to unpack.
 #include <cstdint>
 
-#include "game/core/Spawner.h"
+#include "game/base/Spawner.h"
 #include "game/data/UpgradeEnum.h"
 
 class BoxStaffCtrl;

@@ -1,6 +1,6 @@
 #pragma once
 // A character that can say a random line in a speech bubble (15 draws in 100).
-#include "game/core/BaseBehaviour.h"
+#include "game/base/BaseBehaviour.h"
 #include "game/data/ConversationType.h"
 
 class ConversationSO;

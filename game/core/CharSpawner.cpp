@@ -5,9 +5,9 @@
 #include "engine/content/FieldTraits.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "game/base/GameEvents.h"
 #include "game/core/CharCtrl.h"
 #include "game/core/RestaurantCtrl.h"
-#include "game/ui/LoadingRenovatePopup.h"
 
 ENGINE_REGISTER_COMPONENT(CharSpawner, Spawner) {}
 
@@ -20,7 +20,7 @@ void CharSpawner::OnCreated() {
 
 void CharSpawner::OnActivated() {
   Spawner::OnActivated();
-  Listen(LoadingRenovatePopup::OnLoadingDone, [this] { StartSpawn(); });
+  Listen(GameEvents::OnRenovateLoadingDone, [this] { StartSpawn(); });
 }
 
 void CharSpawner::OnFirstUpdate() {

@@ -4,7 +4,7 @@
 // The repeating spawn starts on the pool's first frame and again when the renovation loading screen
 // ends; DeSpawnAll stops it first.
 #include "engine/core/Sequence.h"
-#include "game/core/Spawner.h"
+#include "game/base/Spawner.h"
 
 class CharSpawner : public Spawner {
   ENGINE_REFLECT(CharSpawner)

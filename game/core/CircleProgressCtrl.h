@@ -10,7 +10,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/core/Sequence.h"
-#include "game/core/BaseBehaviour.h"
+#include "game/base/BaseBehaviour.h"
 
 #include "engine/render/Image.h"
 

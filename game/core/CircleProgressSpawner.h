@@ -2,7 +2,7 @@
 // The pool of progress rings (ordering and cooking time).
 #include <functional>
 
-#include "game/core/Spawner.h"
+#include "game/base/Spawner.h"
 
 class CircleProgressCtrl;
 

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "engine/core/Sequence.h"
-#include "game/core/Spawner.h"
+#include "game/base/Spawner.h"
 
 class ConversationCtrl;
 

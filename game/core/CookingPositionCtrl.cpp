@@ -7,7 +7,7 @@
 #include "engine/core/Scene.h"
 #include "game/core/RestaurantCtrl.h"
 #include "game/data/TextFormat.h"
-#include "game/presentation/SmokeEffectSpawner.h"
+#include "game/effects/SmokeEffectSpawner.h"
 
 ENGINE_REGISTER_COMPONENT(CookingPositionCtrl, BaseBehaviour) {
   t.Field("template", &CookingPositionCtrl::template_)

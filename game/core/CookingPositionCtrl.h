@@ -7,7 +7,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/core/BaseBehaviour.h"
+#include "game/base/BaseBehaviour.h"
 #include "game/core/PositionCooking.h"
 
 namespace engine {

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "engine/core/Handle.h"
-#include "game/core/BaseBehaviour.h"
+#include "game/base/BaseBehaviour.h"
 
 #include "engine/render/Image.h"
 #include "engine/render/Text.h"

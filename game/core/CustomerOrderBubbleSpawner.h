@@ -1,6 +1,6 @@
 #pragma once
 // The pool of order bubbles shown over seated customers.
-#include "game/core/Spawner.h"
+#include "game/base/Spawner.h"
 
 class CustomerOrderBubble;
 

@@ -1,6 +1,6 @@
 #pragma once
 // The customer pool.
-#include "game/core/Spawner.h"
+#include "game/base/Spawner.h"
 
 class CustomerCtrl;
 

@@ -1,7 +1,7 @@
 #pragma once
 // The pool of carried dishes. A dish travels under a staff member's dish holder and a counter's, so
 // giving one back also puts it under the pool's holder again.
-#include "game/core/Spawner.h"
+#include "game/base/Spawner.h"
 
 class DishSpawner : public Spawner {
   ENGINE_REFLECT(DishSpawner)

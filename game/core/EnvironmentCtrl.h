@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/physics/Collider2D.h"
-#include "game/core/BaseBehaviour.h"
+#include "game/base/BaseBehaviour.h"
 
 class EnvironmentCtrl : public BaseBehaviour {
   ENGINE_REFLECT(EnvironmentCtrl)

@@ -3,7 +3,7 @@
 // on the chef side, an order taker picks it up on the order side. USE from the moment a chef is sent
 // to cook for it until the dish has been picked up.
 #include "engine/core/Handle.h"
-#include "game/core/BaseBehaviour.h"
+#include "game/base/BaseBehaviour.h"
 #include "game/core/Status.h"
 
 class FoodPositionCtrl : public BaseBehaviour {

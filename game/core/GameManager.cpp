@@ -7,6 +7,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/store/KeyValueStore.h"
+#include "game/base/GameEvents.h"
+#include "game/base/GameScreens.h"
 #include "game/core/BoxStaffSpawner.h"
 #include "game/core/CharSpawner.h"
 #include "game/core/CircleProgressSpawner.h"
@@ -23,13 +25,7 @@
 #include "game/economy/InvestorSpawner.h"
 #include "game/economy/UpgradeCtrl.h"
 #include "game/economy/VaultCtrl.h"
-#include "game/presentation/CookingDoneEffectSpawner.h"
-#include "game/presentation/TapToPlayButton.h"
-#include "game/presentation/TouchCameraCtrl.h"
-#include "game/ui/LoadingRenovatePopup.h"
-#include "game/ui/OpenPopup.h"
-#include "game/ui/PopupManager.h"
-#include "game/ui/UIDishInfo.h"
+#include "game/effects/CookingDoneEffectSpawner.h"
 
 ENGINE_REGISTER_COMPONENT(GameManager, BaseBehaviour) {
   t.Field("citySO", &GameManager::citySO)
@@ -54,9 +50,10 @@ void GameManager::LoadComponents() {
   BaseBehaviour::LoadComponents();
   engine::Scene* scene = GetScene();
   if (!scene) return;
-  if (!uiDishInfo) uiDishInfo = scene->FindObjectOfType<::UIDishInfo>(true);
+  GameScreens* screens = GameScreens::Current();
+  if (!uiDishInfo && screens) uiDishInfo = screens->FindDishInfo(*scene);
   if (!uiGoldGem) uiGoldGem = scene->Find("GoldGemPanel", true);
-  if (!touchCameraCtrl) touchCameraCtrl = scene->FindObjectOfType<::TouchCameraCtrl>(false);
+  if (!touchCameraCtrl && screens) touchCameraCtrl = screens->FindTouchCamera(*scene);
 }
 
 void GameManager::OnCreated() {
@@ -67,8 +64,8 @@ void GameManager::OnCreated() {
 }
 
 void GameManager::OnActivated() {
-  Listen(TapToPlayButton::OnLoadingDone, [this] { LoadingDoneHandle(); });
-  Listen(LoadingRenovatePopup::OnLoadingDone, [this] { RenovateLoadingDoneHandle(); });
+  Listen(GameEvents::OnLoadingDone, [this] { LoadingDoneHandle(); });
+  Listen(GameEvents::OnRenovateLoadingDone, [this] { RenovateLoadingDoneHandle(); });
 }
 
 void GameManager::CreateRestaurant(bool atStartup) {
@@ -135,14 +132,10 @@ void GameManager::ResetLevelDish() {
 }
 
 void GameManager::ShowOpenPopup() {
-  if (::TouchCameraCtrl* cam = touchCameraCtrl.Get()) {
-    const float held = cam->OrthographicSize() - kOpenZoom;
-    cam->SetZoomLimits(held, held);
-  }
-  PopupManager* popups = PopupManager::Instance();
-  if (!popups || !restaurantSO) return;
-  if (auto* open = dynamic_cast<OpenPopup*>(popups->ShowPopup(PopupName::OPEN)))
-    open->SetRestaurent(restaurantSO->RestaurantName(), restaurantSO->Sprite());
+  GameScreens* screens = GameScreens::Current();
+  if (!screens) return;
+  if (BaseBehaviour* cam = touchCameraCtrl.Get()) screens->HoldCameraCloser(*cam, kOpenZoom);
+  if (restaurantSO) screens->ShowOpenPopup(restaurantSO->RestaurantName(), restaurantSO->Sprite());
 }
 
 void GameManager::Renovate() {
@@ -167,9 +160,9 @@ void GameManager::Renovate() {
   store.HoldKey(Prefs::GOLD);
   renovationHeld = true;
 
-  if (PopupManager* popups = PopupManager::Instance()) popups->ShowPopup(PopupName::LOADING_RENOVATE);
+  if (GameScreens* screens = GameScreens::Current()) screens->ShowRenovateLoading();
   if (engine::SceneObject* panel = uiGoldGem.Get()) panel->SetActive(false);
-  if (::UIDishInfo* info = uiDishInfo.Get()) info->Object()->SetActive(false);
+  if (BaseBehaviour* info = uiDishInfo.Get()) info->Object()->SetActive(false);
 
   Prefs::SetChefSpeed(Constant::DEFAULT_SPEED);
   Prefs::SetCustomerSpeed(Constant::DEFAULT_SPEED);

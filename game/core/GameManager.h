@@ -4,12 +4,10 @@
 // changes at every renovation.
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
-#include "game/core/BaseBehaviour.h"
+#include "game/base/BaseBehaviour.h"
 
 class CitySO;
 class RestaurantSO;
-class TouchCameraCtrl;
-class UIDishInfo;
 
 class GameManager : public BaseBehaviour {
   ENGINE_REFLECT(GameManager)
@@ -50,9 +48,9 @@ class GameManager : public BaseBehaviour {
   static engine::Ref<GameManager> instance;
 
   ::CitySO* citySO = nullptr;
-  engine::Ref<::UIDishInfo> uiDishInfo;
+  engine::Ref<BaseBehaviour> uiDishInfo;  // the dish panel (UIDishInfo)
   engine::ObjectRef uiGoldGem;
-  engine::Ref<::TouchCameraCtrl> touchCameraCtrl;
+  engine::Ref<BaseBehaviour> touchCameraCtrl;  // the camera (TouchCameraCtrl)
   bool isLoadingDone = false;
   bool renovationHeld = false;  // a renovation's saved changes wait for CreateRestaurant
   ::RestaurantSO* restaurantSO = nullptr;

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/Handle.h"
-#include "game/core/BaseBehaviour.h"
+#include "game/base/BaseBehaviour.h"
 #include "game/core/FoodPositionCtrl.h"
 #include "game/core/Order.h"
 

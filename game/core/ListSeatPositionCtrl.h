@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/core/Handle.h"
-#include "game/core/BaseBehaviour.h"
+#include "game/base/BaseBehaviour.h"
 #include "game/core/SeatPositionCtrl.h"
 
 class ListSeatPositionCtrl : public BaseBehaviour {

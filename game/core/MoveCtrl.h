@@ -22,7 +22,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/core/Sequence.h"
-#include "game/core/BaseBehaviour.h"
+#include "game/base/BaseBehaviour.h"
 
 #include "engine/pathfinding/Path.h"
 #include "engine/pathfinding/Seeker.h"

@@ -5,7 +5,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/core/CircleProgressCtrl.h"
 #include "game/core/CircleProgressSpawner.h"
-#include "game/presentation/CookingDoneEffectSpawner.h"
+#include "game/effects/CookingDoneEffectSpawner.h"
 
 ENGINE_REGISTER_COMPONENT(PositionCooking, BaseBehaviour) {
   t.Field("staffPosition", &PositionCooking::staffPosition).Field("status", &PositionCooking::status);

@@ -5,7 +5,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/tween/TweenHandle.h"
-#include "game/core/BaseBehaviour.h"
+#include "game/base/BaseBehaviour.h"
 #include "game/core/Status.h"
 
 class PositionCooking : public BaseBehaviour {

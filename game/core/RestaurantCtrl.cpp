@@ -10,6 +10,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/pathfinding/PathGrid.h"
+#include "game/base/GameEvents.h"
 #include "game/core/BaseStaff.h"
 #include "game/core/BoxStaffSpawner.h"
 #include "game/core/ChefStaffCtrl.h"
@@ -25,8 +26,6 @@
 #include "game/data/RestaurantSO.h"
 #include "game/data/Upgrade.h"
 #include "game/economy/UpgradeCtrl.h"
-#include "game/presentation/TapToPlayButton.h"
-#include "game/ui/OpenButton.h"
 
 ENGINE_REGISTER_COMPONENT(RestaurantCtrl, BaseBehaviour) {
   t.Field("restaurantSO", &RestaurantCtrl::restaurantSO)
@@ -106,8 +105,8 @@ void RestaurantCtrl::OnCreated() {
 
 void RestaurantCtrl::OnActivated() {
   BaseBehaviour::OnActivated();
-  Listen(TapToPlayButton::OnLoadingDone, [this] { StartSpawnCustomer(); });
-  Listen(OpenButton::OnOpenRestaurant, [this] { StartSpawnCustomer(); });
+  Listen(GameEvents::OnLoadingDone, [this] { StartSpawnCustomer(); });
+  Listen(GameEvents::OnOpenRestaurant, [this] { StartSpawnCustomer(); });
   Listen(UpgradeCtrl::OnUpgrade, [this](::Upgrade& upgrade) { UpgradeHandle(upgrade); });
 }
 

@@ -24,7 +24,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/core/Sequence.h"
-#include "game/core/BaseBehaviour.h"
+#include "game/base/BaseBehaviour.h"
 #include "game/core/CharPosition.h"
 #include "game/data/UpgradeEnum.h"
 

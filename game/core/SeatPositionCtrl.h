@@ -2,7 +2,7 @@
 // One seat: where its customer sits, where staff stand to serve it, and the tip place of its table.
 // USE from the moment a customer picks the seat until that customer has paid.
 #include "engine/core/Handle.h"
-#include "game/core/BaseBehaviour.h"
+#include "game/base/BaseBehaviour.h"
 #include "game/core/Status.h"
 
 class SeatPositionCtrl : public BaseBehaviour {

@@ -1,6 +1,6 @@
 #pragma once
 // The pool of sleep effects shown next to sleeping staff.
-#include "game/core/Spawner.h"
+#include "game/base/Spawner.h"
 
 class SleepEffectSpawner : public Spawner {
   ENGINE_REFLECT(SleepEffectSpawner)

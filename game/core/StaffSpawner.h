@@ -2,7 +2,7 @@
 // The staff pool: templates named "Staff", "OrderStaff" and "ChefStaff".
 #include <string_view>
 
-#include "game/core/Spawner.h"
+#include "game/base/Spawner.h"
 
 class BaseStaff;
 

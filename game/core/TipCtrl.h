@@ -2,7 +2,7 @@
 // A tip pile on a table: grows with every tip of the table's customers until the player taps it (the
 // camera controller collects it). Going inactive empties it, so a reused pile starts at 0.
 #include "engine/core/Handle.h"
-#include "game/core/BaseBehaviour.h"
+#include "game/base/BaseBehaviour.h"
 
 #include "engine/render/Text.h"
 

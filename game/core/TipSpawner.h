@@ -1,7 +1,7 @@
 #pragma once
 // The pool of tip piles. A pile lies under a table's tip place, so giving one back also puts it under
 // the pool's holder again.
-#include "game/core/Spawner.h"
+#include "game/base/Spawner.h"
 
 class TipSpawner : public Spawner {
   ENGINE_REFLECT(TipSpawner)

@@ -6,12 +6,12 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "game/base/GameEvents.h"
+#include "game/base/GameScreens.h"
 #include "game/data/Prefs.h"
 #include "game/data/TimeUtils.h"
 #include "game/economy/OfflineCtrl.h"
 #include "game/economy/VaultCtrl.h"
-#include "game/presentation/TapToPlayButton.h"
-#include "game/ui/DetailBoostButton.h"
 
 ENGINE_REGISTER_COMPONENT(BoostCtrl, BaseBehaviour) { t.Field("boostText", &BoostCtrl::boostText); }
 
@@ -21,11 +21,9 @@ engine::Ref<BoostCtrl> BoostCtrl::instance;
 void BoostCtrl::LoadComponents() {
   if (boostText) return;
   const engine::Scene* scene = GetScene();
-  const DetailBoostButton* button = scene ? scene->FindObjectOfType<DetailBoostButton>(true) : nullptr;
-  if (!button) return;
-  engine::Text* text = button->Object()->GetComponent<engine::Text>();
-  if (!text) text = button->Object()->GetComponentInChildren<engine::Text>(true);
-  boostText = text;
+  GameScreens* screens = GameScreens::Current();
+  if (!scene || !screens) return;
+  if (engine::Text* text = screens->FindBoostText(*scene)) boostText = text;
 }
 
 void BoostCtrl::OnCreated() {
@@ -34,7 +32,7 @@ void BoostCtrl::OnCreated() {
 }
 
 void BoostCtrl::OnActivated() {
-  Listen(TapToPlayButton::OnLoadingDone, [this] { LoadingDoneHandle(); });
+  Listen(GameEvents::OnLoadingDone, [this] { LoadingDoneHandle(); });
   Listen(engine::Application::OnFocusChanged, [this](bool focused) { FocusChangedHandle(focused); });
 }
 

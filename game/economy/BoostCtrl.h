@@ -24,7 +24,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Sequence.h"
 #include "engine/render/Text.h"
-#include "game/core/BaseBehaviour.h"
+#include "game/base/BaseBehaviour.h"
 
 class BoostCtrl : public BaseBehaviour {
   ENGINE_REFLECT(BoostCtrl)

@@ -17,7 +17,7 @@
 #include <memory>
 
 #include "engine/core/Handle.h"
-#include "game/core/BaseBehaviour.h"
+#include "game/base/BaseBehaviour.h"
 #include "game/core/CookingPositionCtrl.h"
 #include "game/core/Order.h"
 #include "game/data/Dish.h"

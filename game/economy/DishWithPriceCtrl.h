@@ -4,7 +4,7 @@
 #include "engine/core/Math.h"
 #include "engine/render/Image.h"
 #include "engine/render/Text.h"
-#include "game/core/BaseBehaviour.h"
+#include "game/base/BaseBehaviour.h"
 
 namespace engine {
 class Sprite;

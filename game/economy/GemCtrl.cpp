@@ -3,7 +3,7 @@
 #include "engine/content/FieldTraits.h"
 #include "engine/core/Application.h"
 #include "game/data/Prefs.h"
-#include "game/presentation/CollectGemSpawner.h"
+#include "game/effects/CollectGemSpawner.h"
 
 ENGINE_REGISTER_COMPONENT(GemCtrl, BaseBehaviour) {}
 

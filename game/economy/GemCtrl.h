@@ -5,7 +5,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
-#include "game/core/BaseBehaviour.h"
+#include "game/base/BaseBehaviour.h"
 #include "game/economy/PendingRewards.h"
 
 class GemCtrl : public BaseBehaviour {

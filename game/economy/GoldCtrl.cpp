@@ -3,8 +3,8 @@
 #include "engine/content/FieldTraits.h"
 #include "engine/core/Application.h"
 #include "game/data/Prefs.h"
-#include "game/presentation/CollectGoldSpawner.h"
 #include "game/data/Rounding.h"
+#include "game/effects/CollectGoldSpawner.h"
 
 ENGINE_REGISTER_COMPONENT(GoldCtrl, BaseBehaviour) {}
 

@@ -4,7 +4,7 @@
 // sign ("Gold" or "Gem" below it). Leaving hides both; the kind stays readable for the tap that
 // opens the popup.
 #include "engine/core/Handle.h"
-#include "game/core/BaseBehaviour.h"
+#include "game/base/BaseBehaviour.h"
 #include "game/economy/InvestorType.h"
 
 class InvestorCtrl : public BaseBehaviour {

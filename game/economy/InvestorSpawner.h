@@ -14,7 +14,7 @@
 //   DeSpawnAll (renovation): every investor back and every sequence stopped; nothing scheduled
 #include "engine/core/Handle.h"
 #include "engine/core/Sequence.h"
-#include "game/core/Spawner.h"
+#include "game/base/Spawner.h"
 
 class InvestorSpawner : public Spawner {
   ENGINE_REFLECT(InvestorSpawner)

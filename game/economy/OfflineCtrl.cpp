@@ -9,6 +9,8 @@
 #include "engine/content/Template.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "game/base/GameEvents.h"
+#include "game/base/GameScreens.h"
 #include "game/core/RestaurantCtrl.h"
 #include "game/data/Constant.h"
 #include "game/data/NumberText.h"
@@ -18,9 +20,6 @@
 #include "game/economy/MenuCtrl.h"
 #include "game/economy/UpgradeCtrl.h"
 #include "game/economy/VaultCtrl.h"
-#include "game/presentation/TutorialManager.h"
-#include "game/ui/OfflinePopup.h"
-#include "game/ui/PopupManager.h"
 
 ENGINE_REGISTER_COMPONENT(OfflineCtrl, BaseBehaviour) {
   t.Field("minuteOffline", &OfflineCtrl::minuteOffline)
@@ -91,7 +90,7 @@ int32_t OfflineCtrl::PaidMinutes(double seconds) {
 void OfflineCtrl::OnActivated() {
   BaseBehaviour::OnActivated();
   Listen(engine::Application::OnFocusChanged, [this](bool focused) { FocusChangedHandler(focused); });
-  Listen(TutorialManager::OnTutorialDone, [this] { TutorialDoneHandle(); });
+  Listen(GameEvents::OnTutorialDone, [this] { TutorialDoneHandle(); });
   if (!isSetupDone && !setupDoneConnection_.Connected())
     setupDoneConnection_ = ListenUntilDestroyed(UpgradeCtrl::OnSetUpDone, [this] { SetupDoneHandler(); });
 }
@@ -142,11 +141,9 @@ void OfflineCtrl::ShowOfflinePopup() {
   const VaultCtrl* vault = VaultCtrl::Instance();
   const double earn = vault ? vault->GetMultOfflineEarn() : 1.0;
   goldClaim = Rounding::HalfEven(profit * static_cast<double>(percent) * Constant::MULTI_GOLD_OFFLINE * earn);
-  const TutorialManager* tutorial = TutorialManager::Instance();
-  if (!(goldClaim > 0.0) || (tutorial && tutorial->IsShowTutorial())) return;
-  PopupManager* popups = PopupManager::Instance();
-  if (!popups) return;
-  if (auto* popup = dynamic_cast<OfflinePopup*>(popups->ShowPopup(PopupName::OFFLINE))) popup->UpdateUI();
+  GameScreens* screens = GameScreens::Current();
+  if (!(goldClaim > 0.0) || !screens || screens->IsShowTutorial()) return;
+  screens->ShowOfflinePopup();
 }
 
 std::string OfflineCtrl::GetTime() const {

@@ -25,7 +25,7 @@
 #include <string>
 
 #include "engine/core/Event.h"
-#include "game/core/BaseBehaviour.h"
+#include "game/base/BaseBehaviour.h"
 
 class OfflineCtrl : public BaseBehaviour {
   ENGINE_REFLECT(OfflineCtrl)

@@ -4,6 +4,7 @@
 
 #include "engine/content/FieldTraits.h"
 #include "engine/core/Log.h"
+#include "game/base/GameEvents.h"
 #include "game/core/GameManager.h"
 #include "game/core/RestaurantCtrl.h"
 #include "game/data/Constant.h"
@@ -11,7 +12,6 @@
 #include "game/data/RestaurantSO.h"
 #include "game/economy/GoldCtrl.h"
 #include "game/economy/MenuCtrl.h"
-#include "game/ui/UpgradeDishButton.h"
 
 ENGINE_REGISTER_COMPONENT(UpgradeCtrl, BaseBehaviour) {
   t.Field("upgrade", &UpgradeCtrl::upgrade)
@@ -43,7 +43,7 @@ void UpgradeCtrl::OnActivated() {
     CheckRenovate();
   });
   Listen(GameManager::OnCreateRestaurantDone, [this] { StartLoad(); });
-  Listen(UpgradeDishButton::OnUpgradeDish, [this] { CheckRenovate(); });
+  Listen(GameEvents::OnUpgradeDish, [this] { CheckRenovate(); });
 }
 
 void UpgradeCtrl::OnFirstUpdate() { StartLoad(); }

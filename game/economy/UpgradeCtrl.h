@@ -20,7 +20,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Sequence.h"
-#include "game/core/BaseBehaviour.h"
+#include "game/base/BaseBehaviour.h"
 #include "game/data/Upgrade.h"
 #include "game/data/UpgradeSO.h"
 

@@ -12,7 +12,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
-#include "game/core/BaseBehaviour.h"
+#include "game/base/BaseBehaviour.h"
 #include "game/data/VaultSO.h"
 
 class VaultCtrl : public BaseBehaviour {

@@ -3,7 +3,7 @@
 #include "engine/content/FieldTraits.h"
 #include "game/economy/GemCtrl.h"
 #include "game/economy/GoldCtrl.h"
-#include "game/presentation/ToastSpawner.h"
+#include "game/effects/ToastSpawner.h"
 #include "game/ui/PriceLook.h"
 
 ENGINE_REGISTER_COMPONENT(BuyGoldBaseButton, BaseButton) { t.Field("shopPopup", &BuyGoldBaseButton::shopPopup); }

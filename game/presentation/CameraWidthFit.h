@@ -5,7 +5,7 @@
 // (The main camera's controller does this itself; this is for other cameras.)
 #include "engine/core/Handle.h"
 #include "engine/render/Camera.h"
-#include "game/core/BaseBehaviour.h"
+#include "game/base/BaseBehaviour.h"
 
 class AspectRatio : public BaseBehaviour {
   ENGINE_REFLECT(AspectRatio)

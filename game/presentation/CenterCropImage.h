@@ -5,7 +5,7 @@
 #include "engine/core/Handle.h"
 #include "engine/render/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "game/core/BaseBehaviour.h"
+#include "game/base/BaseBehaviour.h"
 
 class CenterCropImage : public BaseBehaviour {
   ENGINE_REFLECT(CenterCropImage)

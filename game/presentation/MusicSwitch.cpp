@@ -2,7 +2,7 @@
 
 #include "engine/content/FieldTraits.h"
 #include "game/data/Prefs.h"
-#include "game/presentation/SoundManager.h"
+#include "game/effects/SoundManager.h"
 
 ENGINE_REGISTER_COMPONENT(MusicSwitch, SwtichBaseButton) {}
 

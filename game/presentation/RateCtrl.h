@@ -12,7 +12,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/ui/PointerEventData.h"
-#include "game/core/BaseBehaviour.h"
+#include "game/base/BaseBehaviour.h"
 
 class RateCtrl : public BaseBehaviour {
   ENGINE_REFLECT(RateCtrl)

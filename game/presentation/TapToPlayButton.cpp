@@ -4,8 +4,6 @@
 
 ENGINE_REGISTER_COMPONENT(TapToPlayButton, BaseButton) { t.Field("uiLoading", &TapToPlayButton::uiLoading); }
 
-engine::Event<> TapToPlayButton::OnLoadingDone;
-
 void TapToPlayButton::LoadComponents() {
   BaseButton::LoadComponents();
   if (!uiLoading) uiLoading = Object()->Parent();

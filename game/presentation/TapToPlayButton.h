@@ -4,6 +4,7 @@
 // when the content leaves it empty) is deactivated for good.
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
+#include "game/base/GameEvents.h"
 #include "game/ui/BaseButton.h"
 
 class TapToPlayButton : public BaseButton {
@@ -11,7 +12,8 @@ class TapToPlayButton : public BaseButton {
 
  public:
   // Raised once per tap, before the loading screen is hidden. Handlers run in subscription order.
-  static engine::Event<> OnLoadingDone;
+  // It is GameEvents::OnLoadingDone, so lower layers can listen without this class.
+  static inline engine::Event<>& OnLoadingDone = GameEvents::OnLoadingDone;
 
   void LoadComponents() override;
   void OnClick() override;

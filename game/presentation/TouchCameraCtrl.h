@@ -40,7 +40,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/TouchCamera.h"
 #include "engine/ui/TouchInputController.h"
-#include "game/core/BaseBehaviour.h"
+#include "game/base/BaseBehaviour.h"
 
 namespace engine {
 class Collider2D;

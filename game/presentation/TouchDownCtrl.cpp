@@ -3,7 +3,7 @@
 #include "engine/content/FieldTraits.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
-#include "game/presentation/TouchEffectSpawner.h"
+#include "game/effects/TouchEffectSpawner.h"
 
 ENGINE_REGISTER_COMPONENT(TouchDownCtrl, BaseBehaviour) {}
 

@@ -1,7 +1,7 @@
 #pragma once
 // The touch ripple: on the frame the primary pointer goes down, anywhere (over the UI too), the touch
 // effect plays at the pressed point of the world (z = 0).
-#include "game/core/BaseBehaviour.h"
+#include "game/base/BaseBehaviour.h"
 
 class TouchDownCtrl : public BaseBehaviour {
   ENGINE_REFLECT(TouchDownCtrl)

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/Handle.h"
-#include "game/core/BaseBehaviour.h"
+#include "game/base/BaseBehaviour.h"
 
 class TutorialCtrl : public BaseBehaviour {
   ENGINE_REFLECT(TutorialCtrl)

@@ -15,7 +15,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
-#include "game/core/BaseBehaviour.h"
+#include "game/base/BaseBehaviour.h"
 
 class TutorialFocus : public BaseBehaviour {
   ENGINE_REFLECT(TutorialFocus)

@@ -20,7 +20,6 @@ ENGINE_REGISTER_COMPONENT(TutorialManager, BaseBehaviour) {
 }
 
 engine::Event<> TutorialManager::OnShowTutorialUpgrade;
-engine::Event<> TutorialManager::OnTutorialDone;
 engine::Ref<TutorialManager> TutorialManager::instance;
 
 void TutorialManager::OnCreated() {

@@ -20,7 +20,8 @@
 //   `tipJar`, then advances.
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
-#include "game/core/BaseBehaviour.h"
+#include "game/base/BaseBehaviour.h"
+#include "game/base/GameEvents.h"
 #include "game/presentation/TutorialCtrl.h"
 
 namespace engine {
@@ -38,7 +39,7 @@ class TutorialManager : public BaseBehaviour {
   // Raised after the upgrade tutorial's overlay is created.
   static engine::Event<> OnShowTutorialUpgrade;
   // Raised when any tutorial passes its last step.
-  static engine::Event<> OnTutorialDone;
+  static inline engine::Event<>& OnTutorialDone = GameEvents::OnTutorialDone;  // heard by the layers below
 
   static TutorialManager* Instance() { return instance.Get(); }
 

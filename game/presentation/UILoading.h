@@ -16,7 +16,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Sequence.h"
 #include "engine/render/Image.h"
-#include "game/core/BaseBehaviour.h"
+#include "game/base/BaseBehaviour.h"
 
 class UILoading : public BaseBehaviour {
   ENGINE_REFLECT(UILoading)

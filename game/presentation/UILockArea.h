@@ -5,7 +5,7 @@
 // raycast target to be pressed.
 #include "engine/core/Handle.h"
 #include "engine/ui/EventTrigger.h"
-#include "game/core/BaseBehaviour.h"
+#include "game/base/BaseBehaviour.h"
 
 class UILockArea : public BaseBehaviour {
   ENGINE_REFLECT(UILockArea)

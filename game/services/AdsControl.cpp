@@ -7,7 +7,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
-#include "game/presentation/ToastSpawner.h"
+#include "game/effects/ToastSpawner.h"
 #include "game/services/BannerAd.h"
 #include "game/services/InterstitialAd.h"
 #include "game/services/RewardedAd.h"

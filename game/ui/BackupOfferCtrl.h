@@ -4,7 +4,7 @@
 // happened and what the backup holds. Offered once per launch; the host gives the reason.
 #include <string>
 
-#include "game/core/BaseBehaviour.h"
+#include "game/base/BaseBehaviour.h"
 
 class BackupOfferCtrl : public BaseBehaviour {
   ENGINE_REFLECT(BackupOfferCtrl)

@@ -1,7 +1,7 @@
 #include "game/ui/BaseButton.h"
 
 #include "engine/content/FieldTraits.h"
-#include "game/presentation/SoundManager.h"
+#include "game/effects/SoundManager.h"
 #include "game/ui/BasePopup.h"
 
 ENGINE_REGISTER_COMPONENT(BaseButton, BaseBehaviour) { t.Field("button", &BaseButton::button); }

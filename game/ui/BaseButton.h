@@ -16,7 +16,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/Button.h"
-#include "game/core/BaseBehaviour.h"
+#include "game/base/BaseBehaviour.h"
 
 class BaseButton : public BaseBehaviour {
   ENGINE_REFLECT(BaseButton)

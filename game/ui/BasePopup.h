@@ -12,7 +12,7 @@
 // Subclasses that override LoadComponents call BasePopup::LoadComponents() first.
 #include "engine/animation/StateAnimator.h"
 #include "engine/core/Handle.h"
-#include "game/core/BaseBehaviour.h"
+#include "game/base/BaseBehaviour.h"
 #include "game/ui/PopupName.h"
 
 class BasePopup : public BaseBehaviour {

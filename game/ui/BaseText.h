@@ -5,7 +5,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/render/Text.h"
-#include "game/core/BaseBehaviour.h"
+#include "game/base/BaseBehaviour.h"
 
 class BaseText : public BaseBehaviour {
   ENGINE_REFLECT(BaseText)

@@ -6,7 +6,7 @@
 // from that edge; otherwise it is centred on the point. Only the horizontal position changes.
 #include "engine/core/Handle.h"
 #include "engine/ui/RectTransform.h"
-#include "game/core/BaseBehaviour.h"
+#include "game/base/BaseBehaviour.h"
 
 class BaseUIDish : public BaseBehaviour {
   ENGINE_REFLECT(BaseUIDish)

@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/store/KeyValueStore.h"
 #include "game/data/SaveCode.h"
-#include "game/presentation/ToastSpawner.h"
+#include "game/effects/ToastSpawner.h"
 
 ENGINE_REGISTER_COMPONENT(ExportSaveButton, BaseButton) {}
 

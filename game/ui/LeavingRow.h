@@ -11,7 +11,7 @@
 //
 // Times are real time, as the rest of the UI: a double tap is as fast at any game speed.
 #include "engine/core/Sequence.h"
-#include "game/core/BaseBehaviour.h"
+#include "game/base/BaseBehaviour.h"
 
 class LeavingRow : public BaseBehaviour {
   ENGINE_REFLECT(LeavingRow)

@@ -7,6 +7,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Sequence.h"
 #include "engine/render/Image.h"
+#include "game/base/GameEvents.h"
 #include "game/ui/BasePopup.h"
 
 class LoadingRenovatePopup : public BasePopup {
@@ -17,7 +18,7 @@ class LoadingRenovatePopup : public BasePopup {
   static constexpr double kHoldSeconds = 0.5;
 
   // Raised when the renovation loading screen has finished.
-  static engine::Event<> OnLoadingDone;
+  static inline engine::Event<>& OnLoadingDone = GameEvents::OnRenovateLoadingDone;  // heard by the layers below
 
   PopupName GetName() const override { return PopupName::LOADING_RENOVATE; }
   // `fill`: the image of the descendant "Fill" when the content left it empty.

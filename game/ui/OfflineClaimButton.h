@@ -1,6 +1,6 @@
 #pragma once
 // Claims the offline gold as offered, with one vibration pulse.
-#include "game/presentation/VibrationUtils.h"
+#include "game/effects/VibrationUtils.h"
 #include "game/ui/OfflineClaimBaseButton.h"
 
 class OfflineClaimButton : public OfflineClaimBaseButton {

@@ -1,13 +1,12 @@
 #include "game/ui/OpenButton.h"
 
 #include "engine/content/FieldTraits.h"
-#include "game/presentation/OpenRestaurantEffectSpawner.h"
+#include "game/effects/OpenRestaurantEffectSpawner.h"
 #include "game/ui/PopupManager.h"
 
 ENGINE_REGISTER_COMPONENT(OpenButton, BaseButton) {}
 
 engine::Event<> OpenButton::OnShowTutorialVault;
-engine::Event<> OpenButton::OnOpenRestaurant;
 
 void OpenButton::OnActivated() {
   BaseButton::OnActivated();

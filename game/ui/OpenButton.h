@@ -4,6 +4,7 @@
 // OnShowTutorialVault and then OnOpenRestaurant, and bursts the opening effect at the world origin.
 // Every activation makes the button interactable again.
 #include "engine/core/Event.h"
+#include "game/base/GameEvents.h"
 #include "game/ui/BaseButton.h"
 
 class OpenButton : public BaseButton {
@@ -12,7 +13,7 @@ class OpenButton : public BaseButton {
  public:
   // Raised in this order by a press of the button.
   static engine::Event<> OnShowTutorialVault;
-  static engine::Event<> OnOpenRestaurant;
+  static inline engine::Event<>& OnOpenRestaurant = GameEvents::OnOpenRestaurant;  // heard by the layers below
 
   void OnActivated() override;
   void OnClick() override;

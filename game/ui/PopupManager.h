@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "engine/core/Handle.h"
-#include "game/core/BaseBehaviour.h"
+#include "game/base/BaseBehaviour.h"
 #include "game/ui/PopupModel.h"
 #include "game/ui/PopupName.h"
 

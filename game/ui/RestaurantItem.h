@@ -6,7 +6,7 @@
 #include "engine/core/Handle.h"
 #include "engine/render/Image.h"
 #include "engine/render/Text.h"
-#include "game/core/BaseBehaviour.h"
+#include "game/base/BaseBehaviour.h"
 
 class RestaurantSO;
 

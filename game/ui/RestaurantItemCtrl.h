@@ -9,7 +9,7 @@
 #include "engine/core/Handle.h"
 #include "engine/ui/RectTransform.h"  // ScrollRect.h needs it complete
 #include "engine/ui/ScrollRect.h"
-#include "game/core/BaseBehaviour.h"
+#include "game/base/BaseBehaviour.h"
 
 class CitySO;
 class RestaurantItem;

@@ -2,7 +2,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Handle.h"
-#include "game/presentation/VibrationUtils.h"
+#include "game/effects/VibrationUtils.h"
 #include "game/services/AdsControl.h"
 #include "game/ui/BaseButton.h"
 

@@ -14,7 +14,7 @@
 #include "game/economy/GemCtrl.h"
 #include "game/economy/GoldCtrl.h"
 #include "game/economy/UpgradeCtrl.h"
-#include "game/presentation/StarDishSpawner.h"
+#include "game/effects/StarDishSpawner.h"
 #include "game/ui/PriceLook.h"
 #include "game/ui/UpgradeDishButton.h"
 

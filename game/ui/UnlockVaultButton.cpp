@@ -3,7 +3,7 @@
 #include "engine/content/FieldTraits.h"
 #include "game/economy/GemCtrl.h"
 #include "game/economy/VaultCtrl.h"
-#include "game/presentation/ToastSpawner.h"
+#include "game/effects/ToastSpawner.h"
 #include "game/presentation/TutorialManager.h"
 
 ENGINE_REGISTER_COMPONENT(UnlockVaultButton, VaultButton) {}

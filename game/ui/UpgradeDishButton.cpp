@@ -1,15 +1,14 @@
 #include "game/ui/UpgradeDishButton.h"
 
 #include "engine/content/FieldTraits.h"
-#include "game/presentation/UpgradeDishEffectSpawner.h"
-#include "game/presentation/VibrationUtils.h"
+#include "game/effects/UpgradeDishEffectSpawner.h"
+#include "game/effects/VibrationUtils.h"
 #include "game/ui/UIDishInfo.h"
 
 ENGINE_REGISTER_COMPONENT(UpgradeDishButton, BaseButton) {
   t.Field("uiDishInfo", &UpgradeDishButton::uiDishInfo).Field("max", &UpgradeDishButton::max);
 }
 
-engine::Event<> UpgradeDishButton::OnUpgradeDish;
 
 UIDishInfo* UpgradeDishButton::Panel() const { return uiDishInfo.Get(); }
 

@@ -6,6 +6,7 @@
 // Affordability is not tested again here: the interactable state guards it.
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
+#include "game/base/GameEvents.h"
 #include "game/ui/BaseButton.h"
 
 class UIDishInfo;
@@ -15,7 +16,7 @@ class UpgradeDishButton : public BaseButton {
 
  public:
   // Raised after every level-up made with this button.
-  static engine::Event<> OnUpgradeDish;
+  static inline engine::Event<>& OnUpgradeDish = GameEvents::OnUpgradeDish;  // heard by the layers below
 
   // Unset references: the UIDishInfo of the nearest ancestor "UIInfoDish", the descendant "MaxImage".
   void LoadComponents() override;

@@ -2,7 +2,7 @@
 
 #include "engine/content/FieldTraits.h"
 #include "game/core/GameManager.h"
-#include "game/presentation/VibrationUtils.h"
+#include "game/effects/VibrationUtils.h"
 #include "game/ui/PopupManager.h"
 
 ENGINE_REGISTER_COMPONENT(UpgradeRenovateButton, BaseButton) {}

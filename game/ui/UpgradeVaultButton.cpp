@@ -4,7 +4,7 @@
 #include "game/data/VaultSO.h"
 #include "game/economy/GemCtrl.h"
 #include "game/economy/VaultCtrl.h"
-#include "game/presentation/ToastSpawner.h"
+#include "game/effects/ToastSpawner.h"
 #include "game/presentation/TutorialManager.h"
 #include "game/ui/DetailVaultPopup.h"
 

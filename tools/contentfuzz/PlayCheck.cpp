@@ -6,8 +6,8 @@
 #include "engine/core/Scene.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/store/MemoryStore.h"
-#include "game/app/Autoplayer.h"
 #include "game/app/GameHost.h"
+#include "game/autoplayer/Autoplayer.h"
 #include "game/data/Prefs.h"
 
 int PlayCheck::Run(const std::string& contentDir, const Placement& where, double maxSeconds, uint64_t seed) {

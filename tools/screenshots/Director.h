@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "game/app/AutoplayerFinger.h"
+#include "game/autoplayer/AutoplayerFinger.h"
 
 namespace engine {
 class Scene;

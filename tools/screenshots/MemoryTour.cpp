@@ -5,7 +5,7 @@
 #include "engine/content/AssetDatabase.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Text.h"
-#include "game/app/AutoplayerEyes.h"
+#include "game/autoplayer/AutoplayerEyes.h"
 #include "game/core/CustomerCtrl.h"
 #include "game/core/GameManager.h"
 #include "game/data/CitySO.h"

@@ -12,7 +12,7 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
-#include "game/app/AutoplayerEyes.h"
+#include "game/autoplayer/AutoplayerEyes.h"
 #include "game/core/RestaurantCtrl.h"
 #include "game/economy/DishCtrl.h"
 #include "game/economy/MenuCtrl.h"

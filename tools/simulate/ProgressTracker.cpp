@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/core/Scene.h"
-#include "game/app/Autoplayer.h"
+#include "game/autoplayer/Autoplayer.h"
 #include "game/core/GameManager.h"
 #include "game/core/RestaurantCtrl.h"
 #include "game/data/CitySO.h"

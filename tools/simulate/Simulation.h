@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <string>
 
-#include "game/app/Autoplayer.h"
+#include "game/autoplayer/Autoplayer.h"
 #include "tools/simulate/SimulationResult.h"
 
 struct SimulationOptions {

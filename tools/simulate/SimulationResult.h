@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/app/Autoplayer.h"
+#include "game/autoplayer/Autoplayer.h"
 
 // The player's purse and the process at one moment.
 struct SimulationSnapshot {

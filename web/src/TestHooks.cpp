@@ -18,7 +18,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/store/KeyValueStore.h"
-#include "game/app/AutoplayerEyes.h"
+#include "game/autoplayer/AutoplayerEyes.h"
 #include "game/core/RestaurantCtrl.h"
 #include "game/economy/DishCtrl.h"
 #include "game/economy/MenuCtrl.h"

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/backends/headless/NullRenderer.h"
 #include "engine/content/FieldTraits.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Image.h"
+#include "engine/render/NullRenderer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SortingGroup.h"

@@ -14,7 +14,7 @@
 #include "game/core/ListSeatPositionCtrl.h"
 #include "game/core/Order.h"
 #include "game/core/PositionCooking.h"
-#include "game/presentation/CookingDoneEffectSpawner.h"
+#include "game/effects/CookingDoneEffectSpawner.h"
 #include "tests/game/GameTestWorld.h"
 
 namespace {

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "game/base/Spawner.h"
 #include "game/core/BaseStaff.h"
 #include "game/core/CustomerCtrl.h"
 #include "game/core/CustomerSpawner.h"
@@ -23,7 +24,6 @@
 #include "game/core/ListFoodPositionCtrl.h"
 #include "game/core/ListSeatPositionCtrl.h"
 #include "game/core/RestaurantCtrl.h"
-#include "game/core/Spawner.h"
 #include "game/core/StaffSpawner.h"
 #include "game/data/DishType.h"
 #include "game/data/Prefs.h"

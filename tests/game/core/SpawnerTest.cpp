@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Scene.h"
+#include "game/base/Spawner.h"
 #include "game/core/DishSpawner.h"
-#include "game/core/Spawner.h"
 #include "tests/game/GameTestWorld.h"
 
 namespace {

@@ -9,9 +9,9 @@
 
 #include "engine/ui/EventSystem.h"
 #include "game/data/Prefs.h"
-#include "game/presentation/Toast.h"
-#include "game/presentation/TouchEffectSpawner.h"
-#include "game/presentation/UpgradeDishEffectSpawner.h"
+#include "game/effects/Toast.h"
+#include "game/effects/TouchEffectSpawner.h"
+#include "game/effects/UpgradeDishEffectSpawner.h"
 #include "game/ui/UIDishInfo.h"
 #include "game/ui/UpgradeDishButton.h"
 #include "tests/game/ui/DrawnParts.h"

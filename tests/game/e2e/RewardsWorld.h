@@ -24,7 +24,7 @@
 #include <vector>
 
 #include "engine/audio/AudioDevice.h"
-#include "engine/backends/headless/RecordingAudioDevice.h"
+#include "engine/audio/RecordingAudioDevice.h"
 #include "engine/core/Application.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
@@ -43,7 +43,7 @@
 #include "game/economy/MenuCtrl.h"
 #include "game/economy/OfflineCtrl.h"
 #include "game/economy/VaultCtrl.h"
-#include "game/presentation/Toast.h"
+#include "game/effects/Toast.h"
 #include "game/presentation/TutorialManager.h"
 #include "game/services/AdsControl.h"
 #include "game/ui/BasePopup.h"

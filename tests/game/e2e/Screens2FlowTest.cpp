@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "engine/audio/AudioDevice.h"
-#include "engine/backends/headless/RecordingAudioDevice.h"
+#include "engine/audio/RecordingAudioDevice.h"
 #include "engine/content/AssetDatabase.h"
 #include "game/data/NumberFormat.h"
 #include "game/data/NumberFormat.h"
@@ -17,7 +17,7 @@
 #include "game/data/UpgradeSO.h"
 #include "game/data/VaultSO.h"
 #include "game/economy/VaultCtrl.h"
-#include "game/presentation/SoundManager.h"
+#include "game/effects/SoundManager.h"
 #include "game/presentation/TutorialCtrl.h"
 #include "game/presentation/TutorialManager.h"
 #include "game/ui/DetailVaultPopup.h"

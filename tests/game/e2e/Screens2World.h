@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "engine/audio/AudioDevice.h"
-#include "engine/backends/headless/RecordingAudioDevice.h"
+#include "engine/audio/RecordingAudioDevice.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
@@ -28,8 +28,8 @@
 #include "game/economy/GoldCtrl.h"
 #include "game/economy/UpgradeCtrl.h"
 #include "game/economy/VaultCtrl.h"
-#include "game/presentation/Toast.h"
-#include "game/presentation/ToastSpawner.h"
+#include "game/effects/Toast.h"
+#include "game/effects/ToastSpawner.h"
 #include "game/presentation/TutorialManager.h"
 #include "game/ui/BasePopup.h"
 #include "game/ui/PopupManager.h"

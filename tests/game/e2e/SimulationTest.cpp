@@ -23,7 +23,7 @@
 #include "game/data/UpgradeSO.h"
 #include "game/economy/DishCtrl.h"
 #include "game/economy/UpgradeCtrl.h"
-#include "game/presentation/SmokeEffectSpawner.h"
+#include "game/effects/SmokeEffectSpawner.h"
 #include "game/ui/LoadingRenovatePopup.h"
 #include "tests/game/core/SimulationWorld.h"
 

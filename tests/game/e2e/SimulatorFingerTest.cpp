@@ -16,8 +16,8 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/TouchCamera.h"
 #include "engine/ui/TouchInputController.h"
-#include "game/app/AutoplayerEyes.h"
-#include "game/app/AutoplayerFinger.h"
+#include "game/autoplayer/AutoplayerEyes.h"
+#include "game/autoplayer/AutoplayerFinger.h"
 #include "tests/engine/ui/UiTestScene.h"
 
 namespace {

@@ -8,12 +8,12 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Application.h"
 #include "game/data/Prefs.h"
+#include "game/effects/SoundManager.h"
 #include "game/presentation/SettingPopup.h"
-#include "game/presentation/SoundManager.h"
 #include "game/presentation/TapToPlayButton.h"
+#include "tests/game/RecordingPlatformScope.h"
 #include "tests/game/e2e/Screens2Popups.h"
 #include "tests/game/e2e/Screens2World.h"
-#include "tests/game/RecordingPlatformScope.h"
 #include "tests/game/ui/ScreensWorld.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "game/presentation/Toast.h"
+#include "game/effects/Toast.h"
 #include "game/services/AdsControl.h"
 #include "tests/game/GameTestWorld.h"
 #include "tests/game/TestContent.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/audio/AudioDevice.h"
-#include "engine/backends/headless/RecordingAudioDevice.h"
+#include "engine/audio/RecordingAudioDevice.h"
 #include "engine/ui/Button.h"
 #include "game/data/Prefs.h"
 #include "game/data/RestaurantSO.h"

@@ -4,7 +4,7 @@
 
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/ScrollRect.h"
-#include "game/presentation/StarDishSpawner.h"
+#include "game/effects/StarDishSpawner.h"
 #include "game/presentation/TapToPlayButton.h"
 #include "game/presentation/TouchCameraCtrl.h"
 #include "game/presentation/UILoading.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/backends/headless/NullRenderer.h"
+#include "engine/render/NullRenderer.h"
 #include "engine/render/Renderer.h"
 
 namespace {
