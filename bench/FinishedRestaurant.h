@@ -5,11 +5,13 @@
 #include <string>
 
 #include "engine/animation/AnimationSystem.h"
+#include "engine/ui/Button.h"
 #include "game/data/CitySO.h"
 #include "game/data/Prefs.h"
 #include "game/data/RestaurantSO.h"
 #include "game/data/Upgrade.h"
 #include "game/data/UpgradeSO.h"
+#include "game/presentation/TapToPlayButton.h"
 #include "tests/game/GameTestWorld.h"
 
 namespace bench {
@@ -68,9 +70,20 @@ class FinishedRestaurant {
       return false;
     }
     w.scene->System<engine::AnimationSystem>().SetPosing(posing);
-    // The player taps to play; then every customer comes in and every pool reaches its working size.
+    // The player taps to play (the loading screen's button, again each frame until the screen is
+    // gone); then every customer comes in and every pool reaches its working size.
     const auto warm = static_cast<int64_t>(1800 / kFrame);
-    for (int64_t i = 0; i < warm; ++i) Frame(eachFrame);
+    const TapToPlayButton* tap = nullptr;
+    for (int64_t i = 0; i < warm; ++i) {
+      Frame(eachFrame);
+      tap = w.scene->FindObjectOfType<TapToPlayButton>();
+      if (tap && tap->ActiveInScene())
+        if (engine::Button* button = tap->Object()->GetComponent<engine::Button>()) button->Click();
+    }
+    if (tap && tap->ActiveInScene()) {
+      error = "the loading screen never went on a tap to play";
+      return false;
+    }
     return true;
   }
 

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BareMovement.h"
 #include "engine/core/Log.h"
 #include "engine/store/SqliteStore.h"
 #include "game/core/CustomerCtrl.h"
@@ -111,28 +112,10 @@ BENCHMARK(BM_FullRestaurantFrame)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 // 42 characters (30 customers and 12 staff) each moved one frame's step towards the next corner of a
 // walk of four corners: the movement a frame cannot do without.
 void BM_BareMovementFloor42(benchmark::State& state) {
-  struct Walker {
-    engine::Vec3 position;
-    int corner = 0;
-  };
-  const engine::Vec3 corners[4] = {{-3, -2, 0}, {3, -2, 0}, {3, 4, 0}, {-3, 4, 0}};
-  std::vector<Walker> walkers(42);
-  for (size_t i = 0; i < walkers.size(); ++i)
-    walkers[i] = {{-3.0f + 0.1f * static_cast<float>(i), -2.0f, 0.0f}, static_cast<int>(i % 4)};
-  constexpr float kSpeed = 1.5f;  // units a second
+  bench::BareMovement walkers(42);
   for (auto _ : state) {
-    for (Walker& w : walkers) {
-      const engine::Vec3 to = corners[w.corner] - w.position;
-      const float distance = std::sqrt(to.x * to.x + to.y * to.y);
-      const float step = kSpeed * static_cast<float>(kFrame);
-      if (distance <= step) {
-        w.position = corners[w.corner];
-        w.corner = (w.corner + 1) % 4;
-      } else {
-        w.position = w.position + to * (step / distance);
-      }
-    }
-    benchmark::DoNotOptimize(walkers.data());
+    walkers.Frame(kFrame);
+    benchmark::DoNotOptimize(walkers.Data());
     benchmark::ClobberMemory();
   }
 }

@@ -96,7 +96,7 @@ void BM_UiLayoutAndHitTest(benchmark::State& state) {
   auto frame = [&] {
     ui.canvas->UpdateLayout();
     for (Vec2 p : points) benchmark::DoNotOptimize(ui.canvas->Raycast(p));
-    events.RaycastAll({900, 1170}, hits);  // every object under a point (a second pass of layout)
+    events.RaycastAll({900, 1170}, hits);  // every object under a point (no second pass: nothing changed)
     benchmark::DoNotOptimize(hits.data());
   };
   frame();

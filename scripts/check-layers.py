@@ -14,7 +14,7 @@ from collections import Counter
 ENGINE = {
     "engine/core": ("engine core", 0),
     "engine/content": ("engine content", 1),
-    "engine/store": ("engine services", 2), "engine/input": ("engine input", 2),
+    "engine/store": ("engine store", 2), "engine/input": ("engine input", 2),
     "engine/tween": ("engine tween", 2), "engine/platform": ("engine platform", 2),
     "engine/attribution": ("engine attribution", 2), "engine/physics": ("engine physics", 2),
     "engine/render": ("engine render", 3), "engine/audio": ("engine audio", 3),

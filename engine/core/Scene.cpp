@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/content/LoadContext.h"
+#include "engine/core/Check.h"
 #include "engine/core/Log.h"
 #include "engine/core/ObjectFactory.h"
 
@@ -38,6 +39,7 @@ SceneObject* Scene::AdoptNew(std::unique_ptr<SceneObject> object, SceneObject* p
   SceneObject* raw = object.get();
   raw->parent_ = parent;
   StructureChanged();
+  if (parent) parent->StructureTouched();
   if (parent)
     parent->children_.push_back(std::move(object));
   else
@@ -46,10 +48,8 @@ SceneObject* Scene::AdoptNew(std::unique_ptr<SceneObject> object, SceneObject* p
 }
 
 SceneObject* Scene::CreateObject(std::string_view name, SceneObject* parent) {
-  if (parent && parent->scene_ != this) {
-    LogError("CreateObject: the parent belongs to another scene or to a template");
+  if (!ENGINE_EXPECT(!parent || parent->scene_ == this, "no parent or a parent of this scene (not of another scene or a template)"))
     return nullptr;
-  }
   auto o = ObjectFactory::NewObject(name);
   o->scene_ = this;
   SceneObject* raw = AdoptNew(std::move(o), parent);
@@ -66,10 +66,8 @@ SceneObject* Scene::Instantiate(const SceneObject& original, SceneObject* parent
 }
 
 SceneObject* Scene::InstantiateAt(const SceneObject& original, SceneObject* parent, const Vec3* worldPosition) {
-  if (parent && parent->scene_ != this) {
-    LogError("Instantiate: the parent belongs to another scene or to a template");
+  if (!ENGINE_EXPECT(!parent || parent->scene_ == this, "no parent or a parent of this scene (not of another scene or a template)"))
     return nullptr;
-  }
   CloneContext ctx;
   std::vector<Component*> copies;
   auto copy = ObjectFactory::Clone(original, this, ctx, copies);
@@ -83,6 +81,8 @@ SceneObject* Scene::InstantiateAt(const SceneObject& original, SceneObject* pare
 }
 
 std::vector<SceneObject*> Scene::InstantiateRoots(const std::vector<const SceneObject*>& originals) {
+  for (const SceneObject* original : originals)
+    if (!ENGINE_EXPECT(original, "an object to copy in every place of the list")) return {};
   CloneContext ctx;
   std::vector<Component*> copies;
   auto trees = ObjectFactory::CloneAll(originals, this, ctx, copies);
@@ -139,10 +139,7 @@ void Scene::RunLifecycle(SceneObject& root) {
 
 void Scene::Destroy(SceneObject* object) {
   if (!object || object->destroying_) return;
-  if (object->scene_ != this) {
-    LogError("Destroy: the object does not belong to this scene");
-    return;
-  }
+  if (!ENGINE_EXPECT(object->scene_ == this, "an object of this scene")) return;
   const ObjectRef ref = object;
   // 1. Deactivate the subtree with hooks, pre-order, as SetActive(false) would.
   struct Mark {
@@ -344,6 +341,7 @@ void Scene::Step(double realDeltaSeconds) {
 // --- sequences -------------------------------------------------------------------------------------------
 
 SequenceHandle Scene::StartSequence(Component& owner, Sequence sequence) {
+  if (!ENGINE_EXPECT(owner.GetScene() == this, "an owner component on an object of this scene")) return {};
   Sequence::Handle h = sequence.Release();
   if (!h) return {};
   uint32_t index;

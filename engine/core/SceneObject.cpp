@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Check.h"
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -42,6 +43,7 @@ void SceneObject::DetachChild(SceneObject* child, std::unique_ptr<SceneObject>& 
     if (it->get() == child) {
       out = std::move(*it);
       children_.erase(it);
+      StructureTouched();
       return;
     }
   }
@@ -64,18 +66,13 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorldTransform) {
     SetAsLastSibling();
     return;
   }
-  if (parent == this || (parent && parent->IsDescendantOf(this))) {
-    LogError("SetParent: an object cannot become a child of itself or of its own descendant");
+  if (!ENGINE_EXPECT(parent != this && !(parent && parent->IsDescendantOf(this)),
+                     "a parent that is neither the object itself nor one of its descendants"))
     return;
-  }
-  if (parent && parent->scene_ != scene_) {
-    LogError("SetParent: objects of different scenes (or a template and a scene) cannot be joined");
+  if (!ENGINE_EXPECT(!parent || parent->scene_ == scene_, "a parent of the same scene (or of the same template)"))
     return;
-  }
-  if (!scene_ && !parent_) {
-    LogError("SetParent: a template root cannot be moved");
+  if (!ENGINE_EXPECT(scene_ || parent_, "an object of a scene or below a template's root (a template root stays)"))
     return;
-  }
   const Vec3 worldPos = Position();
   const float worldRot = Rotation();
   const Vec3 worldScale = LossyScale();
@@ -94,6 +91,9 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorldTransform) {
   }
   if (!self) return;
   if (scene_) scene_->StructureChanged();
+  StructureTouched();
+  if (parent) parent->StructureTouched();
+  if (!parent || parent->layoutWatch_ == LayoutWatch::None) UnwatchLayout();
   parent_ = parent;
   if (parent)
     parent->children_.push_back(std::move(self));
@@ -104,8 +104,8 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorldTransform) {
     SetPosition(worldPos);
     SetRotation(worldRot);
     const Vec3 ps = parent ? parent->LossyScale() : Vec3::One();
-    localScale_ = {ps.x != 0 ? worldScale.x / ps.x : worldScale.x, ps.y != 0 ? worldScale.y / ps.y : worldScale.y,
-                   ps.z != 0 ? worldScale.z / ps.z : worldScale.z};
+    SetLocalScale({ps.x != 0 ? worldScale.x / ps.x : worldScale.x, ps.y != 0 ? worldScale.y / ps.y : worldScale.y,
+                   ps.z != 0 ? worldScale.z / ps.z : worldScale.z});
   }
   if (scene_) RefreshActiveInScene(parent ? parent->activeInScene_ : true);
 }
@@ -126,6 +126,7 @@ void SceneObject::SetSiblingIndex(int index) {
   index = std::clamp(index, 0, static_cast<int>(list.size()) - 1);
   if (index == current) return;
   if (scene_) scene_->StructureChanged();
+  if (parent_) parent_->StructureTouched();
   auto self = std::move(list[current]);
   list.erase(list.begin() + current);
   list.insert(list.begin() + index, std::move(self));
@@ -142,6 +143,7 @@ void SceneObject::SetTag(std::string_view tag) {
 void SceneObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
   activeSelf_ = active;
+  StructureTouched();
   if (scene_ && !destroying_) RefreshActiveInScene(parent_ ? parent_->activeInScene_ : true);
 }
 
@@ -196,6 +198,12 @@ void SceneObject::WalkChildren(void (*visit)(SceneObject& child, bool parentActi
   }
 }
 
+void SceneObject::UnwatchLayout() {
+  if (layoutWatch_ == LayoutWatch::None) return;  // the pass marks parents before children
+  layoutWatch_ = LayoutWatch::None;
+  for (auto& c : children_) c->UnwatchLayout();
+}
+
 // --- transform -------------------------------------------------------------------------------------
 
 Vec3 SceneObject::TransformPoint(Vec3 local) const {
@@ -216,7 +224,7 @@ Vec3 SceneObject::Position() const {
 }
 
 void SceneObject::SetPosition(Vec3 worldPosition) {
-  localPosition_ = parent_ ? parent_->InverseTransformPoint(worldPosition) : worldPosition;
+  SetLocalPosition(parent_ ? parent_->InverseTransformPoint(worldPosition) : worldPosition);
 }
 
 float SceneObject::Rotation() const {
@@ -224,7 +232,7 @@ float SceneObject::Rotation() const {
 }
 
 void SceneObject::SetRotation(float worldDegrees) {
-  localRotation_ = parent_ ? worldDegrees - parent_->Rotation() : worldDegrees;
+  SetLocalRotation(parent_ ? worldDegrees - parent_->Rotation() : worldDegrees);
 }
 
 Vec3 SceneObject::LossyScale() const {
@@ -240,6 +248,7 @@ Component* SceneObject::AttachComponent(std::unique_ptr<Component> component, bo
   c->object_ = this;
   c->id_ = ComponentTable().Insert(c);
   components_.push_back(std::move(component));
+  StructureTouched();
   if (!scene_) {
     c->created_ = false;  // template component: no hooks, ever
     return c;

@@ -12,6 +12,7 @@
 // - Pointers returned by lookups are for immediate use; hold an ObjectRef or Ref<T> across frames.
 // - Changing children while walking them is the caller's business: walk a copy (ChildrenSnapshot) or
 //   backwards when the walk may reparent or destroy.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -66,11 +67,20 @@ class SceneObject {
 
   // --- transform (2D: rotation in degrees about z; z of positions is kept for depth) -------------
   Vec3 LocalPosition() const { return localPosition_; }
-  void SetLocalPosition(Vec3 p) { localPosition_ = p; }
+  void SetLocalPosition(Vec3 p) {
+    if (layoutWatch_ == LayoutWatch::All && p != localPosition_) LayoutChanged();
+    localPosition_ = p;
+  }
   float LocalRotation() const { return localRotation_; }
-  void SetLocalRotation(float degrees) { localRotation_ = degrees; }
+  void SetLocalRotation(float degrees) {
+    if (layoutWatch_ == LayoutWatch::All && degrees != localRotation_) LayoutChanged();
+    localRotation_ = degrees;
+  }
   Vec3 LocalScale() const { return localScale_; }
-  void SetLocalScale(Vec3 s) { localScale_ = s; }
+  void SetLocalScale(Vec3 s) {
+    if (layoutWatch_ == LayoutWatch::All && s != localScale_) LayoutChanged();
+    localScale_ = s;
+  }
 
   Vec3 Position() const;
   void SetPosition(Vec3 worldPosition);
@@ -132,6 +142,20 @@ class SceneObject {
     return nullptr;
   }
 
+  // --- layout watch ----------------------------------------------------------------------------
+  // The UI layout pass (engine/ui/Canvas) marks every object it reads: its transform, active flag,
+  // children and components (All), or, for the object carrying the canvas, all but its transform
+  // (Structure), which follows the camera and feeds no layout. Any change of what is watched moves
+  // LayoutVersion(), so a pass can be skipped while the version stands where the last one left it.
+  // An object moved under a parent that is not watched is no longer watched, nor is its subtree.
+  // UI components whose fields feed the layout call LayoutChanged() when those change.
+  enum class LayoutWatch : uint8_t { None, Structure, All };
+  void WatchLayout(LayoutWatch watch) {
+    if (watch > layoutWatch_) layoutWatch_ = watch;
+  }
+  static uint64_t LayoutVersion() { return layoutVersion_; }
+  static void LayoutChanged() { ++layoutVersion_; }
+
   // --- lookups by name -------------------------------------------------------------------------
   // Depth-first, pre-order among the descendants (this object excluded); first match wins.
   SceneObject* FindChild(std::string_view name) const;
@@ -156,6 +180,14 @@ class SceneObject {
   // change the list during the walk (see the .cpp). Stops when this object is destroyed.
   void WalkChildren(void (*visit)(SceneObject& child, bool parentActive));
   void DetachChild(SceneObject* child, std::unique_ptr<SceneObject>& out);
+  // A change of this object's children, active flag or components.
+  void StructureTouched() const {
+    if (layoutWatch_ != LayoutWatch::None) LayoutChanged();
+  }
+  void UnwatchLayout();
+
+  // Process-wide: scenes run on one thread, and a change in one scene only costs another a pass.
+  static inline uint64_t layoutVersion_ = 0;
 
   HandleId id_;
   Scene* scene_ = nullptr;
@@ -165,6 +197,7 @@ class SceneObject {
   bool activeSelf_ = true;
   bool activeInScene_ = false;
   bool destroying_ = false;
+  LayoutWatch layoutWatch_ = LayoutWatch::None;
   Vec3 localPosition_;
   float localRotation_ = 0.0f;
   Vec3 localScale_ = Vec3::One();

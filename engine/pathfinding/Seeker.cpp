@@ -1,6 +1,7 @@
 #include "engine/pathfinding/Seeker.h"
 
 #include "engine/content/FieldTraits.h"
+#include "engine/core/Check.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/pathfinding/PathGrid.h"
@@ -12,10 +13,7 @@ namespace engine {
 
 void Seeker::StartPath(Vec3 from, Vec3 to, Callback onComplete) {
   Scene* scene = GetScene();
-  if (!scene) {
-    LogError("Seeker: StartPath on a component outside a scene is ignored");
-    return;
-  }
+  if (!ENGINE_EXPECT(scene, "a seeker on an object of a scene")) return;
   from_ = from;
   to_ = to;
   callback_ = std::move(onComplete);

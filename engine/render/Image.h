@@ -6,6 +6,7 @@
 #include "engine/core/Enum.h"
 #include "engine/core/Math.h"
 #include "engine/core/Reflection.h"
+#include "engine/core/SceneObject.h"
 #include "engine/render/SortingLayer.h"
 
 namespace engine {
@@ -33,7 +34,10 @@ class Image : public Component {
   bool PreserveAspect() const { return preserveAspect; }
   void SetPreserveAspect(bool p) { preserveAspect = p; }
   bool RaycastTarget() const { return raycastTarget; }
-  void SetRaycastTarget(bool r) { raycastTarget = r; }
+  void SetRaycastTarget(bool r) {
+    if (r != raycastTarget) SceneObject::LayoutChanged();
+    raycastTarget = r;
+  }
   SortingLayer Layer() const { return layer; }
   void SetLayer(SortingLayer l) { layer = l; }
   int Order() const { return order; }

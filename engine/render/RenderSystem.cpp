@@ -154,13 +154,51 @@ bool RenderSystem::OnScreen(const DrawItem& item) const {
   return px + r >= 0.0f && px - r <= view_.screenWidth && py + r >= 0.0f && py - r <= view_.screenHeight;
 }
 
-void RenderSystem::Emit(const DrawItem& item, int32_t layer, int32_t order, float y, const Group& group) {
-  const auto index = static_cast<uint32_t>(worldItems_.size());
-  worldItems_.push_back(item);
+void RenderSystem::Emit(int32_t layer, int32_t order, float y, const Group& group) {
+  const auto index = static_cast<uint32_t>(worldItems_.size() - 1);
   if (group.active)
     sortEntries_.push_back({OuterKey(group.layer, group.order, group.depth), InnerKey(group.unit, layer, order), index});
   else
     sortEntries_.push_back({OuterKey(layer, order, DepthOf(layer, y)), InnerKey(index, 0, 0), index});
+}
+
+DrawItem& RenderSystem::NewItem() {
+  // Filled in place; taken back when it turns out to be off the screen.
+  DrawItem& item = worldItems_.emplace_back();
+  return item;
+}
+
+void RenderSystem::SortEntries() {
+  // Keys end with the item's index, so the order is total and any sort gives the same list. Frames
+  // change it little (characters passing each other), so the entries start in last frame's order
+  // and an insertion sort puts right what moved; too much to put right falls back to a full sort.
+  const auto less = [](const SortEntry& a, const SortEntry& b) {
+    if (a.outer != b.outer) return a.outer < b.outer;
+    if (a.inner != b.inner) return a.inner < b.inner;
+    return a.index < b.index;
+  };
+  const size_t n = sortEntries_.size();
+  if (lastOrder_.size() == n) {
+    sortScratch_.resize(n);
+    for (size_t k = 0; k < n; ++k) sortScratch_[k] = sortEntries_[lastOrder_[k]];
+    sortEntries_.swap(sortScratch_);
+  }
+  size_t budget = 8 * n + 64;
+  bool sorted = true;
+  for (size_t i = 1; i < n && sorted; ++i) {
+    if (!less(sortEntries_[i], sortEntries_[i - 1])) continue;
+    const SortEntry moving = sortEntries_[i];
+    size_t j = i;
+    for (; j > 0 && less(moving, sortEntries_[j - 1]); --j) {
+      sortEntries_[j] = sortEntries_[j - 1];
+      if (--budget == 0) break;
+    }
+    sortEntries_[j] = moving;
+    sorted = budget > 0;
+  }
+  if (!sorted) std::sort(sortEntries_.begin(), sortEntries_.end(), less);
+  lastOrder_.resize(n);
+  for (size_t k = 0; k < n; ++k) lastOrder_[k] = sortEntries_[k].index;
 }
 
 void RenderSystem::RebuildNodes() {
@@ -242,7 +280,7 @@ void RenderSystem::PlaceAndEmit(const Node& node, const Placed& placedParent, Pl
         const Sprite* sprite = r->GetSprite();
         if (!r->Enabled() || !sprite) break;
         const Vec2 size = sprite->WorldSize();
-        DrawItem item;
+        DrawItem& item = NewItem();
         item.sprite = sprite;
         item.flipX = r->FlipX() != (scale.x < 0.0f);
         item.flipY = scale.y < 0.0f;
@@ -256,7 +294,10 @@ void RenderSystem::PlaceAndEmit(const Node& node, const Placed& placedParent, Pl
         item.rotation = rotation;
         item.color = r->GetColor();
         item.source = comp->Id();
-        if (OnScreen(item)) Emit(item, static_cast<int32_t>(r->Layer()), r->Order(), w.ty, group);
+        if (OnScreen(item))
+          Emit(static_cast<int32_t>(r->Layer()), r->Order(), w.ty, group);
+        else
+          worldItems_.pop_back();
         break;
       }
       case Kind::Image: {
@@ -270,7 +311,7 @@ void RenderSystem::PlaceAndEmit(const Node& node, const Placed& placedParent, Pl
           size = own * k;
         }
         if (size.x <= 0.0f || size.y <= 0.0f) break;
-        DrawItem item;
+        DrawItem& item = NewItem();
         item.sprite = sprite;
         item.flipX = scale.x < 0.0f;
         item.flipY = scale.y < 0.0f;
@@ -285,14 +326,17 @@ void RenderSystem::PlaceAndEmit(const Node& node, const Placed& placedParent, Pl
         item.fillMethod = im->Fill();
         item.fillAmount = im->FillAmount();
         item.source = comp->Id();
-        if (OnScreen(item)) Emit(item, static_cast<int32_t>(im->Layer()), im->Order(), w.ty, group);
+        if (OnScreen(item))
+          Emit(static_cast<int32_t>(im->Layer()), im->Order(), w.ty, group);
+        else
+          worldItems_.pop_back();
         break;
       }
       case Kind::Text: {
         const auto* t = static_cast<const Text*>(comp);
         const float unit = std::fabs(scale.y) * ppu;
         if (t->GetText().empty() || t->FontSize() * unit <= 0.0f) break;
-        DrawItem item;
+        DrawItem& item = NewItem();
         item.kind = DrawKind::Text;
         item.text = t->GetText();
         item.fontSize = t->FontSize() * unit;
@@ -309,7 +353,7 @@ void RenderSystem::PlaceAndEmit(const Node& node, const Placed& placedParent, Pl
         item.pivot = {along, 0.5f};
         item.rotation = rotation;
         item.source = comp->Id();
-        Emit(item, static_cast<int32_t>(t->Layer()), t->Order(), w.ty, group);
+        Emit(static_cast<int32_t>(t->Layer()), t->Order(), w.ty, group);
         break;
       }
       case Kind::Other:
@@ -343,11 +387,7 @@ const std::vector<DrawItem>& RenderSystem::BuildDrawList() {
       PlaceAndEmit(node, node.parent == kNoParent ? top : placed_[node.parent], placed_[i]);
       ++i;
     }
-    std::sort(sortEntries_.begin(), sortEntries_.end(), [](const SortEntry& a, const SortEntry& b) {
-      if (a.outer != b.outer) return a.outer < b.outer;
-      if (a.inner != b.inner) return a.inner < b.inner;
-      return a.index < b.index;
-    });
+    SortEntries();
     for (const SortEntry& e : sortEntries_) drawList_.push_back(worldItems_[e.index]);
   }
   worldCount_ = drawList_.size();

@@ -123,7 +123,10 @@ class RenderSystem {
   void RebuildNodes();
   bool AddNode(const SceneObject& object, uint32_t parent);
   void PlaceAndEmit(const Node& node, const Placed& parent, Placed& out);
-  void Emit(const DrawItem& item, int32_t layer, int32_t order, float y, const Group& group);
+  // The next world item, made at the end of worldItems_; Emit gives it its sort entry.
+  DrawItem& NewItem();
+  void Emit(int32_t layer, int32_t order, float y, const Group& group);
+  void SortEntries();
   Vec2 ToScreen(float worldX, float worldY) const;
   bool OnScreen(const DrawItem& item) const;
 
@@ -131,6 +134,8 @@ class RenderSystem {
   View view_;
   std::vector<DrawItem> worldItems_;
   std::vector<SortEntry> sortEntries_;
+  std::vector<SortEntry> sortScratch_;
+  std::vector<uint32_t> lastOrder_;  // last frame's sorted entries, by item index
   std::vector<DrawItem> drawList_;
   size_t worldCount_ = 0;
   Color clearColor_ = Color::Black();

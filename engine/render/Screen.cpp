@@ -1,5 +1,7 @@
 #include "engine/render/Screen.h"
 
+#include "engine/core/SceneObject.h"
+
 namespace engine {
 namespace {
 int g_width = 1080;
@@ -22,6 +24,7 @@ void Screen::Set(int width, int height) {
   if (width == g_width && height == g_height) return;
   g_width = width;
   g_height = height;
+  SceneObject::LayoutChanged();  // every canvas's size follows the screen
   OnSizeChanged.Raise(width, height);
 }
 void Screen::SetSafeArea(Rect area) {

@@ -1,5 +1,6 @@
 // Sections: halt hook · creation (leaf kinds, sequences, adding children) · lookups · control (kill,
 // owners) · stepping (roots each frame, rendering a record and a sequence's children, pooling).
+#include "engine/core/Check.h"
 #include "engine/tween/Tweens.h"
 
 #include <algorithm>
@@ -79,50 +80,35 @@ TweenHandle Tweens::Create(TweenKind kind, SceneObject* target, double duration)
 }
 
 Tweener Tweens::ScaleTo(SceneObject* target, Vec3 localScale, double duration) {
-  if (!target) {
-    LogError("Tweens: ScaleTo without a target object is ignored");
-    return Tweener(this, {});
-  }
+  if (!ENGINE_EXPECT(target, "a target object for the tween")) return Tweener(this, {});
   const TweenHandle h = Create(TweenKind::Scale, target, duration);
   records_[h.index].to = localScale;
   return Tweener(this, h);
 }
 
 Tweener Tweens::MoveTo(SceneObject* target, Vec3 worldPosition, double duration) {
-  if (!target) {
-    LogError("Tweens: MoveTo without a target object is ignored");
-    return Tweener(this, {});
-  }
+  if (!ENGINE_EXPECT(target, "a target object for the tween")) return Tweener(this, {});
   const TweenHandle h = Create(TweenKind::Move, target, duration);
   records_[h.index].to = worldPosition;
   return Tweener(this, h);
 }
 
 Tweener Tweens::LocalMoveTo(SceneObject* target, Vec3 localPosition, double duration) {
-  if (!target) {
-    LogError("Tweens: LocalMoveTo without a target object is ignored");
-    return Tweener(this, {});
-  }
+  if (!ENGINE_EXPECT(target, "a target object for the tween")) return Tweener(this, {});
   const TweenHandle h = Create(TweenKind::LocalMove, target, duration);
   records_[h.index].to = localPosition;
   return Tweener(this, h);
 }
 
 Tweener Tweens::LocalMoveYTo(SceneObject* target, float localY, double duration) {
-  if (!target) {
-    LogError("Tweens: LocalMoveYTo without a target object is ignored");
-    return Tweener(this, {});
-  }
+  if (!ENGINE_EXPECT(target, "a target object for the tween")) return Tweener(this, {});
   const TweenHandle h = Create(TweenKind::LocalMoveY, target, duration);
   records_[h.index].to = {0.0f, localY, 0.0f};
   return Tweener(this, h);
 }
 
 Tweener Tweens::JumpTo(SceneObject* target, Vec3 worldPosition, float jumpPower, int jumpCount, double duration) {
-  if (!target) {
-    LogError("Tweens: JumpTo without a target object is ignored");
-    return Tweener(this, {});
-  }
+  if (!ENGINE_EXPECT(target, "a target object for the tween")) return Tweener(this, {});
   const TweenHandle h = Create(TweenKind::Jump, target, duration);
   TweenRecord& r = records_[h.index];
   r.to = worldPosition;
@@ -149,18 +135,13 @@ TweenSequence Tweens::CreateParallel() { return CreateSequence(); }
 bool Tweens::AddChild(TweenHandle sequence, TweenHandle child, Place place, double at) {
   TweenRecord* s = Find(sequence);
   TweenRecord* c = Find(child);
-  if (!s || s->kind != TweenKind::Sequence) {
-    LogError("Tweens: adding to a sequence that is dead or not a sequence is ignored");
+  if (!ENGINE_EXPECT(s && s->kind == TweenKind::Sequence, "a live sequence to add to")) return false;
+  if (!ENGINE_EXPECT(!s->started && s->parent == kNoTween,
+                     "a sequence that has not started and is in no other sequence (it cannot grow then)"))
     return false;
-  }
-  if (s->started || s->parent != kNoTween) {
-    LogError("Tweens: a sequence cannot grow once it has started or been added to another sequence");
+  if (!ENGINE_EXPECT(c && child != sequence && c->parent == kNoTween && !c->started && !(c->elapsed > 0.0),
+                     "a fresh tween, in no other sequence, to add to the sequence"))
     return false;
-  }
-  if (!c || child == sequence || c->parent != kNoTween || c->started || c->elapsed > 0.0) {
-    LogError("Tweens: only a fresh tween, in no other sequence, can be added to a sequence");
-    return false;
-  }
   if (c->loops < 0) {
     LogWarning("Tweens: an endless loop inside a sequence plays one round");
     c->loops = 1;
@@ -220,7 +201,7 @@ void Tweens::Kill(TweenHandle handle, bool complete) {
 }
 
 int Tweens::KillTweensOf(const SceneObject* target, bool complete) {
-  if (!target) return 0;
+  if (!ENGINE_EXPECT(target, "a target object whose tweens to kill")) return 0;
   int killed = 0;
   for (size_t i = 0; i < roots_.size(); ++i) {
     const Root root = roots_[i];

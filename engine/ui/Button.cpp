@@ -49,6 +49,7 @@ bool Button::Click() {
 
 bool Button::IsInteractable() const {
   if (!interactable) return false;
+  if (CanvasGroup::NonInteractableCount() == 0) return true;
   for (const SceneObject* o = Object(); o; o = o->Parent()) {
     const CanvasGroup* group = nullptr;
     if (const RectTransform* rt = RectTransform::Of(o))
@@ -80,6 +81,7 @@ void Button::OnFrame() {
   const ButtonState next = ComputeState();
   if (next != state_) {
     state_ = next;
+    SceneObject::LayoutChanged();  // the tint follows the state
     onStateChanged.Invoke(state_);
   }
   if (transition != ButtonTransition::Animation) {
@@ -123,6 +125,7 @@ void Button::OnDeactivated() {
   // A button hidden mid-press comes back at rest and unpressed.
   held_ = false;
   RestoreScale();
+  if (state_ != ButtonState::Normal) SceneObject::LayoutChanged();
   state_ = ButtonState::Normal;
 }
 

@@ -26,6 +26,7 @@
 #include "engine/core/Enum.h"
 #include "engine/core/Math.h"
 #include "engine/core/Reflection.h"
+#include "engine/core/SceneObject.h"
 #include "engine/ui/PointerHandler.h"
 #include "engine/ui/UiEvent.h"
 
@@ -48,10 +49,16 @@ class Button : public PointerHandler {
   void SetInteractable(bool i) { interactable = i; }
   bool IsInteractable() const;
   bool Dimmed() const { return dimmed_; }
-  void SetDimmed(bool d) { dimmed_ = d; }
+  void SetDimmed(bool d) {
+    if (d != dimmed_) SceneObject::LayoutChanged();  // the tint is baked into the canvas's elements
+    dimmed_ = d;
+  }
   Color DisabledColor() const { return disabledColor; }
   ButtonTransition Transition() const { return transition; }
-  void SetTransition(ButtonTransition t) { transition = t; }
+  void SetTransition(ButtonTransition t) {
+    if (t != transition) SceneObject::LayoutChanged();
+    transition = t;
+  }
   float PressedScale() const { return pressedScale; }
 
   // The visual state as of this frame, and the factor the press animation applies to the scale now.

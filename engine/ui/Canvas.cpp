@@ -59,6 +59,21 @@ void Canvas::OnDeactivated() {
 
 void Canvas::SetSortingOrder(int order) { sortingOrder = order; }
 
+void Canvas::SetReferenceResolution(Vec2 r) {
+  if (r != referenceResolution) SceneObject::LayoutChanged();
+  referenceResolution = r;
+}
+
+void Canvas::SetExpand(bool e) {
+  if (e != expand) SceneObject::LayoutChanged();
+  expand = e;
+}
+
+void Canvas::SetMatchWidthOrHeight(float m) {
+  if (m != matchWidthOrHeight) SceneObject::LayoutChanged();
+  matchWidthOrHeight = m;
+}
+
 RectTransform* Canvas::RootRect() const { return RectTransform::Of(Object()); }
 
 float Canvas::ScaleFactor() const {
@@ -94,6 +109,27 @@ Vec2 Canvas::WorldToCanvas(Vec3 world) const {
 
 void Canvas::SyncToCamera() {
   SceneObject* o = Object();
+  const Camera* camera = Camera::Main();
+  // The layout asks every frame; a root canvas whose camera, screen and scaling are as they were when
+  // it was last placed, and that nothing moved since, is where it belongs.
+  SyncKey key;
+  if (!o->Parent()) {
+    key.camera = camera;
+    if (camera) {
+      key.cameraPosition = camera->Object()->Position();
+      key.orthographicSize = camera->OrthographicSize();
+    }
+    key.screenWidth = Screen::Width();
+    key.screenHeight = Screen::Height();
+    key.referenceResolution = referenceResolution;
+    key.matchWidthOrHeight = matchWidthOrHeight;
+    key.expand = expand;
+    key.rect = RootRect();
+    key.pivot = key.rect ? key.rect->Pivot() : Vec2{0.5f, 0.5f};
+    key.localPosition = o->LocalPosition();
+    key.localScale = o->LocalScale();
+    if (synced_ && key == syncedKey_) return;
+  }
   const RectTransform* rt = RootRect();
   const Vec2 size = CanvasSize();
   const Vec2 pivot = rt ? rt->Pivot() : Vec2{0.5f, 0.5f};
@@ -109,14 +145,31 @@ void Canvas::SyncToCamera() {
   const Vec3 ps = o->Parent() ? o->Parent()->LossyScale() : Vec3::One();
   const Vec3 scale{ps.x != 0.0f ? k / ps.x : k, ps.y != 0.0f ? k / ps.y : k, o->LocalScale().z};
   if (o->LocalScale() != scale) o->SetLocalScale(scale);
+  synced_ = !o->Parent();
+  key.localPosition = o->LocalPosition();
+  key.localScale = o->LocalScale();
+  syncedKey_ = key;
 }
 
 // --- layout --------------------------------------------------------------------------------------
 
+void Canvas::LayoutIfChanged() {
+  if (laidOutVersion_ == SceneObject::LayoutVersion()) {
+    SyncToCamera();
+    return;
+  }
+  UpdateLayout();
+}
+
 void Canvas::UpdateLayout() {
+  const uint64_t before = SceneObject::LayoutVersion();
   elements_.clear();
+  Object()->WatchLayout(SceneObject::LayoutWatch::Structure);
   RectTransform* rt = RootRect();
-  if (!rt) return;
+  if (!rt) {
+    laidOutVersion_ = before;
+    return;
+  }
   SyncToCamera();
   const UiParts& parts = rt->Parts();
   Frame f;
@@ -130,7 +183,7 @@ void Canvas::UpdateLayout() {
   }
   CanvasElement e;
   e.rect = rt;
-  e.matrix = f.matrix;
+  e.SetMatrix(f.matrix);
   e.localRect = {-f.size.x * f.pivot.x, -f.size.y * f.pivot.y, f.size.x, f.size.y};
   e.tint = f.tint;
   e.raycastTarget = f.blocksRaycasts && IsRaycastTarget(parts);
@@ -141,6 +194,9 @@ void Canvas::UpdateLayout() {
   }
   if (parts.layoutGroup) parts.layoutGroup->Arrange(*Object(), f.size);
   VisitChildren(*Object(), f);
+  // A pass that moved the version wrote something it reads (a fitted size, a placed child, a scene
+  // position): the next one may differ, so it is not skipped.
+  laidOutVersion_ = SceneObject::LayoutVersion() == before ? before : ~uint64_t{0};
 }
 
 void Canvas::VisitChildren(SceneObject& object, const Frame& frame) {
@@ -149,6 +205,7 @@ void Canvas::VisitChildren(SceneObject& object, const Frame& frame) {
 }
 
 void Canvas::Visit(SceneObject& o, const Frame& parent) {
+  o.WatchLayout(SceneObject::LayoutWatch::All);
   if (!o.ActiveSelf()) return;
   RectTransform* rt = RectTransform::Of(&o);
   if (!rt) {
@@ -169,11 +226,11 @@ void Canvas::Visit(SceneObject& o, const Frame& parent) {
     // Width first: a grid's row count follows its width.
     if (parts.fitter->HorizontalFit() == FitMode::PreferredSize) {
       size.x = parts.layoutGroup->PreferredSize(o, size, 0);
-      rt->sizeDelta.x = size.x - span.x;
+      RectTransform::Put(rt->sizeDelta, {size.x - span.x, rt->sizeDelta.y});
     }
     if (parts.fitter->VerticalFit() == FitMode::PreferredSize) {
       size.y = parts.layoutGroup->PreferredSize(o, size, 1);
-      rt->sizeDelta.y = size.y - span.y;
+      RectTransform::Put(rt->sizeDelta, {rt->sizeDelta.x, size.y - span.y});
     }
   }
   const Vec2 local = RectTransform::PivotPositionIn(parent.size, parent.pivot, rt->anchorMin, rt->anchorMax,
@@ -192,7 +249,7 @@ void Canvas::Visit(SceneObject& o, const Frame& parent) {
 
   CanvasElement e;
   e.rect = rt;
-  e.matrix = f.matrix;
+  e.SetMatrix(f.matrix);
   e.localRect = {-size.x * rt->pivot.x, -size.y * rt->pivot.y, size.x, size.y};
   e.clip = parent.clip;
   e.clipped = parent.clipped;
@@ -233,32 +290,28 @@ SceneObject* Canvas::Raycast(Vec2 screen) const {
 // --- drawing ---------------------------------------------------------------------------------------
 
 void Canvas::BuildDrawList(std::vector<DrawItem>& out) {
-  UpdateLayout();
-  for (const CanvasElement& e : elements_) EmitGraphics(e, out);
+  LayoutIfChanged();
+  const float s = ScaleFactor();
+  for (const CanvasElement& e : elements_) EmitGraphics(e, s, out);
 }
 
-void Canvas::EmitGraphics(const CanvasElement& e, std::vector<DrawItem>& out) const {
+void Canvas::EmitGraphics(const CanvasElement& e, float s, std::vector<DrawItem>& out) const {
   const UiParts& parts = e.rect->Parts();
   const auto& graphics = parts.graphics;
   if (graphics.empty()) return;
-  const float s = ScaleFactor();
   Rect clip;
   if (e.clipped) {
     if (e.clip.width <= 0.0f || e.clip.height <= 0.0f) return;  // clipped away entirely
     clip = {e.clip.x * s, e.clip.y * s, e.clip.width * s, e.clip.height * s};
   }
-  const float sx = e.matrix.ScaleX(), sy = e.matrix.ScaleY();
-  // A mirrored matrix is a flip plus a rotation, not a half turn.
-  const bool mirrored = e.matrix.Determinant() < 0.0f;
-  const float rotation = mirrored ? std::atan2(-e.matrix.b, -e.matrix.a) * 180.0f / 3.14159265358979f
-                                  : e.matrix.RotationDegrees();
+  const float sx = e.scaleX, sy = e.scaleY;
   for (size_t gi = 0; gi < graphics.size(); ++gi) {
     Component* g = graphics[gi];
     DrawItem item;
     item.clipped = e.clipped;
     item.clipRect = clip;
-    item.rotation = std::abs(rotation) < 1e-4f ? 0.0f : rotation;
-    item.flipX = mirrored;
+    item.rotation = e.rotation;
+    item.flipX = e.mirrored;
     item.source = g->Id();
     Rect r = e.localRect;
     if (Image* image = parts.graphicImages[gi]) {

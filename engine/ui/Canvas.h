@@ -20,9 +20,17 @@
 //
 // Layout pass (UpdateLayout): walks the active hierarchy in pre-order, applies ContentSizeFitters and
 // layout groups, writes each object's pivot into its local position (see RectTransform.h), syncs the
-// Canvas object's own transform with the main camera, and records the drawing/hit-test order. It runs
-// every frame before the event system's hit tests and again before drawing; Force… runs it now. It
+// Canvas object's own transform with the main camera, and records the drawing/hit-test order. It
 // allocates nothing once its element list has grown to the hierarchy's size.
+//
+// When it runs: at the start of every frame (the event system's early hook, before any game code)
+// and again before drawing, but only when something the pass reads changed since the last one
+// (LayoutIfChanged): every object it walks is watched (SceneObject::LayoutWatch) — transform, active
+// flag, children, components — and so are the fields of the UI components that feed it (rect
+// transforms, layout groups, size fitters, layout elements, canvas groups, button tints, raycast
+// flags, the screen size and this canvas's scaling). A pass that itself changed something it reads
+// (a size fitted, a position written) runs once more the next time, so what game code reads is what a
+// pass every frame would leave. Force… runs it now.
 //
 // Ordering and invalidation: Elements() and the draw list reflect the last pass only; both hold raw
 // pointers that any change of the hierarchy invalidates.
@@ -48,11 +56,11 @@ class Canvas : public Component {
   void OnDeactivated() override;
 
   Vec2 ReferenceResolution() const { return referenceResolution; }
-  void SetReferenceResolution(Vec2 r) { referenceResolution = r; }
+  void SetReferenceResolution(Vec2 r);
   float MatchWidthOrHeight() const { return matchWidthOrHeight; }
   bool Expand() const { return expand; }
-  void SetExpand(bool e) { expand = e; }
-  void SetMatchWidthOrHeight(float m) { matchWidthOrHeight = m; }
+  void SetExpand(bool e);
+  void SetMatchWidthOrHeight(float m);
   int SortingOrder() const { return sortingOrder; }
   void SetSortingOrder(int order);
 
@@ -70,15 +78,18 @@ class Canvas : public Component {
   // RectTransform::SetWorldPosition; a camera moved by other code is caught up by the next of these.
   void SyncToCamera();
 
+  // A layout pass now. LayoutIfChanged places the canvas on the camera and runs the pass only when
+  // something it reads changed since the last one (or the last one changed what it reads itself).
   void UpdateLayout();
   void ForceUpdateLayout() { UpdateLayout(); }
+  void LayoutIfChanged();
 
   const std::vector<CanvasElement>& Elements() const { return elements_; }
   // Objects under `screen` from the last layout pass, topmost first: raycast targets that are active,
   // inside every clip rectangle above them and not under a CanvasGroup that blocks no raycasts.
   void RaycastAll(Vec2 screen, std::vector<SceneObject*>& hits) const;
   SceneObject* Raycast(Vec2 screen) const;
-  // Runs a layout pass, then appends this canvas's quads and texts to `out` in drawing order (screen
+  // Lays out if anything changed (LayoutIfChanged), then appends this canvas's quads and texts to `out` in drawing order (screen
   // pixels; images fill their rectangles, texts are laid out in theirs). Text items view the labels'
   // strings: valid until a label changes.
   void BuildDrawList(std::vector<DrawItem>& out);
@@ -99,14 +110,34 @@ class Canvas : public Component {
   void Visit(SceneObject& object, const Frame& parent);
   void VisitChildren(SceneObject& object, const Frame& frame);
   bool HitsElement(const CanvasElement& e, Vec2 canvasPoint) const;
-  void EmitGraphics(const CanvasElement& e, std::vector<DrawItem>& out) const;
+  void EmitGraphics(const CanvasElement& e, float scaleFactor, std::vector<DrawItem>& out) const;
 
   Vec2 referenceResolution{1080.0f, 1920.0f};
   float matchWidthOrHeight = 0.0f;
   bool expand = false;
   int sortingOrder = 0;
 
+  // What SyncToCamera placed a root canvas for, and where it left it.
+  struct SyncKey {
+    const void* camera = nullptr;
+    Vec3 cameraPosition;
+    float orthographicSize = 0.0f;
+    int screenWidth = 0;
+    int screenHeight = 0;
+    Vec2 referenceResolution;
+    float matchWidthOrHeight = 0.0f;
+    bool expand = false;
+    const RectTransform* rect = nullptr;
+    Vec2 pivot;
+    Vec3 localPosition;
+    Vec3 localScale;
+    bool operator==(const SyncKey&) const = default;
+  };
+  SyncKey syncedKey_;
+  bool synced_ = false;
+
   std::vector<CanvasElement> elements_;
+  uint64_t laidOutVersion_ = ~uint64_t{0};  // SceneObject::LayoutVersion() the elements are of
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Reflection.h"
+#include "engine/core/SceneObject.h"
 
 namespace engine {
 
@@ -17,9 +18,15 @@ class ContentSizeFitter : public Component {
 
  public:
   FitMode HorizontalFit() const { return horizontalFit; }
-  void SetHorizontalFit(FitMode m) { horizontalFit = m; }
+  void SetHorizontalFit(FitMode m) {
+    if (m != horizontalFit) SceneObject::LayoutChanged();
+    horizontalFit = m;
+  }
   FitMode VerticalFit() const { return verticalFit; }
-  void SetVerticalFit(FitMode m) { verticalFit = m; }
+  void SetVerticalFit(FitMode m) {
+    if (m != verticalFit) SceneObject::LayoutChanged();
+    verticalFit = m;
+  }
 
  private:
   FitMode horizontalFit = FitMode::Unconstrained;

@@ -1,5 +1,6 @@
 #include "engine/ui/EventSystem.h"
 
+#include "engine/core/Check.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/render/RenderSystem.h"
@@ -22,6 +23,7 @@ EventSystem* EventSystem::Current() {
 // --- canvases --------------------------------------------------------------------------------------
 
 void EventSystem::AddCanvas(Canvas* canvas) {
+  if (!ENGINE_EXPECT(canvas, "a canvas to add")) return;
   for (const auto& c : canvases_)
     if (c == canvas) return;
   canvases_.emplace_back(canvas);
@@ -29,6 +31,7 @@ void EventSystem::AddCanvas(Canvas* canvas) {
 }
 
 void EventSystem::RemoveCanvas(Canvas* canvas) {
+  if (!ENGINE_EXPECT(canvas, "a canvas to remove")) return;
   std::erase_if(canvases_, [canvas](const Ref<Canvas>& c) { return !c || c == canvas; });
 }
 
@@ -53,8 +56,7 @@ void EventSystem::LayoutAll() {
   std::erase_if(canvases_, [](const Ref<Canvas>& c) { return !c; });
   SortCanvases();
   for (const auto& c : canvases_)
-    if (Canvas* canvas = c.Get()) canvas->UpdateLayout();
-  layoutFresh_ = true;
+    if (Canvas* canvas = c.Get()) canvas->LayoutIfChanged();
 }
 
 void EventSystem::BuildDrawLists(std::vector<DrawItem>& out) {
@@ -67,17 +69,14 @@ void EventSystem::BuildDrawLists(std::vector<DrawItem>& out) {
 // --- hit tests -------------------------------------------------------------------------------------
 
 SceneObject* EventSystem::HitAt(Vec2 screen) {
-  if (!layoutFresh_) LayoutAll();
+  LayoutAll();
   for (size_t i = canvases_.size(); i-- > 0;)
     if (Canvas* canvas = canvases_[i].Get())
       if (SceneObject* hit = canvas->Raycast(screen)) return hit;
   return nullptr;
 }
 
-SceneObject* EventSystem::Raycast(Vec2 screen) {
-  layoutFresh_ = false;
-  return HitAt(screen);
-}
+SceneObject* EventSystem::Raycast(Vec2 screen) { return HitAt(screen); }
 
 void EventSystem::RaycastAll(Vec2 screen, std::vector<SceneObject*>& hits) {
   hits.clear();
@@ -116,7 +115,6 @@ void EventSystem::Deliver(const ObjectRef& target, EventTriggerType type) {
   scratch_.clear();
   for (size_t i = 0; i < o->ComponentCount(); ++i)
     if (auto* h = dynamic_cast<PointerHandler*>(o->ComponentAt(i))) scratch_.emplace_back(h);
-  layoutFresh_ = false;
   for (size_t i = 0; i < scratch_.size(); ++i) {
     PointerHandler* h = scratch_[i].Get();
     if (h && h->ActiveInScene() && h->Handles(type)) h->OnPointerEvent(type, data_);
@@ -129,10 +127,19 @@ float EventSystem::ThresholdPixels() const {
 }
 
 void EventSystem::Process() {
-  layoutFresh_ = false;
+  // Game code of the frame reads the laid-out UI; a pass runs only when something changed.
+  LayoutAll();
   const Vec2 position = Input::PointerPosition();
-  hover_ = HitAt(position);
-  overUI_ = hover_.Get() != nullptr;
+  const Vec2 scroll = Input::ScrollDelta();
+  // What is under the pointer matters only while it is down (a held button, a drag), as it goes down
+  // or up, when it moves (a mouse) or scrolls; an idle pointer is not hit-tested.
+  if (pressing_ || Input::PointerDown() || Input::PressedThisFrame() || Input::ReleasedThisFrame() ||
+      scroll != Vec2{} || !hoverKnown_ || position != hoverPosition_) {
+    hover_ = HitAt(position);
+    overUI_ = hover_.Get() != nullptr;
+    hoverPosition_ = position;
+    hoverKnown_ = true;
+  }
 
   if (Input::PressedThisFrame()) BeginPress(Input::PressPosition());
   if (pressing_) MovePointer(position);
@@ -146,7 +153,6 @@ void EventSystem::Process() {
     dragTarget_.Reset();
   }
 
-  const Vec2 scroll = Input::ScrollDelta();
   if (scroll != Vec2{} && hover_) {
     if (SceneObject* receiver = FindReceiver(hover_.Get(), EventTriggerType::Scroll)) {
       PointerEventData wheel;

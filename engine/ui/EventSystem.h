@@ -1,14 +1,15 @@
 #pragma once
 // Pointer dispatch for the UI of one scene (a scene system: Scene::System<EventSystem>(), created by
 // the first Canvas). Every frame, in the scene's early-hook phase (before any OnFirstUpdate/OnFrame),
-// it lays out the active canvases, hit-tests the primary pointer and sends press, release, click,
-// drag and wheel events to the UI components (routing: PointerHandler.h).
+// it lays out the active canvases that changed (Canvas::LayoutIfChanged), hit-tests the primary
+// pointer while it is down, goes down or up, moves or scrolls, and sends press, release, click, drag
+// and wheel events to the UI components (routing: PointerHandler.h).
 //
 // A press is offered to the UI first: when it begins on a UI raycast target the UI takes it, whether
 // or not anything reacts, and PressStartedOnUI() stays true until the next press begins, so that the
 // touch camera (TouchInputController) leaves that press alone — its drag, its tap and its release.
-// IsPointerOverUI() tells whether the pointer was over a UI target when this frame was dispatched.
-// Both answers hold for the rest of the frame.
+// IsPointerOverUI() tells whether the pointer was over a UI target when this frame was dispatched
+// (for an idle pointer: when it was last hit-tested). Both answers hold for the rest of the frame.
 //
 // Hit order: canvases by sortingOrder, highest first; within a canvas the topmost object first (the
 // reverse of drawing order). Hits need an active raycast target (Canvas.h) inside every clip above it.
@@ -84,7 +85,6 @@ class EventSystem {
   Scene& scene_;
   std::vector<Ref<Canvas>> canvases_;  // bottom first
   std::vector<Ref<PointerHandler>> scratch_;
-  bool layoutFresh_ = false;
 
   float dragThreshold_ = 20.0f;
   bool overUI_ = false;
@@ -92,6 +92,8 @@ class EventSystem {
   bool pressing_ = false;
   bool dragging_ = false;
   ObjectRef hover_;
+  Vec2 hoverPosition_;  // where hover_ was hit-tested
+  bool hoverKnown_ = false;
   ObjectRef pressTarget_;
   ObjectRef dragTarget_;
   Vec2 lastPosition_;

@@ -26,13 +26,25 @@ class GridLayoutGroup : public LayoutGroup {
   void Arrange(SceneObject& self, Vec2 selfSize) const override;
 
   Vec2 CellSize() const { return cellSize; }
-  void SetCellSize(Vec2 s) { cellSize = s; }
+  void SetCellSize(Vec2 s) {
+    if (s != cellSize) SceneObject::LayoutChanged();
+    cellSize = s;
+  }
   Vec2 Spacing() const { return spacing; }
-  void SetSpacing(Vec2 s) { spacing = s; }
+  void SetSpacing(Vec2 s) {
+    if (s != spacing) SceneObject::LayoutChanged();
+    spacing = s;
+  }
   GridConstraint Constraint() const { return constraint; }
-  void SetConstraint(GridConstraint c) { constraint = c; }
+  void SetConstraint(GridConstraint c) {
+    if (c != constraint) SceneObject::LayoutChanged();
+    constraint = c;
+  }
   int ConstraintCount() const { return constraintCount; }
-  void SetConstraintCount(int n) { constraintCount = n; }
+  void SetConstraintCount(int n) {
+    if (n != constraintCount) SceneObject::LayoutChanged();
+    constraintCount = n;
+  }
 
   // Columns and rows for `childCount` children in a group of `selfSize` (before clamping the
   // columns to the child count).

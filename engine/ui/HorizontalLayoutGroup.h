@@ -19,7 +19,10 @@ class HorizontalLayoutGroup : public LinearLayoutGroup {
     LinearArrange(self, selfSize, 0, childForceExpandHeight);
   }
   bool ChildForceExpandHeight() const { return childForceExpandHeight; }
-  void SetChildForceExpandHeight(bool e) { childForceExpandHeight = e; }
+  void SetChildForceExpandHeight(bool e) {
+    if (e != childForceExpandHeight) SceneObject::LayoutChanged();
+    childForceExpandHeight = e;
+  }
 
  private:
   bool childForceExpandHeight = false;

@@ -7,6 +7,7 @@
 //   "preferredHeight"  number  the same along y (default -1)
 #include "engine/core/Component.h"
 #include "engine/core/Reflection.h"
+#include "engine/core/SceneObject.h"
 
 namespace engine {
 
@@ -15,11 +16,20 @@ class LayoutElement : public Component {
 
  public:
   bool IgnoreLayout() const { return ignoreLayout; }
-  void SetIgnoreLayout(bool i) { ignoreLayout = i; }
+  void SetIgnoreLayout(bool i) {
+    if (i != ignoreLayout) SceneObject::LayoutChanged();
+    ignoreLayout = i;
+  }
   float PreferredWidth() const { return preferredWidth; }
-  void SetPreferredWidth(float w) { preferredWidth = w; }
+  void SetPreferredWidth(float w) {
+    if (w != preferredWidth) SceneObject::LayoutChanged();
+    preferredWidth = w;
+  }
   float PreferredHeight() const { return preferredHeight; }
-  void SetPreferredHeight(float h) { preferredHeight = h; }
+  void SetPreferredHeight(float h) {
+    if (h != preferredHeight) SceneObject::LayoutChanged();
+    preferredHeight = h;
+  }
 
  private:
   bool ignoreLayout = false;

@@ -14,6 +14,7 @@
 #include "engine/core/Enum.h"
 #include "engine/core/Math.h"
 #include "engine/core/Reflection.h"
+#include "engine/core/SceneObject.h"
 #include "engine/ui/RectOffset.h"
 
 namespace engine {
@@ -35,9 +36,15 @@ class LayoutGroup : public Component {
   virtual void Arrange(SceneObject& self, Vec2 selfSize) const = 0;
 
   const RectOffset& Padding() const { return padding; }
-  void SetPadding(const RectOffset& p) { padding = p; }
+  void SetPadding(const RectOffset& p) {
+    SceneObject::LayoutChanged();
+    padding = p;
+  }
   LayoutAlignment ChildAlignment() const { return childAlignment; }
-  void SetChildAlignment(LayoutAlignment a) { childAlignment = a; }
+  void SetChildAlignment(LayoutAlignment a) {
+    if (a != childAlignment) SceneObject::LayoutChanged();
+    childAlignment = a;
+  }
 
   // The child at `index` if the group places it, else nullptr.
   static RectTransform* PlacedChild(const SceneObject& self, size_t index);

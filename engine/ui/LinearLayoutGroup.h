@@ -15,7 +15,10 @@ class LinearLayoutGroup : public LayoutGroup {
 
  public:
   float Spacing() const { return spacing; }
-  void SetSpacing(float s) { spacing = s; }
+  void SetSpacing(float s) {
+    if (s != spacing) SceneObject::LayoutChanged();
+    spacing = s;
+  }
 
  protected:
   // mainAxis: 1 for a vertical list (top to bottom), 0 for a horizontal one (left to right).

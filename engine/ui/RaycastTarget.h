@@ -6,6 +6,7 @@
 // Content fields (JSON): "enabled" (default true).
 #include "engine/core/Component.h"
 #include "engine/core/Reflection.h"
+#include "engine/core/SceneObject.h"
 
 namespace engine {
 
@@ -14,7 +15,10 @@ class RaycastTarget : public Component {
 
  public:
   bool Enabled() const { return enabled; }
-  void SetEnabled(bool e) { enabled = e; }
+  void SetEnabled(bool e) {
+    if (e != enabled) SceneObject::LayoutChanged();
+    enabled = e;
+  }
 
  private:
   bool enabled = true;

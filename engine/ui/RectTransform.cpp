@@ -83,20 +83,17 @@ Vec2 RectTransform::AnchoredPosition() const {
 }
 
 void RectTransform::SetAnchoredPosition(Vec2 v) {
-  anchoredPosition = v;
+  Put(anchoredPosition, v);
   // An explicit anchored position wins over a scene move made before it.
-  if (Object()) lastWritten_ = Object()->LocalPosition().XY();
+  if (Object()) Put(lastWritten_, Object()->LocalPosition().XY());
 }
 
-void RectTransform::AbsorbSceneMove() {
-  const Vec2 effective = AnchoredPosition();
-  anchoredPosition = effective;
-}
+void RectTransform::AbsorbSceneMove() { Put(anchoredPosition, AnchoredPosition()); }
 
 void RectTransform::WriteScenePosition(Vec2 local) {
   const Vec3 current = Object()->LocalPosition();
   if (current.x != local.x || current.y != local.y) Object()->SetLocalPosition({local.x, local.y, current.z});
-  lastWritten_ = local;
+  Put(lastWritten_, local);
 }
 
 Vec2 RectTransform::OffsetMin() const { return AnchoredPosition() - Mul(sizeDelta, pivot); }
@@ -104,13 +101,13 @@ Vec2 RectTransform::OffsetMax() const { return AnchoredPosition() + Mul(sizeDelt
 
 void RectTransform::SetOffsetMin(Vec2 v) {
   const Vec2 offset = v - OffsetMin();
-  sizeDelta -= offset;
+  Put(sizeDelta, sizeDelta - offset);
   SetAnchoredPosition(AnchoredPosition() + Mul(offset, Vec2{1, 1} - pivot));
 }
 
 void RectTransform::SetOffsetMax(Vec2 v) {
   const Vec2 offset = v - OffsetMax();
-  sizeDelta += offset;
+  Put(sizeDelta, sizeDelta + offset);
   SetAnchoredPosition(AnchoredPosition() + Mul(offset, pivot));
 }
 
@@ -129,7 +126,7 @@ Rect RectTransform::LocalRect() const {
 void RectTransform::SetSize(Vec2 size) {
   Vec2 parentSize, parentPivot;
   ParentFrame(parentSize, parentPivot);
-  sizeDelta = size - Mul(parentSize, anchorMax - anchorMin);
+  Put(sizeDelta, size - Mul(parentSize, anchorMax - anchorMin));
 }
 
 Vec2 RectTransform::LocalPivotPosition() const {
@@ -187,7 +184,7 @@ void RectTransform::SetWorldPosition(Vec3 world) {
   if (!ObjectCanvasMatrix(Object()->Parent()).InverseApply(target, local)) return;
   Vec2 parentSize, parentPivot;
   ParentFrame(parentSize, parentPivot);
-  anchoredPosition = local - PivotPositionIn(parentSize, parentPivot, anchorMin, anchorMax, pivot, {});
+  Put(anchoredPosition, local - PivotPositionIn(parentSize, parentPivot, anchorMin, anchorMax, pivot, {}));
   // Bring the scene positions of this object and its parents up to date, so that the scene object
   // reads the new world position at once (not only after the next layout pass).
   if (canvas) canvas->SyncToCamera();

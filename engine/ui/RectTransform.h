@@ -32,10 +32,12 @@
 //
 // Getters compute from the fields each time (walking up the parents), so they are right even
 // between layout passes; what layout groups and size fitters drive changes only in a layout pass
-// (Canvas::UpdateLayout, run every frame, or ForceUpdateLayout).
+// (Canvas::UpdateLayout: at the start of a frame and before drawing when anything it reads changed,
+// or ForceUpdateLayout).
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Reflection.h"
+#include "engine/core/SceneObject.h"
 #include "engine/ui/Affine2D.h"
 #include "engine/ui/UiParts.h"
 
@@ -48,20 +50,20 @@ class RectTransform final : public Component {
 
  public:
   Vec2 AnchorMin() const { return anchorMin; }
-  void SetAnchorMin(Vec2 v) { anchorMin = v; }
+  void SetAnchorMin(Vec2 v) { Put(anchorMin, v); }
   Vec2 AnchorMax() const { return anchorMax; }
-  void SetAnchorMax(Vec2 v) { anchorMax = v; }
+  void SetAnchorMax(Vec2 v) { Put(anchorMax, v); }
   void SetAnchors(Vec2 min, Vec2 max) {
-    anchorMin = min;
-    anchorMax = max;
+    Put(anchorMin, min);
+    Put(anchorMax, max);
   }
   Vec2 Pivot() const { return pivot; }
-  void SetPivot(Vec2 v) { pivot = v; }
+  void SetPivot(Vec2 v) { Put(pivot, v); }
   // Includes a pending move of the scene object (see above).
   Vec2 AnchoredPosition() const;
   void SetAnchoredPosition(Vec2 v);
   Vec2 SizeDelta() const { return sizeDelta; }
-  void SetSizeDelta(Vec2 v) { sizeDelta = v; }
+  void SetSizeDelta(Vec2 v) { Put(sizeDelta, v); }
   // Edges relative to the anchor box corners: offsetMin = lower-left, offsetMax = upper-right.
   Vec2 OffsetMin() const;
   Vec2 OffsetMax() const;
@@ -103,6 +105,14 @@ class RectTransform final : public Component {
 
  private:
   friend class Canvas;
+
+  // Every field the layout pass reads is written through this: a change moves the layout version
+  // (SceneObject::LayoutVersion), so the canvas lays out again.
+  static void Put(Vec2& field, Vec2 value) {
+    if (field == value) return;
+    field = value;
+    SceneObject::LayoutChanged();
+  }
 
   // Layout pass: takes a pending scene-object move into anchoredPosition, then writes the pivot's
   // local position into the object.

@@ -19,7 +19,10 @@ class VerticalLayoutGroup : public LinearLayoutGroup {
     LinearArrange(self, selfSize, 1, childForceExpandWidth);
   }
   bool ChildForceExpandWidth() const { return childForceExpandWidth; }
-  void SetChildForceExpandWidth(bool e) { childForceExpandWidth = e; }
+  void SetChildForceExpandWidth(bool e) {
+    if (e != childForceExpandWidth) SceneObject::LayoutChanged();
+    childForceExpandWidth = e;
+  }
 
  private:
   bool childForceExpandWidth = false;

@@ -162,4 +162,16 @@ TEST(DesktopResizeTest, TheCameraFollowsEveryResizeOfTheWindow) {
     EXPECT_NEAR(seen[i], 9.6f * steps[i].factor, 1e-3f) << "after the resize to " << steps[i].name;
 }
 
+// The window goes to SDL's offscreen driver in every build of these tests (the sanitized one too, whose
+// CTest entries set only the leak check): no window ever opens on the desktop of whoever runs them.
+TEST(DesktopDriversTest, TheGameRunsInAnOffscreenWindow) {
+  DesktopGame game;
+  std::string video;
+  ASSERT_EQ(game.Run([&](engine::Scene&, int frame) {
+    if (const char* v = SDL_GetCurrentVideoDriver()) video = v;
+    return frame < 2;
+  }), 0);
+  EXPECT_EQ(video, "offscreen");
+}
+
 }  // namespace

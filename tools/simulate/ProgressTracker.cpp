@@ -34,7 +34,7 @@ const MenuCtrl* Menu() {
 }  // namespace
 
 ProgressTracker::ProgressTracker(SimulationResult& result, int renovationGoal, double stallSeconds)
-    : result_(result), renovationGoal_(renovationGoal), stallSeconds_(stallSeconds) {
+    : result_(result), renovationGoal_(renovationGoal), stallSeconds_(stallSeconds), spool_(std::tmpfile()) {
   opened_ = OpenButton::OnOpenRestaurant.Subscribe([this] { OpenedHandler(); });
   gold_ = GoldCtrl::OnGoldChanged.Subscribe([this](double total) {
     if (total > lastGold_) earned_ += total - lastGold_;
@@ -162,5 +162,23 @@ void ProgressTracker::Sample(engine::Scene& scene) {
   p.residentKb = ResidentMemory::Kilobytes();
   earned_ = 0.0;
   lastSample_ = p.time;
+  if (spool_ && std::fwrite(&p, sizeof p, 1, spool_) == 1) {
+    ++spooled_;
+    return;
+  }
+  TakeCurve();  // no file to hold it (or it is full): keep the order, hold the rest in memory
   result_.curve.push_back(p);
 }
+
+void ProgressTracker::TakeCurve() {
+  if (!spool_) return;
+  std::rewind(spool_);
+  result_.curve.reserve(result_.curve.size() + spooled_);
+  CurvePoint p;
+  for (size_t i = 0; i < spooled_ && std::fread(&p, sizeof p, 1, spool_) == 1; ++i) result_.curve.push_back(p);
+  std::fclose(spool_);
+  spool_ = nullptr;
+  spooled_ = 0;
+}
+
+ProgressTracker::~ProgressTracker() { TakeCurve(); }

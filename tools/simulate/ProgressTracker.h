@@ -7,8 +7,14 @@
 // popup's button and the gold total); it never changes the game.
 //
 // Contract: Frame once after every frame; Check about once a game second; Sample on the sample
-// period. Milestones are therefore placed to within a second of game time.
+// period; TakeCurve once the run is over. Milestones are therefore placed to within a second of
+// game time.
+//
+// Samples go to a temporary file while the run lasts and into the result's curve only at its end, so
+// the run's resident memory stays flat however long it plays (in memory the curve grew by 56 bytes a
+// sample, about 20 KiB an hour of game time at the default period).
 #include <cstdint>
+#include <cstdio>
 
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
@@ -24,10 +30,15 @@ class ProgressTracker {
   // `renovationGoal` < 0: the goal is the last restaurant of the city finished; otherwise that many
   // renovations done and the restaurant reached by the last one opened.
   ProgressTracker(SimulationResult& result, int renovationGoal, double stallSeconds);
+  ~ProgressTracker();
+  ProgressTracker(const ProgressTracker&) = delete;
+  ProgressTracker& operator=(const ProgressTracker&) = delete;
 
   void Frame(double wallSeconds);
   void Check(engine::Scene& scene);
   void Sample(engine::Scene& scene);
+  // Moves the samples taken so far into the result's curve, in order.
+  void TakeCurve();
 
   bool Done() const { return done_; }
   bool Stalled() const { return stalled_; }
@@ -61,4 +72,6 @@ class ProgressTracker {
   double earned_ = 0.0;        // gold gained since the last sample
   double lastSample_ = 0.0;
   const std::string* lastAction_ = nullptr;
+  std::FILE* spool_ = nullptr;  // samples not yet in the curve; nullptr: they go there at once
+  size_t spooled_ = 0;
 };

@@ -90,6 +90,7 @@ int Simulation::Run() {
   };
 
   const int code = GameHost::Run(host, onFrame);
+  tracker.TakeCurve();
   engine::Clock::UseSystemClock();
   result_.counts = player.Counts();
   result_.taps = player.Finger().Taps();

@@ -1,6 +1,7 @@
 // What the render system would put on screen: sorting, camera mapping, fills, texts, what is left out.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -140,6 +141,37 @@ TEST_F(RenderSystemTest, DrawOrderFollowsLayerThenOrderThenYInsideCharactersThen
     Render();
     EXPECT_EQ(DrawnNames(), c.expected);
     for (SceneObject* o : made) scene.Destroy(o);
+  }
+}
+
+TEST_F(RenderSystemTest, CharactersPassingEachOtherAreSortedAgainEveryFrame) {
+  // Each frame starts from the last frame's order: a few places swapped, the whole crowd turned
+  // round, one walking off the screen and back, ties at the same height (hierarchy order).
+  constexpr int kCount = 40;
+  std::vector<SceneObject*> crowd;
+  for (int i = 0; i < kCount; ++i)
+    crowd.push_back(AddSprite("c" + std::to_string(i), {0, 0, 0}, SortingLayer::Characters)->Object());
+  const auto heights = [](int frame, int i) -> float {
+    switch (frame % 4) {
+      case 0: return static_cast<float>(i % 7);                              // ties
+      case 1: return static_cast<float>(i) * 0.1f + (i % 5 == 0 ? 0.35f : 0.0f);  // a few swaps
+      case 2: return -static_cast<float>(i) * 0.1f;                          // turned round
+      default: return i == 3 ? 500.0f : static_cast<float>((i * 13) % kCount) * 0.05f;  // one away
+    }
+  };
+  for (int frame = 0; frame < 12; ++frame) {
+    SCOPED_TRACE(frame);
+    std::vector<std::pair<float, int>> expected;
+    for (int i = 0; i < kCount; ++i) {
+      const float y = heights(frame, i);
+      crowd[static_cast<size_t>(i)]->SetLocalPosition({0, y, 0});
+      if (y < 100.0f) expected.push_back({-y, i});  // higher first; ties in hierarchy order
+    }
+    std::sort(expected.begin(), expected.end());
+    std::vector<std::string> names;
+    for (const auto& e : expected) names.push_back("c" + std::to_string(e.second));
+    Render();
+    EXPECT_EQ(DrawnNames(), names);
   }
 }
 

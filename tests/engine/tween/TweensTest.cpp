@@ -447,10 +447,16 @@ TEST_F(TweensTest, StartedSequenceRefusesNewChildrenAndDropsRefusedCallbacks) {
   engine::TweenSequence s = tw.CreateSequence();
   s.AppendInterval(1.0);
   Run(1);
+#if defined(SNACK_CHECKED)
+  // The checked build stops at the caller's mistake, naming it.
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_DEATH(s.AppendCallback([&] { ++calls; }), "expected a sequence that has not started");
+#else
   s.AppendCallback([&] { ++calls; });
   Run(120);
   EXPECT_EQ(calls, 0);
   EXPECT_EQ(tw.ActiveCount(), 0u);
+#endif
 }
 
 }  // namespace

@@ -214,6 +214,36 @@ TEST_F(UiContentTest, AuthoredVerticalAlignReachesTheDrawItemAndMiddleIsTheDefau
   EXPECT_EQ(items[1].verticalAlign, engine::TextVerticalAlign::Top);
 }
 
+TEST_F(UiContentTest, PanelsLoadedNotInteractableDisableTheirButtonsUntilTheyGo) {
+  // Buttons look above themselves only while some group says not interactable: groups copied from
+  // content that way count, and one going (destroyed, or made interactable) leaves the others' in force.
+  ASSERT_TRUE(loader.LoadText("template", "Locked", R"({
+    "name": "Locked",
+    "components": [ { "class": "RectTransform" }, { "class": "CanvasGroup", "interactable": false } ],
+    "children": [ { "name": "Button", "components": [ { "class": "RectTransform" }, { "class": "Image" },
+                                                      { "class": "Button" } ] } ] })"))
+      << loader.Error().ToString();
+  ASSERT_TRUE(loader.Finish()) << loader.Error().ToString();
+  MakeCanvas();
+  auto* t = assets.Find<engine::Template>("Locked");
+  ASSERT_NE(t, nullptr);
+  engine::SceneObject* first = scene.Instantiate(*t->Root(), canvasObject);
+  engine::SceneObject* second = scene.Instantiate(*t->Root(), canvasObject);
+  engine::SceneObject* third = scene.Instantiate(*t->Root(), canvasObject);
+  auto* secondButton = second->FindChild("Button")->GetComponent<engine::Button>();
+  auto* thirdButton = third->FindChild("Button")->GetComponent<engine::Button>();
+  EXPECT_FALSE(secondButton->IsInteractable());
+  scene.Destroy(first);
+  EXPECT_FALSE(secondButton->IsInteractable());
+  third->GetComponent<engine::CanvasGroup>()->SetInteractable(true);
+  EXPECT_TRUE(thirdButton->IsInteractable());
+  EXPECT_FALSE(secondButton->IsInteractable());
+  second->GetComponent<engine::CanvasGroup>()->SetInteractable(true);
+  EXPECT_TRUE(secondButton->IsInteractable());
+  third->GetComponent<engine::CanvasGroup>()->SetInteractable(false);
+  EXPECT_FALSE(thirdButton->IsInteractable());
+}
+
 TEST_F(UiContentTest, BadUiFieldsAreReportedWithTheirPlace) {
   struct Case {
     const char* json;
