@@ -9,7 +9,8 @@ ctest --output-on-failure -j "$(nproc)" "$@"
 if [[ "${SNACK_TEST_CHECKED:-1}" == 1 ]]; then
   "$root/scripts/test-sanitized.sh" "$@"
 fi
-# The browser build and its tests in Debian's chromium (scripts/test-web.sh); on when SNACK_TEST_WEB=1.
-if [[ "${SNACK_TEST_WEB:-0}" == 1 ]]; then
+# The browser build: its unit tests under node, then the game in Debian's chromium (scripts/test-web.sh;
+# SNACK_TEST_WEB=0 skips it).
+if [[ "${SNACK_TEST_WEB:-1}" != 0 ]]; then
   "$root/scripts/test-web.sh"
 fi

@@ -12,7 +12,7 @@
 # amalgamation, Vorbis tools, fonttools, ...), builds SDL2 and its companions, freetype and SQLite for
 # WebAssembly from Debian's source packages into a prefix cached outside the clone (web/build-libs.sh;
 # ~/.cache/snacktown-web/KEY, keyed by the versions: minutes the first time, nothing after), then the
-# game into build-web/. The desktop build (build/) is not touched. At most 5 jobs (SNACK_WEB_JOBS).
+# game into build-web/. The desktop build (build/) is not touched. As many jobs as cores, at most 5 (SNACK_WEB_JOBS).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
@@ -30,7 +30,8 @@ while [[ $# -gt 0 ]]; do
 done
 [[ "$port" =~ ^[0-9]+$ && "$port" -ge 1 && "$port" -le 65535 ]] || { echo "web.sh: --port: expected 1 to 65535, got $port" >&2; exit 2; }
 
-export SNACK_WEB_JOBS="${SNACK_WEB_JOBS:-5}"
+cores=$(nproc)
+export SNACK_WEB_JOBS="${SNACK_WEB_JOBS:-$(( cores < 5 ? cores : 5 ))}"
 export NODE_PATH=/usr/share/nodejs  # Debian's emcc needs node-acorn from there
 
 # --- Debian packages --------------------------------------------------------------------------------

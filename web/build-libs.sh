@@ -5,6 +5,8 @@
 #
 #   web/build-libs.sh            prints the prefix (building it first when it is not there yet)
 #   web/build-libs.sh --key      prints only the cache key (the versions), building nothing
+#   web/build-libs.sh --bench    prints the prefix of Google Benchmark for the browser build (web/bench.sh),
+#                                built beside the other one (<key>-bench) from Debian's source the first time
 #
 # The prefix is ${SNACK_WEB_CACHE:-~/.cache/snacktown-web}/<key>, where the key names the Emscripten
 # version and every source package version, so a new version of any of them builds a new prefix and an
@@ -86,27 +88,12 @@ cmake_lib() {  # cmake_lib SOURCE BUILD OPTIONS...
   cmake --install "$bld" >&2
 }
 
-build_all() {
-  local work="$prefix.work"
-  rm -rf "$work" "$prefix"
-  mkdir -p "$work/src" "$prefix"
-  for p in "${packages[@]}"; do fetch_source "$p" "$work/src"; done
-  local s="$work/src" b="$work/build"
-
+build_sdl2() {
   cmake_lib "$s/libsdl2" "$b/sdl2" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF
+}
+build_freetype_and_sqlite() {
   cmake_lib "$s/freetype" "$b/freetype" -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
     -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
-  cmake_lib "$s/libsdl2-image" "$b/image" -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_VENDORED=OFF \
-    -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_TESTS=OFF -DSDL2IMAGE_PNG=ON -DSDL2IMAGE_SVG=ON \
-    -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_BMP=OFF -DSDL2IMAGE_GIF=OFF -DSDL2IMAGE_JPG=OFF -DSDL2IMAGE_JXL=OFF \
-    -DSDL2IMAGE_LBM=OFF -DSDL2IMAGE_PCX=OFF -DSDL2IMAGE_PNM=OFF -DSDL2IMAGE_QOI=OFF -DSDL2IMAGE_TGA=OFF \
-    -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_WEBP=OFF -DSDL2IMAGE_XCF=OFF -DSDL2IMAGE_XPM=OFF -DSDL2IMAGE_XV=OFF
-  cmake_lib "$s/libsdl2-ttf" "$b/ttf" -DSDL2TTF_HARFBUZZ=OFF -DSDL2TTF_VENDORED=OFF -DSDL2TTF_SAMPLES=OFF \
-    -DFREETYPE_INCLUDE_DIRS="$prefix/include/freetype2" -DFREETYPE_LIBRARY="$prefix/lib/libfreetype.a"
-  cmake_lib "$s/libsdl2-mixer" "$b/mixer" -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_SAMPLES=OFF \
-    -DSDL2MIXER_VORBIS=STB -DSDL2MIXER_WAVE=ON -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF \
-    -DSDL2MIXER_MP3=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_CMD=OFF
-
   # SQLite: Debian's source gives the amalgamation through its own configure (tclsh writes it).
   mkdir -p "$b/sqlite"
   (cd "$b/sqlite" && "$s/sqlite3/configure" --disable-tcl >&2 && make -j "$jobs" sqlite3.c >&2)
@@ -115,6 +102,44 @@ build_all() {
     -c "$b/sqlite/sqlite3.c" -o "$b/sqlite/sqlite3.o" >&2
   emar rcs "$prefix/lib/libsqlite3.a" "$b/sqlite/sqlite3.o"
   cp "$b/sqlite/sqlite3.h" "$b/sqlite/sqlite3ext.h" "$prefix/include/" 2>/dev/null || cp "$b/sqlite/sqlite3.h" "$prefix/include/"
+}
+build_image() {
+  cmake_lib "$s/libsdl2-image" "$b/image" -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_VENDORED=OFF \
+    -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_TESTS=OFF -DSDL2IMAGE_PNG=ON -DSDL2IMAGE_SVG=ON \
+    -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_BMP=OFF -DSDL2IMAGE_GIF=OFF -DSDL2IMAGE_JPG=OFF -DSDL2IMAGE_JXL=OFF \
+    -DSDL2IMAGE_LBM=OFF -DSDL2IMAGE_PCX=OFF -DSDL2IMAGE_PNM=OFF -DSDL2IMAGE_QOI=OFF -DSDL2IMAGE_TGA=OFF \
+    -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_WEBP=OFF -DSDL2IMAGE_XCF=OFF -DSDL2IMAGE_XPM=OFF -DSDL2IMAGE_XV=OFF
+}
+build_ttf() {
+  cmake_lib "$s/libsdl2-ttf" "$b/ttf" -DSDL2TTF_HARFBUZZ=OFF -DSDL2TTF_VENDORED=OFF -DSDL2TTF_SAMPLES=OFF \
+    -DFREETYPE_INCLUDE_DIRS="$prefix/include/freetype2" -DFREETYPE_LIBRARY="$prefix/lib/libfreetype.a"
+}
+build_mixer() {
+  cmake_lib "$s/libsdl2-mixer" "$b/mixer" -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_SAMPLES=OFF \
+    -DSDL2MIXER_VORBIS=STB -DSDL2MIXER_WAVE=ON -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF \
+    -DSDL2MIXER_MP3=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_CMD=OFF
+}
+
+build_all() {
+  local work="$prefix.work"
+  rm -rf "$work" "$prefix"
+  mkdir -p "$work/src" "$prefix"
+  for p in "${packages[@]}"; do fetch_source "$p" "$work/src"; done
+  s="$work/src"
+  b="$work/build"
+
+  # SDL2's configure runs one check at a time for minutes: freetype and SQLite are built beside it,
+  # then the three SDL2 companions at once.
+  build_sdl2 & local sdl=$!
+  build_freetype_and_sqlite & local other=$!
+  wait "$sdl" || return 1
+  wait "$other" || return 1
+  build_image & local image=$!
+  build_ttf & local ttf=$!
+  build_mixer & local mixer=$!
+  wait "$image" || return 1
+  wait "$ttf" || return 1
+  wait "$mixer" || return 1
 
   # nlohmann-json is header-only: Debian's headers and CMake package, copied in.
   cp -r /usr/include/nlohmann "$prefix/include/"
@@ -132,6 +157,24 @@ key=$(compute_key)
 prefix="$cache/$key"
 if [[ "${1:-}" == "--key" ]]; then
   echo "$key"
+  exit 0
+fi
+if [[ "${1:-}" == "--bench" ]]; then
+  # Only the benchmarks need it, so it is not part of the game's prefix (nor of the tests' cold build).
+  bench_version=$(source_version benchmark)
+  [[ -n "$bench_version" ]] || { echo "build-libs: no source package benchmark in $(archive_uri)" >&2; exit 1; }
+  prefix="$cache/$key-bench-$(echo "$bench_version" | tr -c 'A-Za-z0-9.\n' '_')"
+  if [[ ! -f "$prefix/.done" ]]; then
+    work="$prefix.work"
+    rm -rf "$work" "$prefix"
+    mkdir -p "$work/src" "$prefix"
+    fetch_source benchmark "$work/src"
+    cmake_lib "$work/src/benchmark" "$work/build" -DBENCHMARK_ENABLE_TESTING=OFF -DBENCHMARK_ENABLE_GTEST_TESTS=OFF \
+      -DBENCHMARK_ENABLE_WERROR=OFF -DBENCHMARK_ENABLE_INSTALL=ON -DBENCHMARK_INSTALL_DOCS=OFF -DGIT_VERSION=0.0.0
+    touch "$prefix/.done"
+    rm -rf "$work"
+  fi
+  echo "$prefix"
   exit 0
 fi
 if [[ ! -f "$prefix/.done" ]]; then

@@ -34,4 +34,4 @@ while IFS= read -r -d '' f; do
 done < <(find "$site" -type f -print0)
 printf 'web site: build %s, first visit %.2f MB (%.2f MB compressed; limit 3 MB)\n' "$hash" \
   "$(echo "$total / 1048576" | bc -l)" "$(echo "$total_gz / 1048576" | bc -l)"
-echo "$total_gz" > "$site/../site-compressed-bytes.txt"
+echo "$total_gz" > "$site.compressed-bytes.txt"

@@ -1,5 +1,6 @@
 #include "engine/core/FloatChars.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -30,15 +31,29 @@ T ReadBack(const char* text) {
     return std::strtod(text, nullptr);
 }
 
+// As to_chars without a format: the fewest significant digits that read back, written fixed or with an
+// exponent, whichever is shorter (fixed on a tie), so 10 is "10" and 1e15 is "1e+15".
 template <class T>
 std::to_chars_result ShortestFallback(char* first, char* last, T value) {
   char text[64];
-  int length = 0;
+  if (!std::isfinite(value))
+    return CopyOut(first, last, text, std::snprintf(text, sizeof text, "%g", static_cast<double>(value)));
   constexpr int kMaxDigits = sizeof(T) == sizeof(float) ? 9 : 17;
-  for (int digits = 1; digits <= kMaxDigits; ++digits) {
-    length = std::snprintf(text, sizeof text, "%.*g", digits, static_cast<double>(value));
-    if (ReadBack<T>(text) == value || std::isnan(value)) break;
+  int digits = 1;
+  int length = 0;
+  for (; digits <= kMaxDigits; ++digits) {
+    length = std::snprintf(text, sizeof text, "%.*e", digits - 1, static_cast<double>(value));
+    if (ReadBack<T>(text) == value) break;
   }
+  digits = std::min(digits, kMaxDigits);
+  const char* e = std::strchr(text, 'e');
+  const int exponent = e ? std::atoi(e + 1) : 0;
+  // The fixed form's length, known before writing it (it can be hundreds of characters long).
+  const int sign = std::signbit(value) ? 1 : 0;
+  const int decimals = std::max(0, digits - 1 - exponent);
+  const int fixedLength = sign + (exponent >= 0 ? exponent + 1 : 1) + (decimals > 0 ? 1 + decimals : 0);
+  if (fixedLength <= length)
+    length = std::snprintf(text, sizeof text, "%.*f", decimals, static_cast<double>(value));
   return CopyOut(first, last, text, length);
 }
 

@@ -1,5 +1,6 @@
 #include "engine/render/Sprite.h"
 
+#include <cmath>
 #include <fstream>
 #include <sstream>
 #include <string_view>
@@ -103,7 +104,8 @@ bool ReadSvgHeader(const std::string& svgText, Vec2& pixelSize, Vec2& pivot, std
   pivot = {0.5f, 0.5f};
   if (Attribute(tag, "data-pivot", pivotText)) {
     std::istringstream ps(pivotText);
-    if (!(ps >> pivot.x >> pivot.y)) {
+    // Some standard libraries read "nan" and "inf" as numbers, some do not: neither is a pivot.
+    if (!(ps >> pivot.x >> pivot.y) || !std::isfinite(pivot.x) || !std::isfinite(pivot.y)) {
       error = "data-pivot must be two numbers \"px py\" (0 0 = bottom-left)";
       return false;
     }

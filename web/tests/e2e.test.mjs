@@ -36,8 +36,8 @@ for (const shape of shapes) {
       const firstFrame = await waitForGame(page);
       console.log(`# ${shape.name}: first frame ${Math.round(firstFrame)} ms after the page started`);
       const s = await status(page);
-      assert.equal(s.width, Math.round(Math.min(shape.width, (shape.height * 9) / 16) * shape.deviceScaleFactor),
-                   'the canvas is drawn at the device pixel ratio, portrait');
+      assert.equal(s.width, Math.round(Math.min(shape.width, (shape.height * 3) / 4) * shape.deviceScaleFactor),
+                   'the canvas fills the screen at the device pixel ratio (at most 3:4 wide)');
 
       // Loading, then the tap-to-play button.
       await tapControl(page, 'TapToPlayButton', 60000);

@@ -2,12 +2,12 @@
 // the 3 MB limit), the time from the page's start to the game's first frame on loopback (against
 // 2 s), and in headless chromium (software WebGL) the frame rate, the game time run per frame and the
 // game's own work per step, at two canvas sizes.
-//   node web/tests/figures.mjs            (after ./scripts/web.sh --site-only)
+//   node web/tests/figures.mjs            (after ./scripts/test-web.sh has built both sites)
 import fs from 'node:fs';
 import path from 'node:path';
 import zlib from 'node:zlib';
 
-import { launchPhone, serve, site, status, tapControl, tempDir, waitForGame } from './harness.mjs';
+import { launchPhone, serve, shippedSite, status, tapControl, tempDir, waitForGame } from './harness.mjs';
 
 function files(dir) {
   return fs.readdirSync(dir, { withFileTypes: true }).flatMap((e) =>
@@ -16,7 +16,7 @@ function files(dir) {
 
 let raw = 0;
 let compressed = 0;
-for (const f of files(site)) {
+for (const f of files(shippedSite)) {
   const bytes = fs.readFileSync(f);
   raw += bytes.length;
   compressed += zlib.gzipSync(bytes, { level: 9 }).length;

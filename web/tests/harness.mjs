@@ -10,7 +10,10 @@ import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
 
 export const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
-export const site = process.env.SNACK_WEB_SITE || path.join(root, 'build-web', 'site');
+// The tests drive the tests' site (the shipped module plus its queries, web/src/TestHooks.cpp); the
+// shipped site is what a player downloads (its size, and that it has no test query).
+export const site = process.env.SNACK_WEB_SITE || path.join(root, 'build-web', 'site-test');
+export const shippedSite = process.env.SNACK_WEB_SHIPPED_SITE || path.join(root, 'build-web', 'site');
 export const chromiumPath = process.env.SNACK_CHROMIUM || '/usr/bin/chromium';
 
 // The phone shapes every browser test looks at.
@@ -27,7 +30,7 @@ export function tempDir(prefix) {
 // The site on a free loopback port. close() stops the server.
 export async function serve(directory = site, port = 0) {
   if (!fs.existsSync(path.join(directory, 'index.html')))
-    throw new Error(`${directory}/index.html is missing: run ./scripts/web.sh --site-only first`);
+    throw new Error(`${directory}/index.html is missing: run ./scripts/test-web.sh first`);
   const server = spawn('/usr/bin/python3', [path.join(root, 'web', 'serve.py'), '--port', String(port), '--directory', directory],
                        { stdio: ['ignore', 'pipe', 'inherit'] });
   let text = '';

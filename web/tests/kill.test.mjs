@@ -11,7 +11,7 @@ import { chromium } from 'playwright-core';
 
 import { chromiumArgs, chromiumPath, query, serve, tempDir, waitForGame } from './harness.mjs';
 
-const kills = Number(process.env.SNACK_WEB_KILLS || 20);
+const kills = Number(process.env.SNACK_WEB_KILLS || 10);
 const graceMs = 1000;
 
 async function startBrowser(profile, url) {

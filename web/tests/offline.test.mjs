@@ -1,12 +1,14 @@
 // The offline copy and a new deploy: the service worker keeps exactly one build, a deploy of another
 // build replaces it whole (the page after it loads only the new build's files, the old cache is gone),
 // and a damaged save in the browser's storage is set aside as on the desktop, the game starting fresh.
+// The shipped site (the tests drive a module with queries of their own) starts and offers a page script
+// no way into the game's saved values.
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
 import { test } from 'node:test';
 
-import { launchPhone, query, serve, shapes, site, tempDir, waitForGame } from './harness.mjs';
+import { launchPhone, query, serve, shapes, shippedSite, site, tempDir, waitForGame } from './harness.mjs';
 
 // A copy of the site as another build: the same files under a new hash.
 function otherBuild() {
@@ -97,6 +99,24 @@ test('a damaged save in the browser is set aside and the game starts fresh', { t
     assert.ok(files.some((f) => f.startsWith('save.db') && f !== 'save.db' && !f.endsWith('-wal') && !f.endsWith('-shm')),
               `the damaged file was kept beside the new one: ${files}`);
     assert.ok(log.some((l) => /save\.db/.test(l) && /aside|moved|damaged/i.test(l)), 'the log says where it went');
+  } finally {
+    await phone.context.close();
+    await server.close();
+    fs.rmSync(profile, { recursive: true, force: true });
+  }
+});
+
+test('the shipped site starts and gives a page script no way to set a saved value', { timeout: 120000 }, async () => {
+  const profile = tempDir('snack-ship-');
+  const server = await serve(shippedSite);
+  const phone = await launchPhone(profile, shapes[1]);
+  try {
+    const { page } = phone;
+    await page.goto(server.url);
+    await waitForGame(page);
+    const exported = await page.evaluate(() => Object.keys(Module).filter((k) => k.startsWith('_snack_web_')).sort());
+    assert.deepEqual(exported, ['_snack_web_back', '_snack_web_focus', '_snack_web_safe_area', '_snack_web_status']);
+    assert.equal(await page.evaluate(() => typeof Module.ccall), 'undefined');
   } finally {
     await phone.context.close();
     await server.close();

@@ -1,6 +1,8 @@
 // The C-library way of writing and reading floating-point text (what the browser build uses, as its
 // standard library has no floating to_chars/from_chars) held to the standard library's answers:
 // same value, same characters consumed, same error; subnormal results are values, not underflows.
+// Built where the standard library has them to compare with (the browser build's unit tests reach the
+// C library's way through the number formatting and content tests instead).
 #include "engine/core/FloatChars.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +12,9 @@
 #include <cstring>
 #include <limits>
 #include <string>
+#include <version>
 
+#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
 namespace {
 
 template <class T>
@@ -71,12 +75,17 @@ void ExpectShortestRoundTrips(T v) {
     return n;
   };
   EXPECT_LE(digits(a, ra.ptr), std::max(1, digits(b, rb.ptr))) << std::string(a, ra.ptr) << " vs " << std::string(b, rb.ptr);
+  // And the same text: fixed or with an exponent, whichever is shorter (a flag's message says "10").
+  EXPECT_EQ(std::string(a, ra.ptr), std::string(b, rb.ptr));
 }
 
 TEST(FloatCharsWithC, ShortestTextReadsBack) {
-  for (double v : {0.1, 1.0 / 3.0, 999999999999999.0, 1e15, 5e-324, 1.7976931348623157e308, -0.0, 2.5})
+  for (double v : {0.1, 1.0 / 3.0, 999999999999999.0, 1e15, 5e-324, 1.7976931348623157e308, -0.0, 2.5, 10.0, -100.0,
+                   12000.0, 1234.5, 0.001, 1e-5, 123456789012.0, 1e21, 9.5, 0.02})
     ExpectShortestRoundTrips(v);
-  for (float v : {0.1f, 1.0f / 3.0f, 16777216.0f, 1e-45f, 3.4028235e38f, 2.5f}) ExpectShortestRoundTrips(v);
+  for (float v : {0.1f, 1.0f / 3.0f, 16777216.0f, 1e-45f, 3.4028235e38f, 2.5f, 10.0f, 1e7f, 0.001f})
+    ExpectShortestRoundTrips(v);
 }
 
 }  // namespace
+#endif
