@@ -8,8 +8,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "bench/BenchStore.h"
@@ -36,17 +39,56 @@ std::vector<double> TimeGoldSaves(benchmark::State& state, AfterEach afterEach) 
   return micros;
 }
 
+// Back to back, this is a burst that outruns the checkpoints: the worst save (max_us) is the figure to
+// watch (the aim is 1 ms). saves_kept_for_later counts saves that returned without committing (0 with
+// nothing else on the file); largest_log_kb is the log's size at its largest.
 void BM_PrefsSetGoldAndSave(benchmark::State& state) {
   bench::BenchDir dir("snack-bench");
   engine::SqliteStore store(dir.File());
   bench::FillLikeAGame(store);
   engine::KeyValueStore::SetCurrent(&store);
-  std::vector<double> micros = TimeGoldSaves(state, [] {});
+  int64_t kept = 0;
+  uintmax_t largestLog = 0;
+  int64_t saves = 0;
+  std::filesystem::path log = dir.File();
+  log += "-wal";
+  std::vector<double> micros = TimeGoldSaves(state, [&] {
+    kept += store.HasUnsavedChanges() ? 1 : 0;
+    if (++saves % 64 == 0) {
+      std::error_code ec;
+      largestLog = std::max(largestLog, std::filesystem::file_size(log, ec));
+    }
+  });
+  engine::KeyValueStore::SetCurrent(nullptr);
+  state.counters["checkpoints"] = store.CheckpointCount();
+  state.counters["saves_kept_for_later"] = static_cast<double>(kept);
+  state.counters["largest_log_kb"] = static_cast<double>(largestLog / 1024);
+  bench::ReportPercentiles(state, micros);
+}
+// The "max" row is the worst of the five runs for every counter.
+BENCHMARK(BM_PrefsSetGoldAndSave)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->ComputeStatistics("max", [](const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); });
+
+// The game's own bursts: a frame's saves back to back (a renovation writes some twenty keys, one save
+// each; here 300 gold saves), then the rest of a 16 ms frame. Every save must return within 1 ms
+// (max_us), while the worker checkpoints and starts the log over between the bursts.
+void BM_SaveBurstsBetweenFrames(benchmark::State& state) {
+  bench::BenchDir dir("snack-bench");
+  engine::SqliteStore store(dir.File());
+  bench::FillLikeAGame(store);
+  engine::KeyValueStore::SetCurrent(&store);
+  int64_t saves = 0;
+  std::vector<double> micros = TimeGoldSaves(state, [&] {
+    if (++saves % 300 == 0) std::this_thread::sleep_for(std::chrono::milliseconds(16));
+  });
   engine::KeyValueStore::SetCurrent(nullptr);
   state.counters["checkpoints"] = store.CheckpointCount();
   bench::ReportPercentiles(state, micros);
 }
-BENCHMARK(BM_PrefsSetGoldAndSave)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_SaveBurstsBetweenFrames)->Unit(benchmark::kMicrosecond)->Iterations(60000);
 
 // Renovation writes a burst: every dish level and upgrade flag of the restaurant left, one save each.
 void BM_SaveTwentyChangedKeys(benchmark::State& state) {
