@@ -27,12 +27,13 @@ void BM_FramePerComponent(benchmark::State& state) {
     engine::SceneObject* obj = scene.CreateObject("Obj");
     for (int c = 0; c < 10; ++c) tickers.push_back(obj->AddComponent<Ticker>());
   }
-  for (int i = 0; i < sequences; ++i) tickers[static_cast<size_t>(i)]->StartSequence(tickers[static_cast<size_t>(i)]->Loop());
+  for (int i = 0; i < sequences; ++i)
+    tickers[static_cast<size_t>(i)]->StartSequence(tickers[static_cast<size_t>(i)]->Loop());
   scene.Step(1.0 / 60.0);  // first updates out of the way
   for (auto _ : state) scene.Step(1.0 / 60.0);
   // Seconds per component-frame (printed with an SI prefix: "25n" = 25 ns). Target: at most 50 ns.
-  state.counters["per_component_frame"] = benchmark::Counter(
-      components, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  state.counters["per_component_frame"] =
+      benchmark::Counter(components, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
   state.counters["sequences_running"] = static_cast<double>(scene.RunningSequenceCount());
 }
 BENCHMARK(BM_FramePerComponent)->Args({1000, 200})->Unit(benchmark::kMicrosecond);

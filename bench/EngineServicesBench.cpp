@@ -14,13 +14,13 @@
 #include "engine/content/AssetDatabase.h"
 #include "engine/content/LoadContext.h"
 #include "engine/core/Scene.h"
-#include "engine/render/Sprite.h"
 #include "engine/pathfinding/GridSearch.h"
 #include "engine/pathfinding/Path.h"
 #include "engine/pathfinding/PathGrid.h"
 #include "engine/pathfinding/PathService.h"
 #include "engine/pathfinding/Seeker.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/render/Sprite.h"
 #include "engine/tween/Tweens.h"
 
 // Heap allocations are counted at malloc, not operator new: other benchmark files replace operator new
@@ -75,7 +75,7 @@ engine::PathGrid* Restaurant(engine::Scene& scene) {
   grid->SetSize({11.0f, 26.0f});
   grid->SetCellSize(0.1f);
   grid->SetAgentRadius(0.2f);
-  for (int i = 0; i < 6; ++i) Box(scene, {-4.5f + 1.8f * i, 12.0f}, {1.0f, 0.8f});   // machines
+  for (int i = 0; i < 6; ++i) Box(scene, {-4.5f + 1.8f * i, 12.0f}, {1.0f, 0.8f});  // machines
   Box(scene, {-2.5f, 8.0f}, {6.0f, 0.6f});                                          // counter...
   Box(scene, {4.0f, 8.0f}, {3.0f, 0.6f});                                           // ...with a gap
   for (int row = 0; row < 9; ++row)
@@ -94,7 +94,8 @@ void BM_PathRequest(benchmark::State& state) {
   std::vector<Vec3> waypoints;
   const Vec2 door{0.0f, -12.8f}, machine{-4.5f, 11.0f};
   // Warm the buffers.
-  if (!search.FindPath(grid->View(), door, machine, waypoints)) state.SkipWithError("no path across the test restaurant");
+  if (!search.FindPath(grid->View(), door, machine, waypoints))
+    state.SkipWithError("no path across the test restaurant");
   const size_t before = Allocations();
   for (auto _ : state) {
     search.FindPath(grid->View(), door, machine, waypoints);
@@ -114,7 +115,9 @@ void BM_PathRequestThroughSeeker(benchmark::State& state) {
   Restaurant(scene);
   auto* seeker = scene.CreateObject("Mover")->AddComponent<engine::Seeker>();
   size_t answers = 0;
-  const auto ask = [&] { seeker->StartPath({0.0f, -12.8f, 0}, {-4.5f, 11.0f, 0}, [&answers](const engine::Path&) { ++answers; }); };
+  const auto ask = [&] {
+    seeker->StartPath({0.0f, -12.8f, 0}, {-4.5f, 11.0f, 0}, [&answers](const engine::Path&) { ++answers; });
+  };
   ask();
   scene.Step(1.0 / 60.0);
   const size_t before = Allocations();

@@ -77,7 +77,8 @@ struct BusyScreen {
       SceneObject* root = scene.CreateObject("character");
       root->SetLocalPosition({-4.5f + static_cast<float>(c % 10), -8.0f + static_cast<float>(c / 10) * 3.5f, 0});
       root->AddComponent<engine::SortingGroup>();
-      for (int p = 0; p < 6; ++p) put(root, (p % 2) * 0.2f - 0.1f, 0.3f * static_cast<float>(p), SortingLayer::Characters, p);
+      for (int p = 0; p < 6; ++p)
+        put(root, (p % 2) * 0.2f - 0.1f, 0.3f * static_cast<float>(p), SortingLayer::Characters, p);
     }
     SceneObject* furniture = scene.CreateObject("furniture");
     for (int i = 0; i < 100; ++i)

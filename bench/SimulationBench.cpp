@@ -100,7 +100,8 @@ void BM_FullRestaurantFrame(benchmark::State& state) {
     ++frames;
   }
   const size_t allocations = BenchHeapAllocations() - before;
-  state.counters["allocs_per_frame"] = benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(frames));
+  state.counters["allocs_per_frame"] =
+      benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(frames));
   state.counters["gold_changes_per_frame"] =
       benchmark::Counter(static_cast<double>(goldChanges) / static_cast<double>(frames));
   state.counters["customers"] = static_cast<double>(f.Customers());

@@ -63,8 +63,7 @@ void BM_SimulatorFrame(benchmark::State& state) {
   state.SetLabel(b.name);
   state.counters["floor_x_real_time"] = floorSeconds > 0 ? static_cast<double>(frames) * kFrame / floorSeconds : 0.0;
   state.counters["customers"] = b.customers;
-  state.counters["x_real_time"] =
-      benchmark::Counter(static_cast<double>(frames) * kFrame, benchmark::Counter::kIsRate);
+  state.counters["x_real_time"] = benchmark::Counter(static_cast<double>(frames) * kFrame, benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_SimulatorFrame)->DenseRange(0, 7)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 // The same, a fixed 3,000 frames, for instruction counts on a noisy machine:

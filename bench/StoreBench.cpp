@@ -152,9 +152,7 @@ void SaveWithALockHeldElsewhere(benchmark::State& state, const char* sql) {
   state.counters["saves_kept_for_later"] = static_cast<double>(kept);
   bench::ReportPercentiles(state, micros);
 }
-void BM_SaveWhileAnotherProcessWrites(benchmark::State& state) {
-  SaveWithALockHeldElsewhere(state, "BEGIN IMMEDIATE");
-}
+void BM_SaveWhileAnotherProcessWrites(benchmark::State& state) { SaveWithALockHeldElsewhere(state, "BEGIN IMMEDIATE"); }
 BENCHMARK(BM_SaveWhileAnotherProcessWrites)->Unit(benchmark::kMicrosecond)->Iterations(3000);
 void BM_SaveWhileAnotherProcessReads(benchmark::State& state) {
   SaveWithALockHeldElsewhere(state, "BEGIN; SELECT count(*) FROM entries");

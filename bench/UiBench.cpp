@@ -57,8 +57,8 @@ struct BusyPopup {
     SceneObject* root = scene.CreateObject("Canvas");
     canvas = root->AddComponent<engine::Canvas>();
     RectTransform* popup = Rect(scene, root, "UpgradePopup", {0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {});
-    RectTransform* view = Rect(scene, popup->Object(), "Scroll View", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {},
-                               {1000, 1600});
+    RectTransform* view =
+        Rect(scene, popup->Object(), "Scroll View", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {1000, 1600});
     view->Object()->AddComponent<engine::Image>();
     view->Object()->AddComponent<engine::RectMask2D>();
     RectTransform* content = Rect(scene, view->Object(), "Content", {0, 1}, {1, 1}, {0.5f, 1}, {}, {});
@@ -71,14 +71,15 @@ struct BusyPopup {
     for (int i = 0; i < 40; ++i) {
       RectTransform* row = Rect(scene, content->Object(), "UpgradeItem", {0, 1}, {0, 1}, {0.5f, 0.5f}, {}, {0, 220});
       row->Object()->AddComponent<engine::Image>();
-      RectTransform* thumb = Rect(scene, row->Object(), "ThumbImage", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {20, 0}, {180, 180});
+      RectTransform* thumb =
+          Rect(scene, row->Object(), "ThumbImage", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {20, 0}, {180, 180});
       thumb->Object()->AddComponent<engine::Image>();
       RectTransform* title = Rect(scene, row->Object(), "TitleText", {0, 1}, {1, 1}, {0, 1}, {220, -20}, {-460, 70});
       title->Object()->AddComponent<engine::Text>()->SetText("Faster chefs");
       RectTransform* des = Rect(scene, row->Object(), "DesText", {0, 0}, {1, 0}, {0, 0}, {220, 20}, {-460, 100});
       des->Object()->AddComponent<engine::Text>()->SetText("Cooking time halved");
-      RectTransform* buy = Rect(scene, row->Object(), "UpgradeButton", {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-20, 0},
-                                {200, 140});
+      RectTransform* buy =
+          Rect(scene, row->Object(), "UpgradeButton", {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-20, 0}, {200, 140});
       buy->Object()->AddComponent<engine::Image>();
       buy->Object()->AddComponent<engine::Button>()->SetInteractable(i % 3 != 0);
       objects += 5;
@@ -103,8 +104,8 @@ void BM_UiLayoutAndHitTest(benchmark::State& state) {
   const size_t before = BenchHeapAllocations();
   for (auto _ : state) frame();
   state.counters["objects"] = static_cast<double>(ui.objects);
-  state.counters["allocs_per_frame"] = benchmark::Counter(
-      static_cast<double>(BenchHeapAllocations() - before) / static_cast<double>(state.iterations()));
+  state.counters["allocs_per_frame"] = benchmark::Counter(static_cast<double>(BenchHeapAllocations() - before) /
+                                                          static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_UiLayoutAndHitTest)->Unit(benchmark::kMicrosecond);
 
@@ -121,8 +122,8 @@ void BM_UiDrawList(benchmark::State& state) {
   const size_t before = BenchHeapAllocations();
   for (auto _ : state) frame();
   state.counters["items"] = static_cast<double>(items.size());
-  state.counters["allocs_per_frame"] = benchmark::Counter(
-      static_cast<double>(BenchHeapAllocations() - before) / static_cast<double>(state.iterations()));
+  state.counters["allocs_per_frame"] = benchmark::Counter(static_cast<double>(BenchHeapAllocations() - before) /
+                                                          static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_UiDrawList)->Unit(benchmark::kMicrosecond);
 
@@ -144,8 +145,8 @@ void BM_UiDragFrame(benchmark::State& state) {
   for (int i = 0; i < 10; ++i) frame();
   const size_t before = BenchHeapAllocations();
   for (auto _ : state) frame();
-  state.counters["allocs_per_frame"] = benchmark::Counter(
-      static_cast<double>(BenchHeapAllocations() - before) / static_cast<double>(state.iterations()));
+  state.counters["allocs_per_frame"] = benchmark::Counter(static_cast<double>(BenchHeapAllocations() - before) /
+                                                          static_cast<double>(state.iterations()));
   engine::Input::Reset();
 }
 BENCHMARK(BM_UiDragFrame)->Unit(benchmark::kMicrosecond);

@@ -18,7 +18,8 @@ AdNetwork& AdNetwork::Current() {
   AdNetworkSlot& slot = EngineContext::Current().Get<AdNetworkSlot>();
   if (slot.current) return *slot.current;
   // Built on first use, so the manifest metadata the host loaded at start-up configures it.
-  if (!slot.builtIn) slot.builtIn = std::make_unique<TestAdNetwork>(TestAdSettings::FromMetadata(Application::GetPlatform()));
+  if (!slot.builtIn)
+    slot.builtIn = std::make_unique<TestAdNetwork>(TestAdSettings::FromMetadata(Application::GetPlatform()));
   return *slot.builtIn;
 }
 

@@ -36,8 +36,8 @@ Image* Fill(SceneObject* o, Color color) {
   return image;
 }
 
-Text* Label(Scene& scene, SceneObject* parent, const char* name, Vec2 position, Vec2 size, float fontSize,
-            Color color, const std::string& text) {
+Text* Label(Scene& scene, SceneObject* parent, const char* name, Vec2 position, Vec2 size, float fontSize, Color color,
+            const std::string& text) {
   SceneObject* o = scene.CreateObject(name, parent);
   Place(o, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size);
   Text* label = o->AddComponent<Text>();

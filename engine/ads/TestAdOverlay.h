@@ -2,8 +2,8 @@
 // The desktop face of the local test network: a shown full-screen ad becomes a screen of ours over the
 // game, with a countdown to the reward and a close button, until the person closes it. Tapping the
 // ad's body counts as a click. The screen is a UI canvas (sorting order kSortingOrder) built in the
-// scene when the ad begins and hidden when it ends (the next ad replaces it); its backdrop takes every press, so nothing
-// under it reacts while the ad is up.
+// scene when the ad begins and hidden when it ends (the next ad replaces it); its backdrop takes every press, so
+// nothing under it reacts while the ad is up.
 //
 // Like a phone, whose full-screen ad takes the game's focus: the game loses focus while the ad is up
 // and regains it when it closes (Application::SetFocus), so whatever the game does on focus changes

@@ -9,10 +9,8 @@ namespace {
 
 constexpr std::string_view kNames[] = {"Walk_front", "Walk_behind", "Idle", "Idle_behind", "Sleep"};
 constexpr CharacterClipInfo kInfos[] = {
-    {CharacterClip::Walk, SkeletonView::Front, 0.5f},
-    {CharacterClip::Walk, SkeletonView::Back, 0.5f},
-    {CharacterClip::Idle, SkeletonView::Front, 2.4f},
-    {CharacterClip::Idle, SkeletonView::Back, 2.4f},
+    {CharacterClip::Walk, SkeletonView::Front, 0.5f},  {CharacterClip::Walk, SkeletonView::Back, 0.5f},
+    {CharacterClip::Idle, SkeletonView::Front, 2.4f},  {CharacterClip::Idle, SkeletonView::Back, 2.4f},
     {CharacterClip::Sleep, SkeletonView::Front, 3.6f},
 };
 
@@ -47,9 +45,7 @@ PartPose Walk(PartRole role, CharacterClips::Phase phase) {
       p.offset.y = bob + 0.5f;
       break;
     case PartRole::Torso:
-    case PartRole::Other:
-      p.offset.y = bob;
-      break;
+    case PartRole::Other: p.offset.y = bob; break;
   }
   return p;
 }

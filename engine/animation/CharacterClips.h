@@ -31,7 +31,7 @@ struct CharacterClipInfo {
 enum class PartRole { LegLeft, LegRight, Torso, ArmLeft, ArmRight, Head, Other };
 
 struct PartPose {
-  Vec2 offset;  // px from the part's assembly pivot
+  Vec2 offset;            // px from the part's assembly pivot
   float rotation = 0.0f;  // degrees, counter-clockwise
   Vec2 scale{1.0f, 1.0f};
 };

@@ -5,8 +5,8 @@
 
 #include "engine/animation/AnimationSystem.h"
 #include "engine/content/AssetDatabase.h"
-#include "engine/core/Fields.h"
 #include "engine/content/LoadContext.h"
+#include "engine/core/Fields.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/render/SortingGroup.h"
@@ -116,7 +116,8 @@ void SkeletonAnimation::ApplyPose() {
 
 bool SkeletonAnimation::SetAnimation(int track, std::string_view name, bool loop) {
   if (track != 0) {
-    LogWarning("SkeletonAnimation: only track 0 exists; SetAnimation on track " + std::to_string(track) + " is ignored");
+    LogWarning("SkeletonAnimation: only track 0 exists; SetAnimation on track " + std::to_string(track) +
+               " is ignored");
     return false;
   }
   CharacterClipInfo info;

@@ -87,11 +87,11 @@ class SkeletonAnimation : public Component {
 
   // Moves the clip on; the parts are placed only when `placeParts` (AnimationSystem's posing).
   void Advance(double gameDelta, uint64_t frame, bool placeParts);
-  void ShowView();             // sprites, order and visibility of the parts for skin and view
+  void ShowView();              // sprites, order and visibility of the parts for skin and view
   void PlaceParts(bool setup);  // places, turns and stretches
   void IndexSlots();            // slotOfPart_ for the data and view
   void ResolveParts(const Scene& scene);
-  bool Mirrored() const;        // the lossy scale's x and y differ in sign
+  bool Mirrored() const;  // the lossy scale's x and y differ in sign
 
   SkeletonData* skeletonData = nullptr;
   std::string startingSkin;

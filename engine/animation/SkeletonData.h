@@ -35,10 +35,10 @@ struct ContentError;
 enum class SkeletonView { Front, Back };
 
 struct SkeletonSlot {
-  int part = 0;         // index into Parts()
-  Vec2 pivot;           // reference px from the feet
+  int part = 0;  // index into Parts()
+  Vec2 pivot;    // reference px from the feet
   bool optional = false;
-  int follows = -1;     // index into Parts(), or -1
+  int follows = -1;  // index into Parts(), or -1
 };
 
 class SkeletonData : public Asset {
@@ -55,7 +55,9 @@ class SkeletonData : public Asset {
   const std::vector<std::string>& Parts() const { return parts_; }
   int PartIndex(std::string_view name) const;
   // The view's slots, back to front. A part missing from a view is not drawn in it.
-  const std::vector<SkeletonSlot>& Slots(SkeletonView view) const { return view == SkeletonView::Front ? front_ : back_; }
+  const std::vector<SkeletonSlot>& Slots(SkeletonView view) const {
+    return view == SkeletonView::Front ? front_ : back_;
+  }
   // The slot of a part in a view, or nullptr.
   const SkeletonSlot* SlotOf(SkeletonView view, int part) const;
   // Skin names in the file's order.

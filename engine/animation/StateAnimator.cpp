@@ -95,7 +95,7 @@ void StateAnimator::SetBool(std::string_view name, bool value) {
 const std::string& StateAnimator::CurrentState() const {
   static const std::string none;
   return current_ >= 0 && static_cast<size_t>(current_) < states.size() ? states[static_cast<size_t>(current_)].name
-                                                                          : none;
+                                                                        : none;
 }
 
 int StateAnimator::FindState(std::string_view name) const {

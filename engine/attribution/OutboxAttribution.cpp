@@ -62,8 +62,8 @@ void OutboxAttribution::TrackEvent(const AttributionEvent& event) {
 }
 
 void OutboxAttribution::TrackAdRevenue(const AdRevenueRecord& record) {
-  nlohmann::json line = {{"kind", "ad_revenue"},  {"source", record.source},   {"revenue", record.revenue},
-                         {"currency", record.currency}, {"network", record.network}, {"ad_unit", record.adUnit},
+  nlohmann::json line = {{"kind", "ad_revenue"},         {"source", record.source},   {"revenue", record.revenue},
+                         {"currency", record.currency},  {"network", record.network}, {"ad_unit", record.adUnit},
                          {"placement", record.placement}};
   line["environment"] = environment_ == AttributionEnvironment::Production ? "production" : "sandbox";
   line["time"] = Clock::UtcNowSeconds();

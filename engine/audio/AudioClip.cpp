@@ -42,12 +42,10 @@ std::unique_ptr<Asset> LoadClip(const std::filesystem::path& file, ContentError&
 }  // namespace
 
 void AudioClip::RegisterFileKinds() {
-  ContentLoader::RegisterFileKind(".wav", [](const std::filesystem::path& f, ContentError& e) {
-    return LoadClip(f, e, false);
-  });
-  ContentLoader::RegisterFileKind(".ogg", [](const std::filesystem::path& f, ContentError& e) {
-    return LoadClip(f, e, true);
-  });
+  ContentLoader::RegisterFileKind(
+      ".wav", [](const std::filesystem::path& f, ContentError& e) { return LoadClip(f, e, false); });
+  ContentLoader::RegisterFileKind(".ogg",
+                                  [](const std::filesystem::path& f, ContentError& e) { return LoadClip(f, e, true); });
 }
 
 }  // namespace engine

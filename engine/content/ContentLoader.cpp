@@ -31,8 +31,8 @@ std::vector<std::pair<std::string, ContentLoader::Validator>>& Validators() {
   return v;
 }
 
-const char* const kNodeKeys[] = {"name", "tag", "active", "position", "rotation", "scale",
-                                 "components", "children", "template"};
+const char* const kNodeKeys[] = {"name",  "tag",        "active",   "position", "rotation",
+                                 "scale", "components", "children", "template"};
 
 bool IsNodeKey(const std::string& key) {
   return std::find(std::begin(kNodeKeys), std::end(kNodeKeys), key) != std::end(kNodeKeys);
@@ -151,8 +151,7 @@ bool ContentLoader::CreateDataShell(Pending& p) {
   const json& j = *p.json;
   if (!j.is_object()) return Fail({p.file, "/", "expected an object with a \"class\""});
   auto cls = j.find("class");
-  if (cls == j.end() || !cls->is_string())
-    return Fail({p.file, "/class", "expected the name of a data-asset class"});
+  if (cls == j.end() || !cls->is_string()) return Fail({p.file, "/class", "expected the name of a data-asset class"});
   const TypeInfo* type = TypeRegistry::Get().Find(cls->get<std::string>());
   if (!type || type->category != TypeCategory::Asset || !type->create)
     return Fail({p.file, "/class", JsonText::Quote(cls->get<std::string>()) + " is not a data-asset class"});
@@ -341,7 +340,8 @@ SceneObject* ContentLoader::BuildNode(const json& node, SceneObject* parent, Tem
   for (auto it = node.begin(); it != node.end(); ++it) {
     if (!IsNodeKey(it.key())) {
       ctx.Push(it.key());
-      ctx.Fail("unknown key " + JsonText::Quote(it.key()) + " (an object node has name, tag, active, position, rotation, "
+      ctx.Fail("unknown key " + JsonText::Quote(it.key()) +
+               " (an object node has name, tag, active, position, rotation, "
                "scale, components, children, template)");
       return nullptr;
     }

@@ -42,10 +42,14 @@ bool ParseHexColor(const std::string& text, Color& out) {
     for (size_t k = 0; k < 2; ++k) {
       const char ch = text[1 + i * 2 + k];
       x *= 16;
-      if (ch >= '0' && ch <= '9') x += ch - '0';
-      else if (ch >= 'a' && ch <= 'f') x += ch - 'a' + 10;
-      else if (ch >= 'A' && ch <= 'F') x += ch - 'A' + 10;
-      else return false;
+      if (ch >= '0' && ch <= '9')
+        x += ch - '0';
+      else if (ch >= 'a' && ch <= 'f')
+        x += ch - 'a' + 10;
+      else if (ch >= 'A' && ch <= 'F')
+        x += ch - 'A' + 10;
+      else
+        return false;
     }
     v[i] = x;
   }
@@ -78,8 +82,7 @@ bool ReadReal(const FieldType& type, void* field, const json& j, LoadContext& ct
   // A number past the field's range would read as an infinity (1e39 in a 32-bit float, 1e400 anywhere).
   const double d = j.get<double>();
   if (!std::isfinite(d) || std::fabs(d) > type.highest)
-    return Expect(ctx, type.isFloat32 ? "a number within the range of a 32-bit float (3.4e38)" : "a finite number",
-                  j);
+    return Expect(ctx, type.isFloat32 ? "a number within the range of a 32-bit float (3.4e38)" : "a finite number", j);
   type.setReal(field, d);
   return true;
 }
@@ -120,8 +123,10 @@ bool ReadColor(const FieldType& type, Color& out, const json& j, LoadContext& ct
 // Object and component references name a path inside the template being built, resolved once it is whole.
 bool ReadReference(const FieldType& type, void* field, const json& j, LoadContext& ctx) {
   if (j.is_null()) {
-    if (type.kind == FieldKind::ObjectRef) *static_cast<ObjectRef*>(field) = {};
-    else type.set(field, nullptr);
+    if (type.kind == FieldKind::ObjectRef)
+      *static_cast<ObjectRef*>(field) = {};
+    else
+      type.set(field, nullptr);
     return true;
   }
   if (!j.is_string()) return Expect(ctx, type.expected, j);

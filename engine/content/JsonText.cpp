@@ -56,9 +56,7 @@ int DeepestOrPlace(const json& root, std::string& place) {
     std::string segment;
   };
   std::vector<Level> stack;
-  auto enter = [&](const json& v, std::string segment) {
-    stack.push_back({&v, v.cbegin(), std::move(segment)});
-  };
+  auto enter = [&](const json& v, std::string segment) { stack.push_back({&v, v.cbegin(), std::move(segment)}); };
   if (!root.is_structured()) return 0;
   enter(root, "");
   int deepest = 1;
@@ -109,8 +107,8 @@ bool JsonText::Parse(std::string_view text, json& out, ContentError& error) {
   std::string place;
   if (DeepestOrPlace(out, place) > kMaxDepth) {
     error.place = place;
-    error.message = "is nested more than " + std::to_string(kMaxDepth) +
-                    " levels deep; expected at most " + std::to_string(kMaxDepth) + " levels of lists and objects";
+    error.message = "is nested more than " + std::to_string(kMaxDepth) + " levels deep; expected at most " +
+                    std::to_string(kMaxDepth) + " levels of lists and objects";
     out = json();
     return false;
   }

@@ -14,9 +14,8 @@ EngineContext::ClockState& State() { return EngineContext::Current().ClockData()
 double Clock::UtcNowSeconds() {
   if (State().fixed) return State().seconds;
   using namespace std::chrono;
-  const auto ticks = duration_cast<duration<long long, std::ratio<1, 10'000'000>>>(
-                         system_clock::now().time_since_epoch())
-                         .count();
+  const auto ticks =
+      duration_cast<duration<long long, std::ratio<1, 10'000'000>>>(system_clock::now().time_since_epoch()).count();
   return static_cast<double>(ticks) / 1e7;
 }
 

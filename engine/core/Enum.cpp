@@ -11,8 +11,7 @@ std::vector<std::string_view> SplitEnumNames(std::string_view list) {
     std::string_view item = list.substr(start, end - start);
     while (!item.empty() && (item.front() == ' ' || item.front() == '\n' || item.front() == '\t'))
       item.remove_prefix(1);
-    while (!item.empty() && (item.back() == ' ' || item.back() == '\n' || item.back() == '\t'))
-      item.remove_suffix(1);
+    while (!item.empty() && (item.back() == ' ' || item.back() == '\n' || item.back() == '\t')) item.remove_suffix(1);
     if (!item.empty()) names.push_back(item);
     start = end + 1;
   }

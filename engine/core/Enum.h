@@ -19,7 +19,9 @@ std::vector<std::string_view> SplitEnumNames(std::string_view list);
 
 // True for enumerations declared with ENGINE_ENUM (usable at namespace scope, also inside a namespace).
 template <class E>
-concept ReflectedEnum = std::is_enum_v<E> && requires(E e) { EnumNamesOf(e); };
+concept ReflectedEnum = std::is_enum_v<E> && requires(E e) {
+  EnumNamesOf(e);
+};
 
 template <class E>
 const std::vector<std::string_view>& EnumNames() {
@@ -49,9 +51,9 @@ int EnumCount() {
 
 }  // namespace engine
 
-#define ENGINE_ENUM(Name, ...)                                                         \
-  enum class Name : int32_t { __VA_ARGS__ };                                           \
-  inline const std::vector<std::string_view>& EnumNamesOf(Name) {                      \
+#define ENGINE_ENUM(Name, ...)                                                                 \
+  enum class Name : int32_t { __VA_ARGS__ };                                                   \
+  inline const std::vector<std::string_view>& EnumNamesOf(Name) {                              \
     static const std::vector<std::string_view> names = ::engine::SplitEnumNames(#__VA_ARGS__); \
-    return names;                                                                      \
+    return names;                                                                              \
   }

@@ -15,8 +15,10 @@ void CopyField(const FieldType& type, const void* source, void* target, CloneCon
       // A reference into the copied subtree points at the copy; any other keeps its target.
       const void* original = type.get(source);
       void* copy = original ? ctx.CopyOf(original) : nullptr;
-      if (copy) type.set(target, copy);
-      else type.assign(target, source);
+      if (copy)
+        type.set(target, copy);
+      else
+        type.assign(target, source);
       return;
     }
     case FieldKind::List: {
@@ -43,9 +45,7 @@ void CopyField(const FieldType& type, const void* source, void* target, CloneCon
       own->CopyFields(original, copy, ctx);
       return;
     }
-    default:
-      type.assign(target, source);
-      return;
+    default: type.assign(target, source); return;
   }
 }
 

@@ -65,7 +65,7 @@ FieldType Exactly(FieldKind kind, const char* expected) {
 }
 
 template <class T>
-  requires std::is_arithmetic_v<T> && (!std::is_same_v<T, bool>)
+  requires(std::is_arithmetic_v<T> && !std::is_same_v<T, bool>)
 struct DescribeField<T> {
   static FieldType Make() {
     FieldType t = Exactly<T>(std::is_integral_v<T> ? FieldKind::Integer : FieldKind::Real,
@@ -111,9 +111,7 @@ struct DescribeField<Vec3> {
 
 template <>
 struct DescribeField<Color> {
-  static FieldType Make() {
-    return Exactly<Color>(FieldKind::Color, "[r, g, b(, a)] in 0..1 or \"#rrggbb(aa)\"");
-  }
+  static FieldType Make() { return Exactly<Color>(FieldKind::Color, "[r, g, b(, a)] in 0..1 or \"#rrggbb(aa)\""); }
 };
 
 template <>
@@ -144,9 +142,7 @@ struct DescribeField<T*> {
     t.target = std::type_index(typeid(std::remove_const_t<T>));
     t.get = [](const void* field) -> const void* { return *static_cast<T* const*>(field); };
     t.set = [](void* field, void* target) { *static_cast<T**>(field) = static_cast<T*>(target); };
-    t.castAsset = [](Asset* asset) -> void* {
-      return const_cast<std::remove_const_t<T>*>(dynamic_cast<T*>(asset));
-    };
+    t.castAsset = [](Asset* asset) -> void* { return const_cast<std::remove_const_t<T>*>(dynamic_cast<T*>(asset)); };
     return t;
   }
 };
@@ -170,8 +166,8 @@ struct DescribeField<std::vector<T>> {
 
 // Plain records registered with ENGINE_REGISTER_RECORD, held by value.
 template <class T>
-  requires std::is_class_v<T> && (!std::is_base_of_v<Component, T>) && (!std::is_base_of_v<Asset, T>) &&
-           requires(T* p) { EngineIsReflected(p); }
+  requires(std::is_class_v<T> && !std::is_base_of_v<Component, T> && !std::is_base_of_v<Asset, T> &&
+           requires(T * p) { EngineIsReflected(p); })
 struct DescribeField<T> {
   static FieldType Make() {
     FieldType t = Described(FieldKind::Record, "an object", typeid(T));

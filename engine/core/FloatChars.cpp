@@ -52,8 +52,7 @@ std::to_chars_result ShortestFallback(char* first, char* last, T value) {
   const int sign = std::signbit(value) ? 1 : 0;
   const int decimals = std::max(0, digits - 1 - exponent);
   const int fixedLength = sign + (exponent >= 0 ? exponent + 1 : 1) + (decimals > 0 ? 1 + decimals : 0);
-  if (fixedLength <= length)
-    length = std::snprintf(text, sizeof text, "%.*f", decimals, static_cast<double>(value));
+  if (fixedLength <= length) length = std::snprintf(text, sizeof text, "%.*f", decimals, static_cast<double>(value));
   return CopyOut(first, last, text, length);
 }
 
@@ -79,8 +78,7 @@ std::from_chars_result ParseFallback(const char* first, const char* last, T& val
     parsed = std::strtod(text, &end);
   if (end == text) return invalid;
   const std::from_chars_result consumed{first + (end - text), std::errc()};
-  if (errno == ERANGE && (parsed == 0 || std::isinf(parsed)))
-    return {consumed.ptr, std::errc::result_out_of_range};
+  if (errno == ERANGE && (parsed == 0 || std::isinf(parsed))) return {consumed.ptr, std::errc::result_out_of_range};
   value = parsed;
   return consumed;
 }

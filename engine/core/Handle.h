@@ -108,11 +108,9 @@ class Ref {
   Ref() = default;
   Ref(std::nullptr_t) {}
   Ref(const T* component) : id_(component ? detail::ComponentIdOf(component) : HandleId{}) {}  // NOLINT
-  // clang-format off: version 14 folds a constructor's requires clause into the constructor's line
   template <class U>
-    requires std::is_convertible_v<U*, T*>
-  Ref(const Ref<U>& other) : id_(other.Id()) {}  // NOLINT: upcast
-  // clang-format on
+  Ref(const Ref<U>& other)  // NOLINT: upcast
+      requires std::is_convertible_v<U*, T*> : id_(other.Id()) {}
 
   T* Get() const {
     if (id_.IsNull()) return nullptr;

@@ -23,9 +23,8 @@ SceneObject* ObjectFactory::AddChild(SceneObject& parent, std::unique_ptr<SceneO
   return parent.children_.back().get();
 }
 
-std::unique_ptr<SceneObject> ObjectFactory::CloneNode(
-    const SceneObject& original, Scene* scene, CloneContext& ctx,
-    std::vector<std::pair<const Component*, Component*>>& pairs) {
+std::unique_ptr<SceneObject> ObjectFactory::CloneNode(const SceneObject& original, Scene* scene, CloneContext& ctx,
+                                                      std::vector<std::pair<const Component*, Component*>>& pairs) {
   std::unique_ptr<SceneObject> copy(new SceneObject());
   copy->scene_ = scene;
   copy->name_ = original.name_;
@@ -68,8 +67,8 @@ std::unique_ptr<SceneObject> ObjectFactory::Clone(const SceneObject& original, S
 }
 
 std::vector<std::unique_ptr<SceneObject>> ObjectFactory::CloneAll(const std::vector<const SceneObject*>& originals,
-                                                                 Scene* scene, CloneContext& ctx,
-                                                                 std::vector<Component*>& copies) {
+                                                                  Scene* scene, CloneContext& ctx,
+                                                                  std::vector<Component*>& copies) {
   std::vector<std::pair<const Component*, Component*>> pairs;
   std::vector<std::unique_ptr<SceneObject>> roots;
   for (const SceneObject* o : originals) roots.push_back(CloneNode(*o, scene, ctx, pairs));
@@ -78,8 +77,7 @@ std::vector<std::unique_ptr<SceneObject>> ObjectFactory::CloneAll(const std::vec
   return roots;
 }
 
-void ObjectFactory::CopyFields(const std::vector<std::pair<const Component*, Component*>>& pairs,
-                               CloneContext& ctx) {
+void ObjectFactory::CopyFields(const std::vector<std::pair<const Component*, Component*>>& pairs, CloneContext& ctx) {
   for (const auto& [source, target] : pairs)
     if (const TypeInfo* type = TypeRegistry::Get().TypeOf(*source)) type->CopyFields(source, target, ctx);
 }

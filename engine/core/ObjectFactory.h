@@ -30,8 +30,7 @@ class ObjectFactory {
                                                             Scene* scene, CloneContext& ctx,
                                                             std::vector<Component*>& copies);
   // Copies the registered fields of the listed (original, copy) component pairs.
-  static void CopyFields(const std::vector<std::pair<const Component*, Component*>>& pairs,
-                         CloneContext& ctx);
+  static void CopyFields(const std::vector<std::pair<const Component*, Component*>>& pairs, CloneContext& ctx);
 
  private:
   static std::unique_ptr<SceneObject> CloneNode(const SceneObject& original, Scene* scene, CloneContext& ctx,

@@ -53,9 +53,9 @@ struct TypeInfo {
   TypeCategory category = TypeCategory::Record;
   std::type_index type = typeid(void);
   std::type_index baseType = typeid(void);  // typeid(void): no registered base
-  const TypeInfo* base = nullptr;            // resolved by the registry (registration order is free)
+  const TypeInfo* base = nullptr;           // resolved by the registry (registration order is free)
   std::vector<FieldInfo> fields;
-  std::function<void*()> create;                              // assets and records
+  std::function<void*()> create;                                // assets and records
   std::function<std::unique_ptr<Component>()> createComponent;  // components
 
   // Searches this type, then its bases.
@@ -167,14 +167,14 @@ void RegisterClass() {
 }  // namespace engine
 
 // Also marks the class as reflected where its registration is not visible (records held by value).
-#define ENGINE_REFLECT(Class)                  \
-  friend struct ::engine::Reflect<Class>;      \
+#define ENGINE_REFLECT(Class)             \
+  friend struct ::engine::Reflect<Class>; \
   friend constexpr bool EngineIsReflected(Class*) { return true; }
 
 // Defines how `Class` (derived from `Base`, or `void` for none) is registered under its own name; the
 // braces that follow are the body of a function with a `TypeBuilder<Class>& t` parameter. Used at the
 // global scope of the class's .cpp.
-#define ENGINE_DETAIL_REGISTER(Class, Base, Category)                                                  \
+#define ENGINE_DETAIL_REGISTER(Class, Base, Category)                                                   \
   template <>                                                                                           \
   struct engine::Reflect<Class> {                                                                       \
     static void Describe(::engine::TypeBuilder<Class>& t);                                              \
@@ -185,9 +185,6 @@ void RegisterClass() {
   }                                                                                                     \
   void engine::Reflect<Class>::Describe([[maybe_unused]] ::engine::TypeBuilder<Class>& t)
 
-#define ENGINE_REGISTER_COMPONENT(Class, Base) \
-  ENGINE_DETAIL_REGISTER(Class, Base, ::engine::TypeCategory::Component)
-#define ENGINE_REGISTER_ASSET(Class, Base) \
-  ENGINE_DETAIL_REGISTER(Class, Base, ::engine::TypeCategory::Asset)
-#define ENGINE_REGISTER_RECORD(Class, Base) \
-  ENGINE_DETAIL_REGISTER(Class, Base, ::engine::TypeCategory::Record)
+#define ENGINE_REGISTER_COMPONENT(Class, Base) ENGINE_DETAIL_REGISTER(Class, Base, ::engine::TypeCategory::Component)
+#define ENGINE_REGISTER_ASSET(Class, Base) ENGINE_DETAIL_REGISTER(Class, Base, ::engine::TypeCategory::Asset)
+#define ENGINE_REGISTER_RECORD(Class, Base) ENGINE_DETAIL_REGISTER(Class, Base, ::engine::TypeCategory::Record)

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/core/Check.h"
-#include "engine/core/EngineContext.h"
 #include "engine/core/CloneContext.h"
+#include "engine/core/EngineContext.h"
 #include "engine/core/Log.h"
 #include "engine/core/ObjectFactory.h"
 
@@ -62,7 +62,8 @@ SceneObject* Scene::AdoptNew(std::unique_ptr<SceneObject> object, SceneObject* p
 }
 
 SceneObject* Scene::CreateObject(std::string_view name, SceneObject* parent) {
-  if (!ENGINE_EXPECT(!parent || parent->scene_ == this, "no parent or a parent of this scene (not of another scene or a template)"))
+  if (!ENGINE_EXPECT(!parent || parent->scene_ == this,
+                     "no parent or a parent of this scene (not of another scene or a template)"))
     return nullptr;
   auto o = ObjectFactory::NewObject(name);
   o->scene_ = this;
@@ -80,7 +81,8 @@ SceneObject* Scene::Instantiate(const SceneObject& original, SceneObject* parent
 }
 
 SceneObject* Scene::InstantiateAt(const SceneObject& original, SceneObject* parent, const Vec3* worldPosition) {
-  if (!ENGINE_EXPECT(!parent || parent->scene_ == this, "no parent or a parent of this scene (not of another scene or a template)"))
+  if (!ENGINE_EXPECT(!parent || parent->scene_ == this,
+                     "no parent or a parent of this scene (not of another scene or a template)"))
     return nullptr;
   CloneContext ctx;
   std::vector<Component*> copies;

@@ -182,7 +182,7 @@ class Scene {
   SceneObject* InstantiateAt(const SceneObject& original, SceneObject* parent, const Vec3* worldPosition);
 
   std::vector<std::unique_ptr<SceneObject>> roots_;
-  std::vector<Component*> components_;   // those that may have a frame hook, creation order; nullptr once destroyed
+  std::vector<Component*> components_;    // those that may have a frame hook, creation order; nullptr once destroyed
   std::vector<Component*> pendingStart_;  // created, OnFirstUpdate not yet run
   bool componentsDirty_ = false;
 

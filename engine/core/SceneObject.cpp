@@ -219,17 +219,13 @@ Vec3 SceneObject::InverseTransformPoint(Vec3 world) const {
           localScale_.z != 0 ? p.z / localScale_.z : 0.0f};
 }
 
-Vec3 SceneObject::Position() const {
-  return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
-}
+Vec3 SceneObject::Position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
 
 void SceneObject::SetPosition(Vec3 worldPosition) {
   SetLocalPosition(parent_ ? parent_->InverseTransformPoint(worldPosition) : worldPosition);
 }
 
-float SceneObject::Rotation() const {
-  return parent_ ? parent_->Rotation() + localRotation_ : localRotation_;
-}
+float SceneObject::Rotation() const { return parent_ ? parent_->Rotation() + localRotation_ : localRotation_; }
 
 void SceneObject::SetRotation(float worldDegrees) {
   SetLocalRotation(parent_ ? worldDegrees - parent_->Rotation() : worldDegrees);
@@ -289,8 +285,6 @@ SceneObject* SceneObject::FindAncestor(std::string_view name) const {
   return nullptr;
 }
 
-std::string SceneObject::PathName() const {
-  return parent_ ? parent_->PathName() + "/" + name_ : name_;
-}
+std::string SceneObject::PathName() const { return parent_ ? parent_->PathName() + "/" + name_ : name_; }
 
 }  // namespace engine

@@ -46,9 +46,7 @@ class SceneObject {
   // --- hierarchy -------------------------------------------------------------------------------
   SceneObject* Parent() const { return parent_; }
   size_t ChildCount() const { return children_.size(); }
-  SceneObject* Child(size_t index) const {
-    return index < children_.size() ? children_[index].get() : nullptr;
-  }
+  SceneObject* Child(size_t index) const { return index < children_.size() ? children_[index].get() : nullptr; }
   std::vector<ObjectRef> ChildrenSnapshot() const;
   // Moves this object under `parent` (nullptr: the scene root), as its last child. With
   // keepWorldTransform the world position, rotation and scale stay as they were. Refused (logged) for

@@ -47,9 +47,7 @@ class Sequence {
     Scene* scene = nullptr;
     SequenceHandle self;
 
-    Sequence get_return_object() {
-      return Sequence(std::coroutine_handle<promise_type>::from_promise(*this));
-    }
+    Sequence get_return_object() { return Sequence(std::coroutine_handle<promise_type>::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }
     std::suspend_always final_suspend() noexcept { return {}; }
     void return_void() noexcept {}
@@ -88,7 +86,7 @@ class Sequence {
 namespace detail {
 // Called by the awaitables below; records the wait of the suspending sequence.
 void BeginWait(Sequence::promise_type& promise, WaitKind kind, double seconds);
-}
+}  // namespace detail
 
 struct WaitSeconds {
   // A constructor, not an aggregate: `WaitSeconds(x)` must build on compilers without parenthesised

@@ -22,11 +22,11 @@ struct Touch {
 class Input {
  public:
   // The primary pointer (mouse, or the first finger down).
-  static bool PointerDown();              // held now
+  static bool PointerDown();  // held now
   static bool PressedThisFrame();
   static bool ReleasedThisFrame();
   static Vec2 PointerPosition();
-  static Vec2 PressPosition();            // where the current/last press started
+  static Vec2 PressPosition();  // where the current/last press started
   // Fingers currently down (the mouse counts as one while its button is held), and all touches
   // reported this frame including those released in it.
   static int TouchCount();

@@ -70,12 +70,8 @@ void PathGrid::Scan() {
     if (std::find(ignoredTags.begin(), ignoredTags.end(), c->Object()->Tag()) != ignoredTags.end()) continue;
     const Rect b = c->Bounds();
     // Cells whose centre lies inside the bounds grown by the radius: centre_i = origin + (i + 0.5) cs.
-    const auto first = [&](float lo, float o) {
-      return static_cast<int>(std::ceil((lo - o) / cellSize - 0.5f));
-    };
-    const auto last = [&](float hi, float o) {
-      return static_cast<int>(std::floor((hi - o) / cellSize - 0.5f));
-    };
+    const auto first = [&](float lo, float o) { return static_cast<int>(std::ceil((lo - o) / cellSize - 0.5f)); };
+    const auto last = [&](float hi, float o) { return static_cast<int>(std::floor((hi - o) / cellSize - 0.5f)); };
     const int x0 = std::max(0, first(b.x - r, origin.x));
     const int x1 = std::min(width_ - 1, last(b.x + b.width + r, origin.x));
     const int y0 = std::max(0, first(b.y - r, origin.y));

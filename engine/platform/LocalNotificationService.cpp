@@ -11,8 +11,7 @@ PermissionRequest LocalNotificationService::CreatePermissionRequest() {
   ++requestCount_;
   PermissionRequest request(nextRequestStatus_);
   if (nextRequestStatus_ == PermissionStatus::RequestPending) pending_.push_back(request);
-  LogInfo("notifications: permission requested (status " + std::to_string(static_cast<int>(nextRequestStatus_)) +
-          ")");
+  LogInfo("notifications: permission requested (status " + std::to_string(static_cast<int>(nextRequestStatus_)) + ")");
   return request;
 }
 
@@ -39,8 +38,7 @@ void LocalNotificationService::RegisterChannel(const NotificationChannel& channe
     channels_.push_back(channel);
 }
 
-int32_t LocalNotificationService::SendNotification(const LocalNotification& notification,
-                                                   std::string_view channelId) {
+int32_t LocalNotificationService::SendNotification(const LocalNotification& notification, std::string_view channelId) {
   const int32_t id = nextId_++;
   sent_.push_back({notification, std::string(channelId), id});
   LogInfo("notifications: \"" + notification.title + "\" on channel " + std::string(channelId) + " at " +

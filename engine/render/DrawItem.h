@@ -10,8 +10,8 @@
 //
 // Text items: `rect` is the layout box. The text is aligned horizontally in it by `align` and
 // vertically by `verticalAlign`; a zero-width box puts the text's left edge (Left), centre (Center) or
-// right edge (Right) at rect.x, and a zero-height box its top (Top), middle or bottom at rect.y. `text` is a view: whoever emits the item keeps the characters alive and unchanged until
-// the frame's EndFrame.
+// right edge (Right) at rect.x, and a zero-height box its top (Top), middle or bottom at rect.y. `text` is a view:
+// whoever emits the item keeps the characters alive and unchanged until the frame's EndFrame.
 #include <cstdint>
 #include <string_view>
 

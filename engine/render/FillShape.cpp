@@ -23,15 +23,9 @@ FillPolygon FillShape::Build(FillMethod method, float amount) {
   const float a = std::clamp(std::isnan(amount) ? 0.0f : amount, 0.0f, 1.0f);
   if (method != FillMethod::None && a <= 0.0f) return p;
   switch (method) {
-    case FillMethod::None:
-      Push(p, {0, 0}), Push(p, {1, 0}), Push(p, {1, 1}), Push(p, {0, 1});
-      break;
-    case FillMethod::Horizontal:
-      Push(p, {0, 0}), Push(p, {a, 0}), Push(p, {a, 1}), Push(p, {0, 1});
-      break;
-    case FillMethod::Vertical:
-      Push(p, {0, 0}), Push(p, {1, 0}), Push(p, {1, a}), Push(p, {0, a});
-      break;
+    case FillMethod::None: Push(p, {0, 0}), Push(p, {1, 0}), Push(p, {1, 1}), Push(p, {0, 1}); break;
+    case FillMethod::Horizontal: Push(p, {0, 0}), Push(p, {a, 0}), Push(p, {a, 1}), Push(p, {0, 1}); break;
+    case FillMethod::Vertical: Push(p, {0, 0}), Push(p, {1, 0}), Push(p, {1, a}), Push(p, {0, a}); break;
     case FillMethod::Radial360: {
       const float end = a * 360.0f;
       Push(p, {0.5f, 0.5f});

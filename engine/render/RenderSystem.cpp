@@ -28,9 +28,7 @@ std::vector<std::string>& OverlayRootNames() {
 // Bumped when the list changes, so every system re-classifies the component classes it has seen.
 uint32_t g_rootsGeneration = 1;
 
-float DepthOf(int32_t layer, float y) {
-  return layer == static_cast<int32_t>(SortingLayer::Characters) ? -y : 0.0f;
-}
+float DepthOf(int32_t layer, float y) { return layer == static_cast<int32_t>(SortingLayer::Characters) ? -y : 0.0f; }
 
 // 24 bits, ordered as the signed value.
 uint64_t OrderBits(int32_t order) {
@@ -157,7 +155,8 @@ bool RenderSystem::OnScreen(const DrawItem& item) const {
 void RenderSystem::Emit(int32_t layer, int32_t order, float y, const Group& group) {
   const auto index = static_cast<uint32_t>(worldItems_.size() - 1);
   if (group.active)
-    sortEntries_.push_back({OuterKey(group.layer, group.order, group.depth), InnerKey(group.unit, layer, order), index});
+    sortEntries_.push_back(
+        {OuterKey(group.layer, group.order, group.depth), InnerKey(group.unit, layer, order), index});
   else
     sortEntries_.push_back({OuterKey(layer, order, DepthOf(layer, y)), InnerKey(index, 0, 0), index});
 }
@@ -357,8 +356,7 @@ void RenderSystem::PlaceAndEmit(const Node& node, const Placed& placedParent, Pl
         break;
       }
       case Kind::Other:
-      case Kind::OverlayRoot:
-        break;
+      case Kind::OverlayRoot: break;
     }
   }
 }

@@ -1,7 +1,8 @@
 #pragma once
 // A text label. In world space (no Canvas above it) it is drawn at its object's position with
 // `fontSize` in world units; under a Canvas it fills its RectTransform and `fontSize` is in canvas
-// (reference) pixels; `align` and `verticalAlign` place the lines inside that rect. Every label uses the game's TTF font; the backend caches rendered text.
+// (reference) pixels; `align` and `verticalAlign` place the lines inside that rect. Every label uses the game's TTF
+// font; the backend caches rendered text.
 #include <string>
 #include <string_view>
 

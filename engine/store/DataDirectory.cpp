@@ -28,16 +28,16 @@ std::filesystem::path DataDirectory::Resolve(std::string_view appFolder, std::st
 }
 
 std::optional<std::filesystem::path> DataDirectory::PrepareStorePath(std::string_view appFolder,
-                                                                     std::string_view overrideDir,
-                                                                     std::string* error) {
+                                                                     std::string_view overrideDir, std::string* error) {
   const std::filesystem::path dir = Resolve(appFolder, overrideDir);
   auto fail = [&](std::string message) -> std::optional<std::filesystem::path> {
     if (error) *error = std::move(message);
     return std::nullopt;
   };
   if (dir.empty()) {
-    return fail("data directory: no home directory (HOME is unset and the user has no entry); "
-                "set XDG_DATA_HOME or pass a data directory");
+    return fail(
+        "data directory: no home directory (HOME is unset and the user has no entry); "
+        "set XDG_DATA_HOME or pass a data directory");
   }
   std::error_code ec;
   std::filesystem::create_directories(dir, ec);

@@ -20,8 +20,7 @@ class DataDirectory {
 
   // Resolve() + create the folder (and its parents) if needed; the path of the store file on success.
   // On failure returns nothing and sets `error` to a sentence naming the folder and the cause.
-  static std::optional<std::filesystem::path> PrepareStorePath(std::string_view appFolder,
-                                                               std::string_view overrideDir,
+  static std::optional<std::filesystem::path> PrepareStorePath(std::string_view appFolder, std::string_view overrideDir,
                                                                std::string* error);
 };
 

@@ -67,7 +67,8 @@ void ReportForeignLog(const std::filesystem::path& path) {
   std::ifstream in(wal, std::ios::binary);
   if (!in.is_open()) return;
   const bool read = static_cast<bool>(in.read(reinterpret_cast<char*>(header), sizeof header));
-  const uint32_t magic = (uint32_t{header[0]} << 24) | (uint32_t{header[1]} << 16) | (uint32_t{header[2]} << 8) | header[3];
+  const uint32_t magic =
+      (uint32_t{header[0]} << 24) | (uint32_t{header[1]} << 16) | (uint32_t{header[2]} << 8) | header[3];
   if (read && size >= 32 && (magic == 0x377f0682 || magic == 0x377f0683)) return;
   LogWarning("store: '" + wal.string() + "' (" + std::to_string(size) +
              " bytes) is not a write-ahead log; SQLite discards it when it opens '" + path.string() +
@@ -86,7 +87,8 @@ std::string Explain(const std::filesystem::path& path, int rc, const std::string
     const std::filesystem::path p = Companion(path, suffix);
     if (IsFolderOrOther(p))
       // Appended: GCC 12 at -O3 falsely warns (-Wrestrict) on "literal" + std::string&&.
-      return std::string("'").append(p.string()) + "' is a folder (or something else that is not a file) where SQLite keeps the " +
+      return std::string("'").append(p.string()) +
+             "' is a folder (or something else that is not a file) where SQLite keeps the " +
              (std::string(suffix) == "-wal" ? "write-ahead log" : "shared memory") + " of '" + path.string() +
              "'; move it out of the way";
   }
@@ -158,8 +160,9 @@ SqliteFile::Status SqliteFile::Open(const std::filesystem::path& path, int busyT
     const int primary = rc & 0xff;
     const Status status = primary == SQLITE_BUSY || primary == SQLITE_LOCKED ? Status::InUse : Status::CannotOpen;
     if (reason)
-      *reason = status == Status::InUse ? std::string("'").append(path.string()) + "' is locked by another program: " + Describe(db_, rc)
-                                        : Explain(path, rc, Describe(db_, rc));
+      *reason = status == Status::InUse
+                    ? std::string("'").append(path.string()) + "' is locked by another program: " + Describe(db_, rc)
+                    : Explain(path, rc, Describe(db_, rc));
     Close();
     return status;
   };
@@ -359,14 +362,13 @@ SqliteFile::Status SqliteFile::ReadEntries(sqlite3* db, StoreMap& out, std::stri
                                                 : static_cast<float>(sqlite3_column_double(stmt, 2));
       continue;
     } else if (kind == kKindString && (type == SQLITE_TEXT || type == SQLITE_BLOB)) {
-      const auto* data = static_cast<const char*>(type == SQLITE_TEXT
-                                                      ? static_cast<const void*>(sqlite3_column_text(stmt, 2))
-                                                      : sqlite3_column_blob(stmt, 2));
+      const auto* data = static_cast<const char*>(
+          type == SQLITE_TEXT ? static_cast<const void*>(sqlite3_column_text(stmt, 2)) : sqlite3_column_blob(stmt, 2));
       out[std::move(key)] = std::string(data ? data : "", static_cast<size_t>(sqlite3_column_bytes(stmt, 2)));
       continue;
     }
-    LogWarning("store: skipping entry '" + key + "': kind " + std::to_string(kind) +
-               " with a value of SQLite type " + std::to_string(type) + " is not an int, float or string entry");
+    LogWarning("store: skipping entry '" + key + "': kind " + std::to_string(kind) + " with a value of SQLite type " +
+               std::to_string(type) + " is not an int, float or string entry");
   }
   sqlite3_finalize(stmt);
   if (rc != SQLITE_DONE) {

@@ -17,13 +17,13 @@ constexpr int kForegroundCheckpointFactor = 4;
 
 SqliteStore::SqliteStore(std::filesystem::path path) : SqliteStore(std::move(path), Options{}) {}
 
-SqliteStore::SqliteStore(std::filesystem::path path, Options options)
-    : path_(std::move(path)), options_(options) {
+SqliteStore::SqliteStore(std::filesystem::path path, Options options) : path_(std::move(path)), options_(options) {
   OpenFile();
 }
 
 SqliteStore::~SqliteStore() {
-  if (HasUnsavedChanges() && state_ == State::Saving) LogWarning("store: closing '" + path_.string() + "' with changes that were never saved");
+  if (HasUnsavedChanges() && state_ == State::Saving)
+    LogWarning("store: closing '" + path_.string() + "' with changes that were never saved");
   // The worker's connection goes first so that closing the main one can fold the log into the file.
   checkpointer_.reset();
   file_.reset();
@@ -39,8 +39,8 @@ bool SqliteStore::StartFresh() {
   std::string reason;
   if (file->Open(path_, options_.busyTimeoutMs, &reason) != Status::Ok) {
     file_.reset();
-    SetProblem(State::MemoryOnly, "cannot create a fresh save at '" + path_.string() + "' (" + reason +
-                                      "); playing without saving");
+    SetProblem(State::MemoryOnly,
+               "cannot create a fresh save at '" + path_.string() + "' (" + reason + "); playing without saving");
     return false;
   }
   Attach(std::move(file));
@@ -81,8 +81,8 @@ bool SqliteStore::ReplaceDamagedFile(const std::string& reason) {
   std::filesystem::path aside = DamagedStoreFile::MoveAside(path_, &error);
   if (aside.empty()) {
     entries_.clear();
-    SetProblem(State::Unreadable, std::string("'").append(path_.string()) + "' is damaged (" + reason + ") and could not be moved aside (" +
-                                      error + "); it is left untouched");
+    SetProblem(State::Unreadable, std::string("'").append(path_.string()) + "' is damaged (" + reason +
+                                      ") and could not be moved aside (" + error + "); it is left untouched");
     return false;
   }
   movedAside_ = aside;

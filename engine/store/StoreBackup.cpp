@@ -229,8 +229,7 @@ void StoreBackup::RunOne(std::unique_lock<std::mutex>& lock) {
     const bool due = !job.onlyIfDue || workerCopies_.empty() ||
                      job.utcSeconds - workerCopies_.front().utcSeconds >= options_.intervalSeconds;
     if (due && !TakeCopy(job.utcSeconds, &error))
-      Note("store: backup of '" + storeFile_.string() + "' failed (" + error + "); the save itself is untouched",
-           true);
+      Note("store: backup of '" + storeFile_.string() + "' failed (" + error + "); the save itself is untouched", true);
   }
 
   lock.lock();

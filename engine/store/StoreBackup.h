@@ -72,7 +72,9 @@ class StoreBackup {
 
   // Of copy times given newest first, the positions of those the retention rule deletes.
   static std::vector<size_t> Retention(const std::vector<double>& newestFirst, const Options& options);
-  static std::vector<size_t> Retention(const std::vector<double>& newestFirst) { return Retention(newestFirst, Options{}); }
+  static std::vector<size_t> Retention(const std::vector<double>& newestFirst) {
+    return Retention(newestFirst, Options{});
+  }
   static std::filesystem::path FileName(const std::filesystem::path& folder, double utcSeconds);
   // The time in a copy's file name, or nothing for any other file.
   static std::optional<double> TimeOf(const std::filesystem::path& file);

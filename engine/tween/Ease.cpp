@@ -6,7 +6,7 @@
 namespace engine {
 namespace {
 
-constexpr float kBack = 1.70158f;         // the usual overshoot (about 10 %)
+constexpr float kBack = 1.70158f;  // the usual overshoot (about 10 %)
 constexpr float kBackInOut = kBack * 1.525f;
 
 float OutBounce(float t) {
@@ -45,8 +45,7 @@ float Curve(Ease ease, float t) {
     case Ease::InOutQuint: return t < 0.5f ? 16 * t * t * t * t * t : 1.0f - std::pow(-2 * t + 2, 5.0f) / 2;
     case Ease::InExpo: return std::pow(2.0f, 10 * t - 10);
     case Ease::OutExpo: return 1.0f - std::pow(2.0f, -10 * t);
-    case Ease::InOutExpo:
-      return t < 0.5f ? std::pow(2.0f, 20 * t - 10) / 2 : (2.0f - std::pow(2.0f, -20 * t + 10)) / 2;
+    case Ease::InOutExpo: return t < 0.5f ? std::pow(2.0f, 20 * t - 10) / 2 : (2.0f - std::pow(2.0f, -20 * t + 10)) / 2;
     case Ease::InBack: return (kBack + 1) * t * t * t - kBack * t * t;
     case Ease::OutBack: {
       const float u = t - 1.0f;

@@ -9,8 +9,8 @@
 namespace engine {
 
 ENGINE_ENUM(Ease, Linear, InSine, OutSine, InOutSine, InQuad, OutQuad, InOutQuad, InCubic, OutCubic, InOutCubic,
-            InQuart, OutQuart, InOutQuart, InQuint, OutQuint, InOutQuint, InExpo, OutExpo, InOutExpo, InBack,
-            OutBack, InOutBack, OutBounce)
+            InQuart, OutQuart, InOutQuart, InQuint, OutQuint, InOutQuint, InExpo, OutExpo, InOutExpo, InBack, OutBack,
+            InOutBack, OutBounce)
 
 float EaseValue(Ease ease, float t);
 

@@ -27,8 +27,8 @@ struct TweenChild {
 struct TweenRecord {
   uint32_t generation = 1;
   TweenKind kind = TweenKind::Free;
-  bool retired = false;   // finished or killed; the slot is recycled once no step is running
-  bool started = false;   // start values captured
+  bool retired = false;  // finished or killed; the slot is recycled once no step is running
+  bool started = false;  // start values captured
   bool needsTarget = false;
   uint32_t parent = kNoTween;  // the sequence holding it; kNoTween for a top-level tween
   uint64_t createdFrame = 0;
@@ -40,7 +40,7 @@ struct TweenRecord {
   LoopType loopType = LoopType::Restart;
   double duration = 0.0;  // one round; for sequences the end of the last child
   double delay = 0.0;
-  double elapsed = 0.0;   // top-level only: game time since it was created
+  double elapsed = 0.0;  // top-level only: game time since it was created
 
   Vec3 from, to;
   float jumpPower = 0.0f;

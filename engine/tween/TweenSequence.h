@@ -39,15 +39,30 @@ class TweenSequence : public Tweener {
   TweenSequence& Add(TweenHandle child) { return Insert(0.0, child); }
 
   // The options of Tweener, returning the sequence so that chains keep their type.
-  TweenSequence& Ease(engine::Ease ease) { Tweener::Ease(ease); return *this; }
+  TweenSequence& Ease(engine::Ease ease) {
+    Tweener::Ease(ease);
+    return *this;
+  }
   TweenSequence& Loops(int count, engine::LoopType type = engine::LoopType::Restart) {
     Tweener::Loops(count, type);
     return *this;
   }
-  TweenSequence& Delay(double seconds) { Tweener::Delay(seconds); return *this; }
-  TweenSequence& Owner(const Component* owner) { Tweener::Owner(owner); return *this; }
-  TweenSequence& OnComplete(std::function<void()> fn) { Tweener::OnComplete(std::move(fn)); return *this; }
-  TweenSequence& OnUpdate(std::function<void()> fn) { Tweener::OnUpdate(std::move(fn)); return *this; }
+  TweenSequence& Delay(double seconds) {
+    Tweener::Delay(seconds);
+    return *this;
+  }
+  TweenSequence& Owner(const Component* owner) {
+    Tweener::Owner(owner);
+    return *this;
+  }
+  TweenSequence& OnComplete(std::function<void()> fn) {
+    Tweener::OnComplete(std::move(fn));
+    return *this;
+  }
+  TweenSequence& OnUpdate(std::function<void()> fn) {
+    Tweener::OnUpdate(std::move(fn));
+    return *this;
+  }
 };
 
 }  // namespace engine

@@ -1,7 +1,7 @@
 // Sections: halt hook · creation (leaf kinds, sequences, adding children) · lookups · control (kill,
 // owners) · stepping (roots each frame, rendering a record and a sequence's children, pooling).
-#include "engine/core/Check.h"
 #include "engine/tween/Tweens.h"
+#include "engine/core/Check.h"
 
 #include <algorithm>
 #include <cmath>

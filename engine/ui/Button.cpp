@@ -27,17 +27,10 @@ bool Button::Handles(EventTriggerType type) const {
 
 void Button::OnPointerEvent(EventTriggerType type, const PointerEventData&) {
   switch (type) {
-    case EventTriggerType::PointerDown:
-      held_ = true;
-      break;
-    case EventTriggerType::PointerUp:
-      held_ = false;
-      break;
-    case EventTriggerType::PointerClick:
-      Click();
-      break;
-    default:
-      break;
+    case EventTriggerType::PointerDown: held_ = true; break;
+    case EventTriggerType::PointerUp: held_ = false; break;
+    case EventTriggerType::PointerClick: Click(); break;
+    default: break;
   }
 }
 

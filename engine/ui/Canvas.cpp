@@ -246,7 +246,8 @@ void Canvas::Visit(SceneObject& o, const Frame& parent) {
   const UiParts& parts = rt->Parts();
   rt->AbsorbSceneMove();
 
-  const Vec2 span{parent.size.x * (rt->anchorMax.x - rt->anchorMin.x), parent.size.y * (rt->anchorMax.y - rt->anchorMin.y)};
+  const Vec2 span{parent.size.x * (rt->anchorMax.x - rt->anchorMin.x),
+                  parent.size.y * (rt->anchorMax.y - rt->anchorMin.y)};
   Vec2 size = span + rt->sizeDelta;
   if (parts.fitter && parts.layoutGroup) {
     // Width first: a grid's row count follows its width.
@@ -259,8 +260,8 @@ void Canvas::Visit(SceneObject& o, const Frame& parent) {
       RectTransform::Put(rt->sizeDelta, {rt->sizeDelta.x, size.y - span.y});
     }
   }
-  const Vec2 local = RectTransform::PivotPositionIn(parent.size, parent.pivot, rt->anchorMin, rt->anchorMax,
-                                                    rt->pivot, rt->anchoredPosition);
+  const Vec2 local = RectTransform::PivotPositionIn(parent.size, parent.pivot, rt->anchorMin, rt->anchorMax, rt->pivot,
+                                                    rt->anchoredPosition);
   rt->WriteScenePosition(local);
 
   Frame f = parent;
@@ -347,8 +348,8 @@ void Canvas::EmitGraphics(const CanvasElement& e, float s, std::vector<DrawItem>
       item.fillMethod = image->Fill();
       item.fillAmount = image->FillAmount();
       const Sprite* sprite = item.sprite;
-      if (image->PreserveAspect() && sprite && sprite->PixelSize().x > 0 && sprite->PixelSize().y > 0 &&
-          r.width > 0 && r.height > 0) {
+      if (image->PreserveAspect() && sprite && sprite->PixelSize().x > 0 && sprite->PixelSize().y > 0 && r.width > 0 &&
+          r.height > 0) {
         // Largest box of the sprite's proportions inside the rectangle, centred in it.
         const float aspect = sprite->PixelSize().x / sprite->PixelSize().y;
         const Vec2 c = r.Center();

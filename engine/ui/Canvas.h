@@ -90,8 +90,8 @@ class Canvas : public Component {
   // inside every clip rectangle above them and not under a CanvasGroup that blocks no raycasts.
   void RaycastAll(Vec2 screen, std::vector<SceneObject*>& hits) const;
   SceneObject* Raycast(Vec2 screen) const;
-  // Lays out if anything changed (LayoutIfChanged), then appends this canvas's quads and texts to `out` in drawing order (screen
-  // pixels; images fill their rectangles, texts are laid out in theirs). Text items view the labels'
+  // Lays out if anything changed (LayoutIfChanged), then appends this canvas's quads and texts to `out` in drawing
+  // order (screen pixels; images fill their rectangles, texts are laid out in theirs). Text items view the labels'
   // strings: valid until a label changes.
   void BuildDrawList(std::vector<DrawItem>& out);
 

@@ -15,16 +15,16 @@ class RectTransform;
 
 struct CanvasElement {
   RectTransform* rect = nullptr;
-  Affine2D matrix;         // local (pivot-relative) → canvas units
-  Rect localRect;          // the object's rectangle relative to its pivot
-  Rect clip;               // canvas units, when `clipped`
-  bool clipped = false;    // inside a RectMask2D (or several: their overlap)
-  Color tint;              // multiplies the colours of its images and texts (button state, group alpha)
+  Affine2D matrix;       // local (pivot-relative) → canvas units
+  Rect localRect;        // the object's rectangle relative to its pivot
+  Rect clip;             // canvas units, when `clipped`
+  bool clipped = false;  // inside a RectMask2D (or several: their overlap)
+  Color tint;            // multiplies the colours of its images and texts (button state, group alpha)
   bool raycastTarget = false;
   // What drawing needs of the matrix, worked out once per layout pass (see SetMatrix).
   float scaleX = 1.0f, scaleY = 1.0f;
-  float rotation = 0.0f;   // degrees; 0 when within 1e-4 of it
-  bool mirrored = false;   // a flip plus a rotation, not a half turn
+  float rotation = 0.0f;  // degrees; 0 when within 1e-4 of it
+  bool mirrored = false;  // a flip plus a rotation, not a half turn
 
   void SetMatrix(const Affine2D& m) {
     matrix = m;

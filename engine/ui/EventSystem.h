@@ -24,9 +24,9 @@
 
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
+#include "engine/render/DrawItem.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/PointerHandler.h"
-#include "engine/render/DrawItem.h"
 
 namespace engine {
 

@@ -57,8 +57,7 @@ RectTransform* RectTransform::ParentRect() const { return Object() ? Of(Object()
 
 Canvas* RectTransform::GetCanvas() const { return Object() ? Object()->GetComponentInParent<Canvas>() : nullptr; }
 
-Vec2 RectTransform::PivotPositionIn(Vec2 parentSize, Vec2 parentPivot, Vec2 aMin, Vec2 aMax, Vec2 piv,
-                                    Vec2 anchored) {
+Vec2 RectTransform::PivotPositionIn(Vec2 parentSize, Vec2 parentPivot, Vec2 aMin, Vec2 aMax, Vec2 piv, Vec2 anchored) {
   const Vec2 parentMin = Mul(parentSize, parentPivot) * -1.0f;
   return parentMin + Mul(parentSize, Lerp(aMin, aMax, piv)) + anchored;
 }
@@ -136,7 +135,8 @@ Vec2 RectTransform::LocalPivotPosition() const {
 }
 
 Affine2D RectTransform::CanvasMatrix() const {
-  if (const UiParts& parts = Parts(); parts.canvas) return Affine2D::Translation(Mul(parts.canvas->CanvasSize(), pivot));
+  if (const UiParts& parts = Parts(); parts.canvas)
+    return Affine2D::Translation(Mul(parts.canvas->CanvasSize(), pivot));
   const SceneObject* o = Object();
   return ObjectCanvasMatrix(o->Parent()).Then(LocalPivotPosition(), o->LocalRotation(), o->LocalScale().XY());
 }

@@ -66,10 +66,8 @@ bool ScrollRect::Handles(EventTriggerType type) const {
     case EventTriggerType::BeginDrag:
     case EventTriggerType::Drag:
     case EventTriggerType::EndDrag:
-    case EventTriggerType::Scroll:
-      return content.Get() != nullptr;
-    default:
-      return false;
+    case EventTriggerType::Scroll: return content.Get() != nullptr;
+    default: return false;
   }
 }
 
@@ -142,9 +140,7 @@ void ScrollRect::OnPointerEvent(EventTriggerType type, const PointerEventData& d
   RectTransform* c = content.Get();
   if (!c) return;
   switch (type) {
-    case EventTriggerType::InitializePotentialDrag:
-      velocity_ = {};
-      break;
+    case EventTriggerType::InitializePotentialDrag: velocity_ = {}; break;
     case EventTriggerType::BeginDrag:
       if (!ScreenToContentParent(data.position, pointerStart_)) return;
       contentStart_ = c->AnchoredPosition();
@@ -171,9 +167,7 @@ void ScrollRect::OnPointerEvent(EventTriggerType type, const PointerEventData& d
       SetContentPosition(position);
       break;
     }
-    case EventTriggerType::EndDrag:
-      dragging_ = false;
-      break;
+    case EventTriggerType::EndDrag: dragging_ = false; break;
     case EventTriggerType::Scroll: {
       Vec2 delta = data.scrollDelta;
       // Only one axis scrolls: let a sideways wheel drive it.
@@ -197,8 +191,7 @@ void ScrollRect::OnPointerEvent(EventTriggerType type, const PointerEventData& d
       SetContentPosition(position);
       break;
     }
-    default:
-      break;
+    default: break;
   }
 }
 

@@ -49,16 +49,16 @@ class TouchInputController : public Component {
   // What the veto answered in this frame's OnFrame (false without a veto).
   bool InputBlocked() const { return blocked_; }
 
-  UiEvent<Vec2> onFingerDown;                 // where
-  UiEvent<Vec2> onDragStart;                  // where the finger went down
-  UiEvent<Vec2, Vec2, Vec2> onDragUpdate;     // drag start, position now, movement since last update
-  UiEvent<Vec2> onDragStop;                   // where it was released
-  UiEvent<float> onPinchStart;                // finger distance (pixels)
-  UiEvent<float, float> onPinchUpdate;        // distance now, distance at the start
+  UiEvent<Vec2> onFingerDown;              // where
+  UiEvent<Vec2> onDragStart;               // where the finger went down
+  UiEvent<Vec2, Vec2, Vec2> onDragUpdate;  // drag start, position now, movement since last update
+  UiEvent<Vec2> onDragStop;                // where it was released
+  UiEvent<float> onPinchStart;             // finger distance (pixels)
+  UiEvent<float, float> onPinchUpdate;     // distance now, distance at the start
   UiEvent<> onPinchStop;
-  UiEvent<Vec2> onClick;                      // a tap, where it was released
-  UiEvent<Vec2> onScroll;                     // wheel movement (not over the UI)
-  UiEvent<> onGestureCancelled;               // a drag or pinch cut off by the veto
+  UiEvent<Vec2> onClick;         // a tap, where it was released
+  UiEvent<Vec2> onScroll;        // wheel movement (not over the UI)
+  UiEvent<> onGestureCancelled;  // a drag or pinch cut off by the veto
 
  private:
   float ThresholdPixels() const;
@@ -74,7 +74,7 @@ class TouchInputController : public Component {
   bool ignored_ = false;      // that press belongs to the UI or was vetoed
   bool dragging_ = false;
   bool pinching_ = false;
-  bool multiTouch_ = false;   // a second finger took part in this press
+  bool multiTouch_ = false;  // a second finger took part in this press
   double pressTime_ = 0.0;
   Vec2 pressStart_;
   Vec2 lastPosition_;

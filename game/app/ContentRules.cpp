@@ -63,8 +63,8 @@ bool NotNegative(double v) { return v >= 0.0 && std::isfinite(v); }
 
 // "<who>: <field> is <value>; expected 0 or more (<why>)" for a price or a value below 0.
 std::string NegativeMessage(const std::string& who, const char* field, double value, const char* why) {
-  return who + ": " + field + " is " + NumberText::Float(static_cast<float>(value)) + "; expected 0 or more (" +
-         why + ")";
+  return who + ": " + field + " is " + NumberText::Float(static_cast<float>(value)) + "; expected 0 or more (" + why +
+         ")";
 }
 
 std::string UpgradesName(const RestaurantSO& r) { return r.Upgrade() ? r.Upgrade()->Name() : "no upgrade list"; }
@@ -119,8 +119,7 @@ Places PlacesOf(const engine::SceneObject& root, const RestaurantCtrl& rc) {
 int ChildrenOf(const engine::SceneObject* o) { return o ? static_cast<int>(o->ChildCount()) : 0; }
 
 bool CheckRestPlaces(engine::ContentError& error, const RestaurantSO& r, const std::string& tplName,
-                     const engine::SceneObject* parent, const char* parentName, UpgradeEnum kind,
-                     const char* who) {
+                     const engine::SceneObject* parent, const char* parentName, UpgradeEnum kind, const char* who) {
   const int64_t hires = SumOf(r, kind);
   const int have = ChildrenOf(parent);
   if (have >= 1 + hires) return true;
@@ -149,7 +148,8 @@ void ContentRules::Register() {
 bool ContentRules::CheckCities(const engine::AssetDatabase& assets, engine::ContentError& error) {
   for (const CitySO* list : assets.All<CitySO>()) {
     if (list->Cities().empty())
-      return Fail(error, *list, "/cities", "the city list " + Quoted(list->Name()) + " has no city; expected at least one");
+      return Fail(error, *list, "/cities",
+                  "the city list " + Quoted(list->Name()) + " has no city; expected at least one");
     for (size_t i = 0; i < list->Cities().size(); ++i) {
       const City& city = list->Cities()[i];
       const std::string place = "/cities/" + std::to_string(i) + "/restaurants";
@@ -180,11 +180,12 @@ bool ContentRules::CheckRestaurantMenus(const engine::AssetDatabase& assets, eng
       return Fail(error, *r, "/renovatePrice",
                   NegativeMessage(who, "renovatePrice", r->RenovatePrice(), "the gold needed to renovate into it"));
     for (size_t i = 0; i < dishes.size(); ++i) {
-      const std::string dish = who + ": dish " + std::to_string(i) + " (" +
-                               std::string(engine::EnumName(dishes[i].DishType())) + ")";
+      const std::string dish =
+          who + ": dish " + std::to_string(i) + " (" + std::string(engine::EnumName(dishes[i].DishType())) + ")";
       const std::string place = "/dishes/" + std::to_string(i);
-      const std::pair<const char*, double> prices[] = {
-          {"unlockPrice", dishes[i].UnlockPrice()}, {"price", dishes[i].Price()}, {"upgradePrice", dishes[i].UpgradePrice()}};
+      const std::pair<const char*, double> prices[] = {{"unlockPrice", dishes[i].UnlockPrice()},
+                                                       {"price", dishes[i].Price()},
+                                                       {"upgradePrice", dishes[i].UpgradePrice()}};
       for (const auto& [field, value] : prices)
         if (!NotNegative(value))
           return Fail(error, *r, place + "/" + field, NegativeMessage(dish, field, value, "an amount of gold"));
@@ -311,8 +312,8 @@ bool ContentRules::CheckVaultTutorial(const engine::AssetDatabase& assets, engin
     // The tutorial's steps cover every other control until the item is unlocked and then upgraded, and a
     // player reaching the second restaurant may hold no gem: a price there would lock the game.
     const auto& levels = item->Vaults();
-    const std::string who = "vault item " + Quoted(item->Name()) + " (the tip jar of the vault tutorial in " +
-                            Quoted(tpl->Name()) + ")";
+    const std::string who =
+        "vault item " + Quoted(item->Name()) + " (the tip jar of the vault tutorial in " + Quoted(tpl->Name()) + ")";
     if (levels.size() < 3)
       return Fail(error, *item, "/vaults",
                   who + " has " + std::to_string(levels.size()) +
@@ -385,14 +386,15 @@ bool ContentRules::CheckTutorialOverlays(const engine::AssetDatabase& assets, en
     for (const auto& [field, overlay] : overlays) {
       // No overlay: that tutorial never starts, which the game allows.
       if (!overlay) continue;
-      const std::string who = "the " + std::string(field) + " overlay " + Quoted(overlay->Name()) + " of " +
-                              Quoted(tpl->Name());
+      const std::string who =
+          "the " + std::string(field) + " overlay " + Quoted(overlay->Name()) + " of " + Quoted(tpl->Name());
       const engine::SceneObject* root = overlay->Root();
       const TutorialCtrl* ctrl = root ? root->GetComponent<TutorialCtrl>() : nullptr;
       if (!ctrl)
         return Fail(error, *tpl, at + field,
-                    who + " has no TutorialCtrl on its root; expected one (without it the tutorial could not "
-                          "advance or end)");
+                    who +
+                        " has no TutorialCtrl on its root; expected one (without it the tutorial could not "
+                        "advance or end)");
       const size_t steps = ctrl->Tutorials().empty() ? root->ChildCount() : ctrl->Tutorials().size();
       if (steps == 0)
         return Fail(error, *tpl, at + field,
@@ -420,8 +422,10 @@ bool ContentRules::CheckSpriteSizes(const engine::AssetDatabase& assets, engine:
     if (!sized)
       return Fail(error, *sprite, "<svg>",
                   "sprite " + Quoted(sprite->Name()) + " is " + NumberText::Float(size.x) + " x " +
-                      NumberText::Float(size.y) + " px; expected a width and a height that are numbers above 0 and "
-                      "at most " + std::to_string(static_cast<int>(kLargestSprite)) + " px");
+                      NumberText::Float(size.y) +
+                      " px; expected a width and a height that are numbers above 0 and "
+                      "at most " +
+                      std::to_string(static_cast<int>(kLargestSprite)) + " px");
     if (!std::isfinite(pivot.x) || !std::isfinite(pivot.y))
       return Fail(error, *sprite, "<svg>/data-pivot",
                   "sprite " + Quoted(sprite->Name()) + " has a pivot that is not a number; expected two numbers");
@@ -454,9 +458,9 @@ bool ContentRules::CheckFirstDishAffordable(const engine::AssetDatabase& assets,
         if (cheapest <= gold) continue;
         // Every dish starts locked, and only dishes earn gold: nothing could ever be bought.
         return Fail(error, *r, "/dishes",
-                    "restaurant " + Quoted(r->Name()) + ": its cheapest dish unlocks for " + NumberText::Float(static_cast<float>(cheapest)) +
-                        " gold; expected at most the " + NumberText::Float(static_cast<float>(gold)) +
-                        " gold a player arrives with (" +
+                    "restaurant " + Quoted(r->Name()) + ": its cheapest dish unlocks for " +
+                        NumberText::Float(static_cast<float>(cheapest)) + " gold; expected at most the " +
+                        NumberText::Float(static_cast<float>(gold)) + " gold a player arrives with (" +
                         (first ? "a fresh game" : "the start gold after a renovation") +
                         "), as only an unlocked dish earns gold");
       }

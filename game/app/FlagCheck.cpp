@@ -52,8 +52,7 @@ bool IsPlainDecimal(std::string_view t) {
 
 }  // namespace
 
-std::optional<std::string> FlagCheck::ReadWhole(std::string_view text, int64_t min, uint64_t max,
-                                                std::string& error) {
+std::optional<std::string> FlagCheck::ReadWhole(std::string_view text, int64_t min, uint64_t max, std::string& error) {
   const std::string expected = "expected a whole number from " + std::to_string(min) + " to " + std::to_string(max);
   error = expected + ", got " + Shown(text);
   const bool negative = !text.empty() && text.front() == '-';

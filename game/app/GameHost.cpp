@@ -56,8 +56,10 @@ int GameHost::Run(const HostOptions& options, const std::function<bool(engine::S
   const std::string contentDir = options.contentDir.empty() ? DefaultContentDir() : options.contentDir;
   // A window is the desktop, which cannot vibrate (the plain Platform); a headless run records the
   // pulses it is asked for. Set before the manifest metadata is read into it.
-  if (options.headless || !window) engine::Application::SetPlatform(std::make_unique<engine::RecordingPlatform>());
-  else engine::Application::SetPlatform(nullptr);
+  if (options.headless || !window)
+    engine::Application::SetPlatform(std::make_unique<engine::RecordingPlatform>());
+  else
+    engine::Application::SetPlatform(nullptr);
 
   engine::AssetDatabase assets;
   engine::AssetDatabase::SetCurrent(&assets);
@@ -114,7 +116,8 @@ int GameHost::Run(const HostOptions& options, const std::function<bool(engine::S
       copies.WaitIdle();
       if (!copies.Copies().empty()) {
         const engine::StoreBackup::Copy& newest = copies.Copies().front();
-        std::fprintf(stderr, "If the save cannot be mended, the newest backup (%s: %s) is %s; copy it in place of %s.\n",
+        std::fprintf(stderr,
+                     "If the save cannot be mended, the newest backup (%s: %s) is %s; copy it in place of %s.\n",
                      BackupPopup::Age(engine::Clock::UtcNowSeconds() - newest.utcSeconds).c_str(),
                      SaveSummary::Of(newest.entries).Describe().c_str(), newest.path.c_str(), storePath->c_str());
       }
@@ -132,8 +135,8 @@ int GameHost::Run(const HostOptions& options, const std::function<bool(engine::S
     engine::StoreBackup::SetCurrent(backups.get());
     backups->Start(!setAside && !commandLine && savedGame->IsPersistent() && !savedGame->Entries().empty());
     BackupOfferCtrl::SetReason(setAside ? "Your save could not be read, so it was set aside." : "");
-  // Attribution records stay on this machine: an outbox file in the data folder, beside the save.
-  engine::OutboxAttribution::BuiltIn().SetFolder(storePath->parent_path());
+    // Attribution records stay on this machine: an outbox file in the data folder, beside the save.
+    engine::OutboxAttribution::BuiltIn().SetFolder(storePath->parent_path());
   }
   engine::KeyValueStore::SetCurrent(store);
   if (!options.exportSave.empty() || !options.importSave.empty()) {
@@ -153,8 +156,7 @@ int GameHost::Run(const HostOptions& options, const std::function<bool(engine::S
     return code;
   }
 
-  engine::Random::Seed(options.seed ? *options.seed
-                                    : static_cast<uint64_t>(engine::Clock::UtcNowSeconds() * 1000.0));
+  engine::Random::Seed(options.seed ? *options.seed : static_cast<uint64_t>(engine::Clock::UtcNowSeconds() * 1000.0));
   engine::Input::Reset();
   const bool windowed = !options.headless && window;
   // The shape of the screen the game opens on, before anything is fitted to it; the window host then

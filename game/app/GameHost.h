@@ -9,20 +9,20 @@
 namespace engine {
 class KeyValueStore;
 class Scene;
-}
+}  // namespace engine
 
 struct HostOptions {
   bool headless = false;
-  std::optional<int64_t> frames;  // stop after this many frames; none: until the window closes
-  double dt = 1.0 / 60.0;         // game step per frame, seconds
-  std::string dataDir;            // empty: the XDG data folder
+  std::optional<int64_t> frames;           // stop after this many frames; none: until the window closes
+  double dt = 1.0 / 60.0;                  // game step per frame, seconds
+  std::string dataDir;                     // empty: the XDG data folder
   engine::KeyValueStore* store = nullptr;  // tools: play on this store (not owned); no data folder is used
-  std::string contentDir;         // empty: found next to the program or in the source tree
+  std::string contentDir;                  // empty: found next to the program or in the source tree
   bool checkContent = false;
-  std::optional<uint64_t> seed;   // random seed; none: from the clock
-  std::string screenshot;         // desktop: save the last frame here (PNG) before exiting
-  std::string exportSave;         // write the save as a save code to this file, then exit
-  std::string importSave;         // replace the save by the save code in this file, then exit
+  std::optional<uint64_t> seed;  // random seed; none: from the clock
+  std::string screenshot;        // desktop: save the last frame here (PNG) before exiting
+  std::string exportSave;        // write the save as a save code to this file, then exit
+  std::string importSave;        // replace the save by the save code in this file, then exit
   int windowWidth = 540;
   int windowHeight = 960;
 };

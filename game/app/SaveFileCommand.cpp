@@ -22,7 +22,8 @@ int Refuse(const std::string& file, const std::string& why) {
 int SaveFileCommand::Export(const engine::KeyValueStore& store, const std::string& file) {
   std::string skipped;
   const std::string code = SaveCode::Encode(store.Entries(), &skipped);
-  if (!skipped.empty()) std::fprintf(stderr, "Left out of the save code (the game cannot use them):\n%s", skipped.c_str());
+  if (!skipped.empty())
+    std::fprintf(stderr, "Left out of the save code (the game cannot use them):\n%s", skipped.c_str());
   std::ofstream out(file, std::ios::binary | std::ios::trunc);
   if (!out) return Refuse(file, std::string("cannot write: ") + std::strerror(errno));
   out << code << '\n';

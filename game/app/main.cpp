@@ -38,8 +38,9 @@ int main(int argc, char** argv) {
   engine::ScopedEngineContext engineContext;
   RegisterGameTypes();
   HostOptions options;
-  CLI::App app{"Snack Town — an idle restaurant game.\n"
-               "Without options it opens the game window on your saved progress."};
+  CLI::App app{
+      "Snack Town — an idle restaurant game.\n"
+      "Without options it opens the game window on your saved progress."};
   app.add_flag("--headless", options.headless, "Run the real game scene with no window (tests, servers)");
   // The window counts its frames in an int.
   int64_t frames = -1;

@@ -166,10 +166,8 @@ bool Autoplayer::OnPopup(engine::Scene& scene, BasePopup& popup, double now) {
   engine::SceneObject* root = popup.Object();
   if (popup.IsHiding()) return false;  // it is on its way out
   switch (popup.GetName()) {
-    case PopupName::OPEN:
-      return TapNamed(root, "OpenButton", "open the restaurant");
-    case PopupName::LOADING_RENOVATE:
-      return false;
+    case PopupName::OPEN: return TapNamed(root, "OpenButton", "open the restaurant");
+    case PopupName::LOADING_RENOVATE: return false;
     case PopupName::OFFLINE:
       if (AdWorthWaitingFor(AdKind::Offline)) {
         if (now < adRetryAt_[static_cast<size_t>(AdKind::Offline)]) return false;  // a moment before asking again
@@ -191,8 +189,7 @@ bool Autoplayer::OnPopup(engine::Scene& scene, BasePopup& popup, double now) {
       }
       adFailures_[static_cast<size_t>(AdKind::Investor)] = 0;  // the gift is forfeited; the next one is tried anew
       return ClosePopup(root);
-    case PopupName::UPGRADE:
-      return OnUpgradePopup(root);
+    case PopupName::UPGRADE: return OnUpgradePopup(root);
     case PopupName::RENOVATE: {
       engine::SceneObject* button = AutoplayerEyes::FindActive(root, "UpgradeButton");
       if (AutoplayerEyes::IsInteractable(button) && TapUi(button, "renovate")) {
@@ -207,12 +204,9 @@ bool Autoplayer::OnPopup(engine::Scene& scene, BasePopup& popup, double now) {
     case PopupName::MAP:
       if (settings_.travel && TapNamed(root, "TravelButton", "travel to the next city")) return true;
       return ClosePopup(root);
-    case PopupName::VAULT:
-      return OnVaultPopup(root);
-    case PopupName::VAULT_DETAIL:
-      return OnDetailVaultPopup(root);
-    case PopupName::SHOP:
-      return OnShopPopup(root, now);
+    case PopupName::VAULT: return OnVaultPopup(root);
+    case PopupName::VAULT_DETAIL: return OnDetailVaultPopup(root);
+    case PopupName::SHOP: return OnShopPopup(root, now);
     case PopupName::TOTAL_BOOST: {
       const BoostCtrl* boost = BoostCtrl::Instance();
       if (boost && boost->CurrentTimeBoost() <= 0.0f && AdOffered(AdKind::Boost, now))
@@ -220,8 +214,7 @@ bool Autoplayer::OnPopup(engine::Scene& scene, BasePopup& popup, double now) {
           if (AskForAd(button->Object(), AdKind::Boost, now, "a boost for an ad")) return true;
       return ClosePopup(root);
     }
-    default:
-      return ClosePopup(root);
+    default: return ClosePopup(root);
   }
 }
 
@@ -368,12 +361,9 @@ bool Autoplayer::AtHome(engine::Scene& scene, double now) {
   const Purchase best = BestPurchase(Active(upgradesEntry));
   switch (best.kind) {
     case Purchase::Kind::Unlock:
-    case Purchase::Kind::Level:
-      return GoToDish(best.dish, now);
-    case Purchase::Kind::Upgrade:
-      return TapUi(upgradesEntry, "open the upgrades");
-    case Purchase::Kind::None:
-      break;
+    case Purchase::Kind::Level: return GoToDish(best.dish, now);
+    case Purchase::Kind::Upgrade: return TapUi(upgradesEntry, "open the upgrades");
+    case Purchase::Kind::None: break;
   }
   return false;
 }
@@ -391,9 +381,12 @@ bool Autoplayer::TapWorldThings(engine::Scene& scene, double now) {
       const char* why = tag == "Investor" ? "an investor" : tag == "BoxStaff" ? "a staff box" : "a tip";
       if (!MayTouch(why, c->Object())) continue;  // resting: not worth a drag either
       if (TapWorld(*c, why)) {
-        if (tag == "Investor") ++counts_.investors;
-        else if (tag == "BoxStaff") ++counts_.boxes;
-        else ++counts_.tips;
+        if (tag == "Investor")
+          ++counts_.investors;
+        else if (tag == "BoxStaff")
+          ++counts_.boxes;
+        else
+          ++counts_.tips;
         return true;
       }
       outOfReach.push_back(c);
@@ -437,7 +430,8 @@ Autoplayer::Purchase Autoplayer::BestPurchase(bool upgradesReachable) const {
     DishCtrl* dish = ref.Get();
     if (!dish) continue;
     // A new dish earns more than any level: unlock as soon as it is affordable.
-    if (dish->Level() < 0 && dish->UnlockPrice() <= gold) return {Purchase::Kind::Unlock, dish, nullptr, dish->UnlockPrice()};
+    if (dish->Level() < 0 && dish->UnlockPrice() <= gold)
+      return {Purchase::Kind::Unlock, dish, nullptr, dish->UnlockPrice()};
     if (CanLevel(*dish) && dish->UpgradePrice() <= gold && dish->UpgradePrice() < cheapest) {
       cheapest = dish->UpgradePrice();
       best = {Purchase::Kind::Level, dish, nullptr, cheapest};
@@ -506,7 +500,8 @@ bool Autoplayer::TapNamed(engine::SceneObject* root, const char* name, const cha
   if (root) {
     object = AutoplayerEyes::FindControl(root, name);
   } else if (scene) {
-    for (size_t i = 0; i < scene->RootCount() && !object; ++i) object = AutoplayerEyes::FindControl(scene->Root(i), name);
+    for (size_t i = 0; i < scene->RootCount() && !object; ++i)
+      object = AutoplayerEyes::FindControl(scene->Root(i), name);
   }
   if (!object) return false;
   // A button that takes no clicks now is left alone (a press would do nothing).
@@ -565,9 +560,8 @@ bool Autoplayer::ClosePanel() {
 }
 
 bool Autoplayer::ClosePopup(engine::SceneObject* popup) {
-  engine::Component* exit = AutoplayerEyes::FindComponentIf(popup, [](std::string_view name) {
-    return name.starts_with("Exit") || name == "NoThanksButton";
-  });
+  engine::Component* exit = AutoplayerEyes::FindComponentIf(
+      popup, [](std::string_view name) { return name.starts_with("Exit") || name == "NoThanksButton"; });
   return exit && TapUi(exit->Object(), "close a popup");
 }
 
@@ -631,14 +625,10 @@ bool Autoplayer::AdOutcomeSeen(AdKind kind) const {
     return false;
   };
   switch (kind) {
-    case AdKind::Boost:
-      return BoostCtrl::Instance() && BoostCtrl::Instance()->CurrentTimeBoost() > 0.0f;
-    case AdKind::Offline:
-      return !shown(PopupName::OFFLINE);
-    case AdKind::Investor:
-      return !shown(PopupName::INVESTOR);
-    case AdKind::FreeGem:
-      return !FreeGemsOffered();
+    case AdKind::Boost: return BoostCtrl::Instance() && BoostCtrl::Instance()->CurrentTimeBoost() > 0.0f;
+    case AdKind::Offline: return !shown(PopupName::OFFLINE);
+    case AdKind::Investor: return !shown(PopupName::INVESTOR);
+    case AdKind::FreeGem: return !FreeGemsOffered();
   }
   return true;
 }

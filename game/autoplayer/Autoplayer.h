@@ -47,13 +47,13 @@ class Upgrade;
 class VaultSO;
 
 struct AutoplayerSettings {
-  double thinkSeconds = 0.35;   // pause between two decisions that led to a touch
-  double idleSeconds = 0.5;     // pause after a look that found nothing to do
-  double glanceSeconds = 2.0;   // how often the restaurant is searched for tips, boxes and investors
-  bool watchAds = true;         // take the rewarded offers
+  double thinkSeconds = 0.35;       // pause between two decisions that led to a touch
+  double idleSeconds = 0.5;         // pause after a look that found nothing to do
+  double glanceSeconds = 2.0;       // how often the restaurant is searched for tips, boxes and investors
+  bool watchAds = true;             // take the rewarded offers
   double adPatienceSeconds = 12.0;  // longest wait for an asked-for ad to pay out
-  int adAttempts = 3;           // refused ads in a row after which an offer is taken without one
-  bool travel = false;          // travel on to the next city when the map offers it
+  int adAttempts = 3;               // refused ads in a row after which an offer is taken without one
+  bool travel = false;              // travel on to the next city when the map offers it
 };
 
 // What the player did, by purpose (touches, not outcomes: the simulator checks outcomes itself).

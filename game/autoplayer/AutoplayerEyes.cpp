@@ -73,11 +73,13 @@ engine::SceneObject* AutoplayerEyes::FindControl(engine::SceneObject* root, std:
 }
 
 engine::SceneObject* AutoplayerEyes::FindControlAnywhere(engine::SceneObject* root, std::string_view name) {
-  if (engine::SceneObject* o = Walk(root, [name](const engine::SceneObject& x) { return x.Name() == name; }, true))
+  if (engine::SceneObject* o = Walk(
+          root, [name](const engine::SceneObject& x) { return x.Name() == name; }, true))
     return o;
   const engine::TypeInfo* type = engine::TypeRegistry::Get().Find(name);
   if (!type) return nullptr;
-  return Walk(root, [type](const engine::SceneObject& x) { return ComponentOfClass(x, *type) != nullptr; }, true);
+  return Walk(
+      root, [type](const engine::SceneObject& x) { return ComponentOfClass(x, *type) != nullptr; }, true);
 }
 
 engine::Component* AutoplayerEyes::FindComponent(engine::SceneObject* root, std::string_view className) {
@@ -219,12 +221,14 @@ bool AutoplayerEyes::ScrollIntoView(const engine::SceneObject* object, engine::V
   const engine::Rect r = rect->ScreenRect();
   engine::Vec2 shift;
   if (scroll->Vertical()) {
-    if (r.y < view.y) shift.y = std::min(view.y - r.y + r.height * 0.25f, view.height * 0.6f);
+    if (r.y < view.y)
+      shift.y = std::min(view.y - r.y + r.height * 0.25f, view.height * 0.6f);
     else if (r.y + r.height > view.y + view.height)
       shift.y = -std::min(r.y + r.height - (view.y + view.height) + r.height * 0.25f, view.height * 0.6f);
   }
   if (scroll->Horizontal()) {
-    if (r.x < view.x) shift.x = std::min(view.x - r.x + r.width * 0.25f, view.width * 0.6f);
+    if (r.x < view.x)
+      shift.x = std::min(view.x - r.x + r.width * 0.25f, view.width * 0.6f);
     else if (r.x + r.width > view.x + view.width)
       shift.x = -std::min(r.x + r.width - (view.x + view.width) + r.width * 0.25f, view.width * 0.6f);
   }

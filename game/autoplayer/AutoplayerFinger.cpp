@@ -42,11 +42,8 @@ void AutoplayerFinger::Feed() {
       engine::Input::TouchDown(kTouchId, at_);
       down_ = true;
       break;
-    case Kind::Move:
-      engine::Input::TouchMove(kTouchId, at_);
-      break;
-    case Kind::Rest:
-      break;
+    case Kind::Move: engine::Input::TouchMove(kTouchId, at_); break;
+    case Kind::Rest: break;
     case Kind::Up:
       engine::Input::TouchUp(kTouchId, at_);
       down_ = false;

@@ -154,10 +154,9 @@ void AIMove::UpdateSpeed() {
 
 void AIMove::UpgradeHandle(const Upgrade& upgrade) {
   const UpgradeEnum kind = upgrade.UpgradeEnum();
-  const bool matches =
-      (kind == UpgradeEnum::CUSTOMER_WALK_FATER && dynamic_cast<CustomerCtrl*>(this)) ||
-      (kind == UpgradeEnum::STAFF_WALK_FASTER &&
-       (dynamic_cast<StaffCtrl*>(this) || dynamic_cast<OrderStaffCtrl*>(this))) ||
-      (kind == UpgradeEnum::CHEF_WALK_FASTER && dynamic_cast<ChefStaffCtrl*>(this));
+  const bool matches = (kind == UpgradeEnum::CUSTOMER_WALK_FATER && dynamic_cast<CustomerCtrl*>(this)) ||
+                       (kind == UpgradeEnum::STAFF_WALK_FASTER &&
+                        (dynamic_cast<StaffCtrl*>(this) || dynamic_cast<OrderStaffCtrl*>(this))) ||
+                       (kind == UpgradeEnum::CHEF_WALK_FASTER && dynamic_cast<ChefStaffCtrl*>(this));
   if (matches) UpdateSpeed();
 }

@@ -143,7 +143,8 @@ void BaseStaff::WalkToCustomerWithDish() {
     Free();
     return;
   }
-  SetTarget(seat->StaffPosition(), [this] { HandOver(); }, [this](engine::Vec2 d) { DirectionWithDish(d); });
+  SetTarget(
+      seat->StaffPosition(), [this] { HandOver(); }, [this](engine::Vec2 d) { DirectionWithDish(d); });
 }
 
 void BaseStaff::HandOver() {

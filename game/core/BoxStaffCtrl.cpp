@@ -8,5 +8,6 @@ ENGINE_REGISTER_COMPONENT(BoxStaffCtrl, BaseBehaviour) {
 }
 
 void BoxStaffCtrl::SpawnStaff() {
-  if (RestaurantCtrl* restaurant = RestaurantCtrl::Instance()) restaurant->SpawnStaffByUpgradeEnum(upgradeEnum, position);
+  if (RestaurantCtrl* restaurant = RestaurantCtrl::Instance())
+    restaurant->SpawnStaffByUpgradeEnum(upgradeEnum, position);
 }

@@ -29,8 +29,9 @@ void ChefStaffCtrl::CookingDone(DishCtrl*) {
 
 void ChefStaffCtrl::DishUp() {
   FoodPositionCtrl* counter = foodPosition.Get();
-  SetTarget(counter ? counter->ChefPosition() : nullptr, [this] { ArriveAtCounter(); },
-            [this](engine::Vec2 d) { DirectionWithDish(d); });
+  SetTarget(
+      counter ? counter->ChefPosition() : nullptr, [this] { ArriveAtCounter(); },
+      [this](engine::Vec2 d) { DirectionWithDish(d); });
   ShowConversation(ConversationType::STAFF);
 }
 

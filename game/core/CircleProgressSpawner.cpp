@@ -14,7 +14,7 @@ void CircleProgressSpawner::OnCreated() {
 }
 
 CircleProgressCtrl* CircleProgressSpawner::SpawnProgress(engine::Vec3 vector3, float time,
-                                                          std::function<void()> OnDone) {
+                                                         std::function<void()> OnDone) {
   engine::SceneObject* obj = Spawn(vector3);
   if (!obj) {
     engine::LogWarning("mivok - the progress-ring pool has no template");

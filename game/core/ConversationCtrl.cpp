@@ -46,7 +46,8 @@ void ConversationCtrl::Follow() {
   if (const CustomerOrderBubbleSpawner* orders = CustomerOrderBubbleSpawner::Instance())
     if (const engine::SceneObject* holder = orders->Holder())
       for (size_t i = 0; i < holder->ChildCount(); ++i)
-        if (const engine::SceneObject* order = holder->Child(i); order->ActiveSelf() && BubbleLayout::DrawnRect(order, r))
+        if (const engine::SceneObject* order = holder->Child(i);
+            order->ActiveSelf() && BubbleLayout::DrawnRect(order, r))
           taken.push_back(r);
   const float lift = BubbleLayout::Lift(mine, taken);
   if (lift > 0.0f) Object()->SetPosition(base + engine::Vec3{0.0f, lift, 0.0f});

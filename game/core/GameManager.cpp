@@ -17,15 +17,15 @@
 #include "game/core/CustomerSpawner.h"
 #include "game/core/SleepEffectSpawner.h"
 #include "game/core/StaffSpawner.h"
-#include "game/data/DisplaySettings.h"
 #include "game/data/CitySO.h"
 #include "game/data/Constant.h"
+#include "game/data/DisplaySettings.h"
 #include "game/data/Prefs.h"
 #include "game/data/RestaurantSO.h"
 #include "game/economy/GoldCtrl.h"
 #include "game/economy/InvestorSpawner.h"
-#include "game/economy/UpgradeCtrl.h"
 #include "game/economy/StatisticsCtrl.h"
+#include "game/economy/UpgradeCtrl.h"
 #include "game/economy/VaultCtrl.h"
 #include "game/effects/CookingDoneEffectSpawner.h"
 
@@ -145,8 +145,9 @@ void GameManager::Renovate() {
   if (!citySO || !restaurantSO) return;
   const int city = Prefs::City();
   const int cityCount = static_cast<int>(citySO->Cities().size());
-  const int restaurantCount =
-      city >= 0 && city < cityCount ? static_cast<int>(citySO->Cities()[static_cast<size_t>(city)].Restaurants().size()) : 0;
+  const int restaurantCount = city >= 0 && city < cityCount
+                                  ? static_cast<int>(citySO->Cities()[static_cast<size_t>(city)].Restaurants().size())
+                                  : 0;
   // After the very last restaurant there is nowhere to go; the screens never offer it, and a call here
   // must not leave the saved city pointing at no city.
   if (Prefs::Restaurant() >= restaurantCount - 1 && city >= cityCount - 1) {

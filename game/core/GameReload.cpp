@@ -44,8 +44,7 @@ bool GameReload::RunPending(engine::Scene& scene, const std::vector<const engine
   Slot().reset();
   if (engine::StoreBackup* backups = engine::StoreBackup::Current()) {
     std::string error;
-    if (!backups->TakeNow(&error))
-      engine::LogWarning("mivok - no backup of the replaced save (" + error + ")");
+    if (!backups->TakeNow(&error)) engine::LogWarning("mivok - no backup of the replaced save (" + error + ")");
   }
   scene.DestroyAll();
   ReplaceSave(engine::KeyValueStore::Current(), pending.entries);

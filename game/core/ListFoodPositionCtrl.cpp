@@ -13,7 +13,8 @@ void ListFoodPositionCtrl::LoadListTable(bool reset) {
   foodPosition.clear();
   const engine::SceneObject* self = Object();
   for (size_t i = 0; i < self->ChildCount(); ++i)
-    if (FoodPositionCtrl* counter = self->Child(i)->GetComponent<FoodPositionCtrl>()) foodPosition.emplace_back(counter);
+    if (FoodPositionCtrl* counter = self->Child(i)->GetComponent<FoodPositionCtrl>())
+      foodPosition.emplace_back(counter);
 }
 
 FoodPositionCtrl* ListFoodPositionCtrl::GetTable(const engine::SceneObject* staff) const {

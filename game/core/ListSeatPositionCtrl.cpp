@@ -2,9 +2,7 @@
 
 #include "engine/core/Fields.h"
 
-ENGINE_REGISTER_COMPONENT(ListSeatPositionCtrl, BaseBehaviour) {
-  t.Field("listSeat", &ListSeatPositionCtrl::listSeat);
-}
+ENGINE_REGISTER_COMPONENT(ListSeatPositionCtrl, BaseBehaviour) { t.Field("listSeat", &ListSeatPositionCtrl::listSeat); }
 
 void ListSeatPositionCtrl::LoadComponents() { LoadListSeat(true); }
 

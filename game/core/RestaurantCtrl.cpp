@@ -509,7 +509,6 @@ void RestaurantCtrl::UpgradeHandle(const Upgrade& upgrade) {
         for (int32_t i = 0; i < upgrade.Value(); ++i) SpawnCustomer();
       break;
     }
-    default:
-      break;
+    default: break;
   }
 }

@@ -131,8 +131,7 @@ class RestaurantCtrl : public BaseBehaviour {
   void StaffOrder(std::vector<engine::Ref<BaseStaff>>& list);
   void StaffCooking(std::vector<engine::Ref<BaseStaff>>& list);
   void DishUp();
-  static BaseStaff* GetStaffNearest(const std::vector<engine::Ref<BaseStaff>>& list,
-                                    const engine::SceneObject* target);
+  static BaseStaff* GetStaffNearest(const std::vector<engine::Ref<BaseStaff>>& list, const engine::SceneObject* target);
 
   void SpawnStaff(std::string_view type, engine::SceneObject* position, bool increaseCount);
   void SpawnBox(::UpgradeEnum upgradeEnum);

@@ -3,5 +3,5 @@
 // reorder a value.
 #include "engine/core/Enum.h"
 
-ENGINE_ENUM(DishType, Orange_Juice, Soda, Hot_Dog, Fries, Wrap, Milk_Shake, Coffee, Mufins, Cheese_Cake,
-            Sandwich, Burger, Nuggets, Pizza)
+ENGINE_ENUM(DishType, Orange_Juice, Soda, Hot_Dog, Fries, Wrap, Milk_Shake, Coffee, Mufins, Cheese_Cake, Sandwich,
+            Burger, Nuggets, Pizza)

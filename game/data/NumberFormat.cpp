@@ -24,7 +24,8 @@ const std::array<std::string, NumberFormat::kSuffixCount>& BuildOnce() {
 const std::array<double, NumberFormat::kSuffixCount>& Powers() {
   static const std::array<double, NumberFormat::kSuffixCount> table = [] {
     std::array<double, NumberFormat::kSuffixCount> t{};
-    for (int i = 0; i < NumberFormat::kSuffixCount; ++i) t[static_cast<size_t>(i)] = std::strtod(("1e" + std::to_string(3 * i)).c_str(), nullptr);
+    for (int i = 0; i < NumberFormat::kSuffixCount; ++i)
+      t[static_cast<size_t>(i)] = std::strtod(("1e" + std::to_string(3 * i)).c_str(), nullptr);
     return t;
   }();
   return table;

@@ -39,8 +39,9 @@ void SaveInt(std::string_view key, int value) {
 template <class T>
 T InRange(std::string_view key, T value, T low, T high, T fallback, const char* range) {
   if (value >= low && value <= high) return value;  // false for NaN
-  engine::LogWarning("mivok - saved " + std::string(key) + " is " + NumberText::Double(static_cast<double>(value), '.') +
-                     ", not " + range + "; using " + NumberText::Double(static_cast<double>(fallback), '.'));
+  engine::LogWarning("mivok - saved " + std::string(key) + " is " +
+                     NumberText::Double(static_cast<double>(value), '.') + ", not " + range + "; using " +
+                     NumberText::Double(static_cast<double>(fallback), '.'));
   return fallback;
 }
 constexpr double kInf = std::numeric_limits<double>::infinity();
@@ -53,7 +54,8 @@ double Amount(std::string_view key, double fallback) {
   return InRange(key, BasePrefs::ParseDouble(key, fallback), 0.0, kMaxDouble, fallback, "a finite amount of 0 or more");
 }
 float Seconds(std::string_view key, float fallback) {
-  return InRange(key, Store().GetFloat(key, fallback), 0.0f, kMaxFloat, fallback, "a finite number of seconds of 0 or more");
+  return InRange(key, Store().GetFloat(key, fallback), 0.0f, kMaxFloat, fallback,
+                 "a finite number of seconds of 0 or more");
 }
 float Speed(std::string_view key) {
   return InRange(key, Store().GetFloat(key, Constant::DEFAULT_SPEED), std::nextafter(0.0f, 1.0f), kMaxSpeed,
@@ -100,7 +102,8 @@ float Prefs::CustomerSpeed() { return Speed(SPEED_CUSTOMER); }
 void Prefs::SetCustomerSpeed(float value) { SaveFloat(SPEED_CUSTOMER, value); }
 
 int Prefs::DayGetFreeGem() {
-  return InRange(DAY_GET_FREE_GEM, Store().GetInt(DAY_GET_FREE_GEM, 0), 0, 31, 0, "a day of the month from 1 to 31 (0: never)");
+  return InRange(DAY_GET_FREE_GEM, Store().GetInt(DAY_GET_FREE_GEM, 0), 0, 31, 0,
+                 "a day of the month from 1 to 31 (0: never)");
 }
 void Prefs::SetDayGetFreeGem(int value) { SaveInt(DAY_GET_FREE_GEM, value); }
 int Prefs::City() { return Store().GetInt(CITY, 0); }
@@ -122,7 +125,8 @@ void Prefs::SetTextSize(int value) { SaveInt(TEXT_SIZE, value); }
 
 namespace {
 int Count(std::string_view key) {
-  return InRange<int32_t>(key, Store().GetInt(key, 0), 0, std::numeric_limits<int32_t>::max(), 0, "a count of 0 or more");
+  return InRange<int32_t>(key, Store().GetInt(key, 0), 0, std::numeric_limits<int32_t>::max(), 0,
+                          "a count of 0 or more");
 }
 }  // namespace
 

@@ -27,8 +27,7 @@ std::string Base64Encode(std::string_view bytes) {
   for (size_t i = 0; i < bytes.size(); i += 3) {
     const size_t n = std::min<size_t>(3, bytes.size() - i);
     uint32_t v = 0;
-    for (size_t k = 0; k < 3; ++k)
-      v = (v << 8) | (k < n ? static_cast<unsigned char>(bytes[i + k]) : 0u);
+    for (size_t k = 0; k < 3; ++k) v = (v << 8) | (k < n ? static_cast<unsigned char>(bytes[i + k]) : 0u);
     for (size_t k = 0; k < 4; ++k) out += k <= n ? kAlphabet[(v >> (18 - 6 * k)) & 63] : '=';
   }
   return out;
@@ -163,9 +162,12 @@ bool NestedAtMost(std::string_view json, int limit) {
   bool inString = false, escaped = false;
   for (char c : json) {
     if (inString) {
-      if (escaped) escaped = false;
-      else if (c == '\\') escaped = true;
-      else if (c == '"') inString = false;
+      if (escaped)
+        escaped = false;
+      else if (c == '\\')
+        escaped = true;
+      else if (c == '"')
+        inString = false;
     } else if (c == '"') {
       inString = true;
     } else if (c == '{' || c == '[') {
@@ -188,7 +190,7 @@ std::string SaveCode::CheckEntry(std::string_view key, const engine::StoreValue&
   if (!rule) return std::string("\"").append(ShortKey(key)) + "\" is not a saved value of this game";
   const Kind kind = std::holds_alternative<int32_t>(value) ? Kind::Int
                     : std::holds_alternative<float>(value) ? Kind::Float
-                                                            : Kind::String;
+                                                           : Kind::String;
   const std::string name = std::string("\"").append(key) + "\"";
   if (kind != rule->kind) return name + " must be " + KindName(rule->kind);
   if (key == Prefs::RESTAURANT_NAME) {
@@ -277,9 +279,9 @@ std::optional<engine::StoreMap> SaveCode::Decode(std::string_view input, const C
     for (const auto& [key, value] : part->items()) {
       engine::StoreValue entry;
       const bool fitsInt =
-          value.is_number_unsigned() ? value.get<uint64_t>() <= INT32_MAX
-                                     : value.is_number_integer() && value.get<int64_t>() >= INT32_MIN &&
-                                           value.get<int64_t>() <= INT32_MAX;
+          value.is_number_unsigned()
+              ? value.get<uint64_t>() <= INT32_MAX
+              : value.is_number_integer() && value.get<int64_t>() >= INT32_MIN && value.get<int64_t>() <= INT32_MAX;
       if (kind[0] == 'i' && fitsInt)
         entry = static_cast<int32_t>(value.get<int64_t>());
       else if (kind[0] == 'f' && value.is_number())

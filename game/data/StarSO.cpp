@@ -29,7 +29,6 @@ bool StarSO::IsX2Profit(int level) const {
 float StarSO::GetProgressInLevel(int level) const {
   if (levelStar.empty()) return 0.0f;
   const size_t i = FirstAbove(levelStar, level);
-  if (i == levelStar.size() || i == 0)
-    return static_cast<float>(level) / static_cast<float>(levelStar[0] - 1);
+  if (i == levelStar.size() || i == 0) return static_cast<float>(level) / static_cast<float>(levelStar[0] - 1);
   return static_cast<float>(level - levelStar[i - 1] + 1) / static_cast<float>(levelStar[i] - levelStar[i - 1]);
 }

@@ -58,7 +58,8 @@ void BoostCtrl::UpdateTimeBoost() {
   // The game was closed: the time since it lost focus, as far as offline earnings pay it, is used up.
   if (const double away = Prefs::TimeBoostAway(); away > 0.0) {
     const double back = returnedAt_ > 0.0 ? returnedAt_ : TimeUtils::GetCurrentTimeSecond();
-    currentTimeBoost = std::max(currentTimeBoost - static_cast<float>(OfflineCtrl::PaidMinutes(back - away) * 60), 0.0f);
+    currentTimeBoost =
+        std::max(currentTimeBoost - static_cast<float>(OfflineCtrl::PaidMinutes(back - away) * 60), 0.0f);
     Prefs::SetTimeBoostAway(0.0);
     Prefs::SetCurrentTimeBoost(currentTimeBoost);
   }

@@ -16,8 +16,8 @@
 class StarSO;
 
 struct BulkBuyPlan {
-  int32_t levels = 0;    // levels bought (affordable) or the aim's levels (not affordable); 0 at the top
-  double cost = 0.0;     // what those levels take from the wallet, in total
+  int32_t levels = 0;  // levels bought (affordable) or the aim's levels (not affordable); 0 at the top
+  double cost = 0.0;   // what those levels take from the wallet, in total
   bool affordable = false;
 };
 

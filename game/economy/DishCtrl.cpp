@@ -125,9 +125,7 @@ double DishCtrl::GetPrice() const {
   return Rounding::HalfEven(price * static_cast<double>(multiProfit) * factor);
 }
 
-bool DishCtrl::CanUnlockOrUpgrade(double gold) const {
-  return level >= 0 ? gold >= upgradePrice : gold >= unlockPrice;
-}
+bool DishCtrl::CanUnlockOrUpgrade(double gold) const { return level >= 0 ? gold >= upgradePrice : gold >= unlockPrice; }
 
 void DishCtrl::CheckUpgrade(double gold) {
   const double cost = level >= 0 ? upgradePrice : unlockPrice;
@@ -156,16 +154,13 @@ void DishCtrl::UpgradeHandle(const ::Upgrade& u) {
   const auto* forDish = dynamic_cast<const UpgradeDish*>(&u);
   const bool mine = forDish && forDish->DishType() == dishType;
   switch (u.UpgradeEnum()) {
-    case UpgradeEnum::MULTI_ALL_PROFIT:
-      multiProfit = multiProfit * static_cast<float>(u.Value());
-      break;
+    case UpgradeEnum::MULTI_ALL_PROFIT: multiProfit = multiProfit * static_cast<float>(u.Value()); break;
     case UpgradeEnum::MULTI_PROFIT:
       if (mine) multiProfit = multiProfit * static_cast<float>(u.Value());
       break;
     case UpgradeEnum::COOKING_TIME:
       if (mine) cookingTime = cookingTime * Constant::UPGRADE_SPEED;
       break;
-    default:
-      break;
+    default: break;
   }
 }

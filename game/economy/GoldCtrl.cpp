@@ -34,7 +34,9 @@ void GoldCtrl::CollectGoldAnim(engine::Vec3 position, double value) {
       value, [] { return static_cast<Wallet*>(GoldCtrl::Instance()); },
       [position](std::function<void()> credit) {
         CollectGoldSpawner* effect = CollectGoldSpawner::Instance();
-        if (effect) effect->SpawnCollectGold(position, [](float) {}, std::move(credit));
+        if (effect)
+          effect->SpawnCollectGold(
+              position, [](float) {}, std::move(credit));
         return effect != nullptr;
       });
 }

@@ -5,7 +5,9 @@
 #include "game/economy/VaultCtrl.h"
 
 ENGINE_REGISTER_COMPONENT(InvestorCtrl, BaseBehaviour) {
-  t.Field("gold", &InvestorCtrl::gold).Field("gem", &InvestorCtrl::gem).Field("investorType", &InvestorCtrl::investorType);
+  t.Field("gold", &InvestorCtrl::gold)
+      .Field("gem", &InvestorCtrl::gem)
+      .Field("investorType", &InvestorCtrl::investorType);
 }
 
 void InvestorCtrl::LoadComponents() {

@@ -70,7 +70,8 @@ bool CheckOfflineCap(const engine::AssetDatabase& assets, engine::ContentError& 
 }  // namespace
 
 void OfflineCtrl::RegisterContentRules() {
-  engine::ContentLoader::RegisterValidator("the offline cap is at least one minute at every vault level", CheckOfflineCap);
+  engine::ContentLoader::RegisterValidator("the offline cap is at least one minute at every vault level",
+                                           CheckOfflineCap);
 }
 
 int32_t OfflineCtrl::MaxTimeOfflineFor(float multiMaxOfflineTime) {

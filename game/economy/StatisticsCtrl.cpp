@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <limits>
 
-#include "engine/core/Fields.h"
 #include "engine/core/Application.h"
+#include "engine/core/Fields.h"
 #include "engine/core/Scene.h"
 #include "game/data/Prefs.h"
 

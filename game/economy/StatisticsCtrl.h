@@ -16,8 +16,8 @@
 #include <array>
 #include <cstddef>
 
-#include "engine/core/SceneSingleton.h"
 #include "engine/core/Handle.h"
+#include "engine/core/SceneSingleton.h"
 #include "game/base/BaseBehaviour.h"
 
 class StatisticsCtrl : public BaseBehaviour {

@@ -95,14 +95,9 @@ void UpgradeCtrl::UpgradeSpeed(const ::Upgrade& u) {
     case UpgradeEnum::CUSTOMER_WALK_FATER:
       Prefs::SetCustomerSpeed(Prefs::CustomerSpeed() + Constant::UPGRADE_SPEED);
       break;
-    case UpgradeEnum::STAFF_WALK_FASTER:
-      Prefs::SetStaffSpeed(Prefs::StaffSpeed() + Constant::UPGRADE_SPEED);
-      break;
-    case UpgradeEnum::CHEF_WALK_FASTER:
-      Prefs::SetChefSpeed(Prefs::ChefSpeed() + Constant::UPGRADE_SPEED);
-      break;
-    default:
-      break;
+    case UpgradeEnum::STAFF_WALK_FASTER: Prefs::SetStaffSpeed(Prefs::StaffSpeed() + Constant::UPGRADE_SPEED); break;
+    case UpgradeEnum::CHEF_WALK_FASTER: Prefs::SetChefSpeed(Prefs::ChefSpeed() + Constant::UPGRADE_SPEED); break;
+    default: break;
   }
 }
 

@@ -16,8 +16,7 @@ void CollectGold::OnCreated() {
   }
 }
 
-void CollectGold::Play(engine::Vec3 to, std::function<void(float)> OnSubComplete,
-                       std::function<void()> OnComplete) {
+void CollectGold::Play(engine::Vec3 to, std::function<void(float)> OnSubComplete, std::function<void()> OnComplete) {
   onSubComplete = std::move(OnSubComplete);
   onComplete = std::move(OnComplete);
   arrived = 0;
@@ -43,12 +42,13 @@ void CollectGold::Play(engine::Vec3 to, std::function<void(float)> OnSubComplete
     all.Add(one);
   }
   all.OnComplete([this] {
-    if (onComplete) {
-      auto done = std::move(onComplete);
-      onComplete = nullptr;
-      done();
-    }
-  }).Owner(this);
+       if (onComplete) {
+         auto done = std::move(onComplete);
+         onComplete = nullptr;
+         done();
+       }
+     })
+      .Owner(this);
 }
 
 void CollectGold::CoinArrived() {

@@ -18,8 +18,7 @@ class CollectGold : public BaseBehaviour {
   void OnCreated() override;
 
   // Puts every coin back in its start place and scale, then flies them to the world point `to`.
-  void Play(engine::Vec3 to, std::function<void(float)> OnSubComplete,
-            std::function<void()> OnComplete);
+  void Play(engine::Vec3 to, std::function<void(float)> OnSubComplete, std::function<void()> OnComplete);
 
  private:
   void CoinArrived();

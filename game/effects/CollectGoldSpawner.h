@@ -19,8 +19,7 @@ class CollectGoldSpawner : public CollectRewardSpawner {
   // arrives after 1.37 + 0.05 × (n − 1) s. The group goes back to the pool when it is done (its coins
   // are put back in their places before the next use). Without a template `OnComplete` runs on the
   // next frame, so a reward is never lost.
-  void SpawnCollectGold(engine::Vec3 from, std::function<void(float)> OnSubComplete,
-                        std::function<void()> OnComplete);
+  void SpawnCollectGold(engine::Vec3 from, std::function<void(float)> OnSubComplete, std::function<void()> OnComplete);
 
  private:
   static engine::SceneSingleton<CollectGoldSpawner> instance;

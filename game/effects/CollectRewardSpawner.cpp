@@ -1,6 +1,5 @@
 #include "game/effects/CollectRewardSpawner.h"
 
-
 #include "engine/core/Fields.h"
 #include "engine/render/Camera.h"
 

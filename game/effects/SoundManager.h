@@ -2,7 +2,8 @@
 // The game's sound manager: the background music and the click, collect-gold and open-chest effects.
 // The first one created in a scene becomes its instance and creates its channels; a later copy in the
 // same scene destroys its own object at once, so only the first survives. The game has a single scene,
-// so "surviving scene changes" is simply living as long as that scene (singletons are the scene's). Music starts on TapToPlayButton::OnLoadingDone (subscribed while active).
+// so "surviving scene changes" is simply living as long as that scene (singletons are the scene's). Music starts on
+// TapToPlayButton::OnLoadingDone (subscribed while active).
 #include "engine/core/Handle.h"
 #include "engine/core/SceneSingleton.h"
 #include "game/effects/BaseSound.h"

@@ -24,7 +24,9 @@
 #include "game/ui/UpgradeDishButton.h"
 
 ENGINE_REGISTER_COMPONENT(GuideHint, BaseBehaviour) {
-  t.Field("hand", &GuideHint::hand).Field("bobHeight", &GuideHint::bobHeight).Field("bobPerSecond", &GuideHint::bobPerSecond);
+  t.Field("hand", &GuideHint::hand)
+      .Field("bobHeight", &GuideHint::bobHeight)
+      .Field("bobPerSecond", &GuideHint::bobPerSecond);
 }
 
 engine::SceneSingleton<GuideHint> GuideHint::instance;

@@ -17,9 +17,9 @@
 // The hand is a UI image of the overlay canvas (drawn over the world and every popup; it takes no
 // presses, so a tap on the pointed thing reaches it). Its fingertip is the pivot; it rests on the
 // target's centre and rises by up to `bobHeight` world units, `bobPerSecond` times a second.
-#include "engine/core/SceneSingleton.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
+#include "engine/core/SceneSingleton.h"
 #include "game/base/BaseBehaviour.h"
 #include "game/presentation/GuideStep.h"
 

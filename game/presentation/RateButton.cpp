@@ -10,7 +10,8 @@ ENGINE_REGISTER_COMPONENT(RateButton, NoThanksButton) { t.Field("rateCtrl", &Rat
 void RateButton::LoadComponents() {
   NoThanksButton::LoadComponents();
   if (!rateCtrl)
-    if (engine::SceneObject* popup = FindParentByName("RatePopup")) rateCtrl = popup->GetComponentInChildren<RateCtrl>(true);
+    if (engine::SceneObject* popup = FindParentByName("RatePopup"))
+      rateCtrl = popup->GetComponentInChildren<RateCtrl>(true);
 }
 
 void RateButton::OnClick() {

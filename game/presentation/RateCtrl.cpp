@@ -17,9 +17,12 @@ void RateCtrl::OnCreated() {
   engine::EventTrigger* trigger = Object()->GetComponent<engine::EventTrigger>();
   if (!trigger) trigger = Object()->AddComponent<engine::EventTrigger>();
   using Type = engine::EventTriggerType;
-  trigger->AddListener(Type::PointerDown, [this](const engine::PointerEventData& d) { OnPointerDown(d); }, Id());
-  trigger->AddListener(Type::Drag, [this](const engine::PointerEventData& d) { OnDrag(d); }, Id());
-  trigger->AddListener(Type::EndDrag, [this](const engine::PointerEventData& d) { OnEndDrag(d); }, Id());
+  trigger->AddListener(
+      Type::PointerDown, [this](const engine::PointerEventData& d) { OnPointerDown(d); }, Id());
+  trigger->AddListener(
+      Type::Drag, [this](const engine::PointerEventData& d) { OnDrag(d); }, Id());
+  trigger->AddListener(
+      Type::EndDrag, [this](const engine::PointerEventData& d) { OnEndDrag(d); }, Id());
 }
 
 void RateCtrl::OnActivated() {

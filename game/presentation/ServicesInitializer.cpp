@@ -33,10 +33,9 @@ void ServicesInitializer::DependenciesChecked(engine::DependencyStatus status) {
   ListenUntilDestroyed(push.TokenReceived, [this](const void* sender, const engine::TokenReceivedEventArgs* e) {
     OnTokenReceived(sender, e);
   });
-  ListenUntilDestroyed(push.MessageReceived,
-                       [this](const void* sender, const engine::MessageReceivedEventArgs* e) {
-                         OnMessageReceived(sender, e);
-                       });
+  ListenUntilDestroyed(push.MessageReceived, [this](const void* sender, const engine::MessageReceivedEventArgs* e) {
+    OnMessageReceived(sender, e);
+  });
 }
 
 void ServicesInitializer::OnTokenReceived(const void*, const engine::TokenReceivedEventArgs*) {}

@@ -54,7 +54,8 @@ void ShopPopup::LoadComponents() {
   if (!freeGemButton) freeGemButton = FindChildByName("FreeGemButton");
   if (!nextGift) nextGift = FindChildByName("NextGift");
   if (!nextGiftText) nextGiftText = TextOf(FindChildByName("NextGiftText"));
-  if (!scrollRect) scrollRect = engine::Ref<engine::ScrollRect>(Object()->GetComponentInChildren<engine::ScrollRect>(true));
+  if (!scrollRect)
+    scrollRect = engine::Ref<engine::ScrollRect>(Object()->GetComponentInChildren<engine::ScrollRect>(true));
 }
 
 void ShopPopup::OnActivated() {
@@ -74,7 +75,8 @@ void ShopPopup::ShowFreeGem(bool onScreen) {
     offer->SetActive(true);
     if (engine::SceneObject* button = freeGemButton.Get()) button->SetActive(offered);
     timer->SetActive(!offered);
-    if (engine::Text* t = nextGiftText.Get(); t && !offered) t->SetText(TimeUtils::ConvertDuration(SecondsToNextUtcDay(now)));
+    if (engine::Text* t = nextGiftText.Get(); t && !offered)
+      t->SetText(TimeUtils::ConvertDuration(SecondsToNextUtcDay(now)));
     return;
   }
   // Taken while the shop is open: the packs below must not slide up under the finger that took it.

@@ -309,7 +309,8 @@ void TouchCameraCtrl::OpenInvestor(engine::SceneObject* t) {
   const InvestorType type = investor ? investor->InvestorType() : InvestorType::GOLD;
   if (InvestorSpawner* pool = InvestorSpawner::Instance()) pool->Despawn(t);
   if (PopupManager* popups = PopupManager::Instance())
-    if (auto* popup = dynamic_cast<InvestorPopup*>(popups->ShowPopup(PopupName::INVESTOR))) popup->SetInvestorType(type);
+    if (auto* popup = dynamic_cast<InvestorPopup*>(popups->ShowPopup(PopupName::INVESTOR)))
+      popup->SetInvestorType(type);
 }
 
 void TouchCameraCtrl::OpenBoxStaff(engine::SceneObject* t) {

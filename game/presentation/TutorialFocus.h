@@ -9,8 +9,8 @@
 // `targetParent` when that is set), searched depth first; with `interactableOnly`, the first whose
 // Button is interactable. With `includeChild` set, the free room also takes in that direct child of
 // the control when it is active (a caption hanging below a round button stays out of the dim); the
-// room is one rectangle, the smallest holding both. Until the control is found, blockers and pointer are hidden, so a step can never
-// leave the screen without a way through.
+// room is one rectangle, the smallest holding both. Until the control is found, blockers and pointer are hidden, so a
+// step can never leave the screen without a way through.
 #include <string>
 
 #include "engine/core/Handle.h"
@@ -38,8 +38,8 @@ class TutorialFocus : public BaseBehaviour {
   std::string includeChild;
   bool interactableOnly = false;
   bool pointBelow = false;
-  float padding = 12.0f;      // canvas units of free room around the control
-  float bobHeight = 18.0f;    // canvas units the pointer moves up and down
+  float padding = 12.0f;    // canvas units of free room around the control
+  float bobHeight = 18.0f;  // canvas units the pointer moves up and down
   engine::ObjectRef blockTop, blockBottom, blockLeft, blockRight, pointer;
   bool hasTarget_ = false;
 };

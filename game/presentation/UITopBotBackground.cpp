@@ -37,7 +37,8 @@ void UITopBotBackground::Fit() {
   const engine::RectTransform* safe = safeAreaRectTransform.Get();
   if (!strip || !safe) return;
   const bool bottom = backgroundEnum == BackgroundEnum::BOT;
-  const engine::Vec2 target = bottom ? engine::Vec2{1.0f, safe->AnchorMin().y} : engine::Vec2{0.0f, safe->AnchorMax().y};
+  const engine::Vec2 target =
+      bottom ? engine::Vec2{1.0f, safe->AnchorMin().y} : engine::Vec2{0.0f, safe->AnchorMax().y};
   if (Approximately(target, currentAnchor)) return;
   currentAnchor = target;
   if (bottom)

@@ -4,9 +4,7 @@
 #include "engine/core/Fields.h"
 #include "game/data/Prefs.h"
 
-ENGINE_REGISTER_COMPONENT(VibrationSwitch, SwtichBaseButton) {
-  t.Field("unavailable", &VibrationSwitch::unavailable);
-}
+ENGINE_REGISTER_COMPONENT(VibrationSwitch, SwtichBaseButton) { t.Field("unavailable", &VibrationSwitch::unavailable); }
 
 bool VibrationSwitch::Available() { return engine::Application::GetPlatform().SupportsVibration(); }
 

@@ -30,7 +30,8 @@ void AdsControl::OnCreated() {
   const bool production = GetMetadataBoolean(kAttributionProductionKey);
   engine::AttributionConfig config;
   config.appToken = GetMetadata(kAttributionAppTokenKey);
-  config.environment = production ? engine::AttributionEnvironment::Production : engine::AttributionEnvironment::Sandbox;
+  config.environment =
+      production ? engine::AttributionEnvironment::Production : engine::AttributionEnvironment::Sandbox;
   config.logLevel = engine::AttributionLogLevel::Verbose;
   config.launchDeferredDeeplink = true;
   config.sendInBackground = true;
@@ -105,7 +106,8 @@ void AdsControl::ShowAdsRewards(Constant::TypeReward typeReward, RewardCallback 
       });
 }
 
-void AdsControl::ShowAdsInterstitial(Constant::TypeInterstitial type, bool /*forceShow*/, InterstitialCallback callBack) {
+void AdsControl::ShowAdsInterstitial(Constant::TypeInterstitial type, bool /*forceShow*/,
+                                     InterstitialCallback callBack) {
   if (!isShowAds) {
     if (callBack) callBack(type, true);
     return;

@@ -16,13 +16,15 @@ void AppOpenAd::RegisterHandlers() {
     if (id == openAdUnitId) engine::LogInfo("AppOpenAd - load failed: " + e.message);
   }));
   connections_.emplace_back(events.OnDisplayed.Subscribe([mine](const engine::AdInfo& i) {
-    if (AdsControl* control = AdsControl::Instance(); control && mine(i)) control->TrackEvent("event_ad_impression_open");
+    if (AdsControl* control = AdsControl::Instance(); control && mine(i))
+      control->TrackEvent("event_ad_impression_open");
   }));
-  connections_.emplace_back(events.OnDisplayFailed.Subscribe([this, mine](const engine::AdInfo& i, const engine::AdError&) {
-    if (!mine(i)) return;
-    CallShow(false);
-    LoadAds();
-  }));
+  connections_.emplace_back(
+      events.OnDisplayFailed.Subscribe([this, mine](const engine::AdInfo& i, const engine::AdError&) {
+        if (!mine(i)) return;
+        CallShow(false);
+        LoadAds();
+      }));
   connections_.emplace_back(events.OnClicked.Subscribe([mine](const engine::AdInfo& i) {
     if (AdsControl* control = AdsControl::Instance(); control && mine(i)) control->TrackEvent("event_ad_click_open");
   }));

@@ -14,13 +14,14 @@ void FullScreenAdUnit::RegisterHandlers() {
   if (!connections_.empty()) return;
   auto& events = engine::AdNetwork::Current().Events(kind_.format);
   connections_.emplace_back(events.OnLoaded.Subscribe([this](const engine::AdInfo& i) { OnLoaded(i); }));
-  connections_.emplace_back(events.OnLoadFailed.Subscribe(
-      [this](const std::string& id, const engine::AdError& e) { OnLoadFailed(id, e); }));
+  connections_.emplace_back(
+      events.OnLoadFailed.Subscribe([this](const std::string& id, const engine::AdError& e) { OnLoadFailed(id, e); }));
   connections_.emplace_back(
       events.OnDisplayed.Subscribe([this](const engine::AdInfo& i) { Track(i, kind_.impressionEvent); }));
   connections_.emplace_back(events.OnDisplayFailed.Subscribe(
       [this](const engine::AdInfo& i, const engine::AdError& e) { OnDisplayFailed(i, e); }));
-  connections_.emplace_back(events.OnClicked.Subscribe([this](const engine::AdInfo& i) { Track(i, kind_.clickEvent); }));
+  connections_.emplace_back(
+      events.OnClicked.Subscribe([this](const engine::AdInfo& i) { Track(i, kind_.clickEvent); }));
   connections_.emplace_back(events.OnHidden.Subscribe([this](const engine::AdInfo& i) { OnHidden(i); }));
   connections_.emplace_back(events.OnRevenuePaid.Subscribe([this](const engine::AdInfo& i) {
     if (AdsControl* control = AdsControl::Instance(); control && IsMine(i)) control->TrackAdRevenue(i.adUnitId, i);
@@ -28,7 +29,8 @@ void FullScreenAdUnit::RegisterHandlers() {
   RegisterFormatHandlers(events, connections_);
 }
 
-void FullScreenAdUnit::RegisterFormatHandlers(engine::AdNetwork::FormatEvents&, std::vector<engine::ScopedConnection>&) {}
+void FullScreenAdUnit::RegisterFormatHandlers(engine::AdNetwork::FormatEvents&,
+                                              std::vector<engine::ScopedConnection>&) {}
 
 void FullScreenAdUnit::Initialize(const std::string& id) {
   RegisterHandlers();

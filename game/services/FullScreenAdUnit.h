@@ -20,9 +20,9 @@ class FullScreenAdUnit {
  public:
   struct Kind {
     engine::AdFormat format;
-    const char* logName;          // the first word of the unit's log lines
-    const char* impressionEvent;  // tracked when an ad is displayed
-    const char* clickEvent;       // tracked when an ad is clicked
+    const char* logName;              // the first word of the unit's log lines
+    const char* impressionEvent;      // tracked when an ad is displayed
+    const char* clickEvent;           // tracked when an ad is clicked
     FullScreenAdUnit* (*existing)();  // the unit alive now, for a retry that runs later
   };
 
@@ -47,7 +47,8 @@ class FullScreenAdUnit {
   // Reports the end of a show (true: the ad ran and was closed) to the stored request.
   virtual void CallShow(bool shown) = 0;
   // Further handlers of the format (the rewarded unit's reward), subscribed with the others.
-  virtual void RegisterFormatHandlers(engine::AdNetwork::FormatEvents& events, std::vector<engine::ScopedConnection>& into);
+  virtual void RegisterFormatHandlers(engine::AdNetwork::FormatEvents& events,
+                                      std::vector<engine::ScopedConnection>& into);
   bool IsMine(const engine::AdInfo& info) const { return info.adUnitId == adUnitId; }
 
  private:

@@ -3,6 +3,4 @@
 #include "engine/core/Reflection.h"
 #include "game/services/AdsControl.h"
 
-void RegisterServicesTypes() {
-  engine::RegisterClass<AdsControl>();
-}
+void RegisterServicesTypes() { engine::RegisterClass<AdsControl>(); }

@@ -3,8 +3,9 @@
 // and what it holds (restaurant, gold, gems); a tap on a row asks before going back to it
 // (RestoreBackupButton, ConfirmSavePopup). The rows are the descendants "Row0", "Row1", … of the
 // template; each shows its copy in its descendants "WhenText" and "WhatText", and rows without a copy
-// are hidden; a "Thumb" image shows the picture of the copy's restaurant. "EmptyText" shows while there is no copy at all. The list is read each time the popup is
-// shown, and a row keeps the copy it showed even if a new backup arrives meanwhile.
+// are hidden; a "Thumb" image shows the picture of the copy's restaurant. "EmptyText" shows while there is no copy at
+// all. The list is read each time the popup is shown, and a row keeps the copy it showed even if a new backup arrives
+// meanwhile.
 #include <string>
 #include <vector>
 

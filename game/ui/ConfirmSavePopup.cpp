@@ -48,9 +48,8 @@ ConfirmSavePopup* ConfirmSavePopup::Show(std::string_view title, std::string_vie
   return popup;
 }
 
-ConfirmSavePopup* ConfirmSavePopup::Offer(std::string_view title, std::string_view question,
-                                          engine::StoreMap entries, std::string what, std::string_view confirm,
-                                          std::string_view keep) {
+ConfirmSavePopup* ConfirmSavePopup::Offer(std::string_view title, std::string_view question, engine::StoreMap entries,
+                                          std::string what, std::string_view confirm, std::string_view keep) {
   std::string fault;
   for (const auto& [key, value] : entries)
     if (fault = SaveCode::CheckEntry(key, value); !fault.empty()) break;

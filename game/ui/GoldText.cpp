@@ -5,4 +5,5 @@
 
 ENGINE_REGISTER_COMPONENT(GoldText, BaseText) {}
 
-GoldText::GoldText() : WalletText({[] { return static_cast<Wallet*>(GoldCtrl::Instance()); }, &GoldCtrl::OnGoldChanged}) {}
+GoldText::GoldText()
+    : WalletText({[] { return static_cast<Wallet*>(GoldCtrl::Instance()); }, &GoldCtrl::OnGoldChanged}) {}

@@ -16,8 +16,8 @@ void ImportSaveButton::OnClick() {
   std::optional<engine::StoreMap> entries = SaveCode::Decode(code, game ? game->CitySO() : nullptr, &error);
   if (!entries) {
     const bool nothing = code.find_first_not_of(" \t\r\n") == std::string::npos;
-    ConfirmSavePopup::Tell(kTitle, nothing ? "Copy a save code first, then tap Import save code."
-                                           : error + "\n\nNothing was changed.");
+    ConfirmSavePopup::Tell(
+        kTitle, nothing ? "Copy a save code first, then tap Import save code." : error + "\n\nNothing was changed.");
     return;
   }
   ConfirmSavePopup::Offer(kTitle, "Replace your game with the save in this code? Your game now is kept as a backup.",

@@ -1,7 +1,7 @@
 #include "game/ui/LeaveGameButton.h"
 
-#include "engine/core/Fields.h"
 #include "engine/core/Application.h"
+#include "engine/core/Fields.h"
 #include "game/ui/PopupManager.h"
 
 ENGINE_REGISTER_COMPONENT(LeaveGameButton, BaseButton) {}

@@ -8,7 +8,6 @@ ENGINE_REGISTER_COMPONENT(LoadingRenovatePopup, BasePopup) {
   t.Field("fill", &LoadingRenovatePopup::fill).Field("loadingTime", &LoadingRenovatePopup::loadingTime);
 }
 
-
 void LoadingRenovatePopup::LoadComponents() {
   BasePopup::LoadComponents();
   if (!fill)

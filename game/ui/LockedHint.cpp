@@ -3,7 +3,9 @@
 #include "game/data/NumberFormat.h"
 #include "game/effects/ToastSpawner.h"
 
-std::string LockedHint::Dish(double unlockPrice) { return "Unlocks for " + NumberFormat::Format(unlockPrice) + " gold"; }
+std::string LockedHint::Dish(double unlockPrice) {
+  return "Unlocks for " + NumberFormat::Format(unlockPrice) + " gold";
+}
 
 std::string LockedHint::Vault(bool next, double gems) {
   if (!next) return "Unlock the earlier bonuses first";

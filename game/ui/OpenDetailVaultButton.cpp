@@ -8,7 +8,9 @@
 #include "game/ui/PopupManager.h"
 #include "game/ui/VaultItem.h"
 
-ENGINE_REGISTER_COMPONENT(OpenDetailVaultButton, BaseButton) { t.Field("vaultItem", &OpenDetailVaultButton::vaultItem); }
+ENGINE_REGISTER_COMPONENT(OpenDetailVaultButton, BaseButton) {
+  t.Field("vaultItem", &OpenDetailVaultButton::vaultItem);
+}
 
 void OpenDetailVaultButton::LoadComponents() {
   BaseButton::LoadComponents();
@@ -34,5 +36,6 @@ void OpenDetailVaultButton::OnClick() {
   }
   PopupManager* popups = PopupManager::Instance();
   if (!popups) return;
-  if (auto* detail = dynamic_cast<DetailVaultPopup*>(popups->ShowPopup(PopupName::VAULT_DETAIL))) detail->SetVault(vault);
+  if (auto* detail = dynamic_cast<DetailVaultPopup*>(popups->ShowPopup(PopupName::VAULT_DETAIL)))
+    detail->SetVault(vault);
 }

@@ -61,8 +61,8 @@ bool CheckPopupList(const engine::AssetDatabase& assets, engine::ContentError& e
             return fail("template \"" + popup->Name() + "\" of popup " + name +
                         " has no popup component on its root; expected one whose name is " + name);
           if (base->GetName() != model.PopupName())
-            return fail("template \"" + popup->Name() + "\" is the popup " + std::string(engine::EnumName(base->GetName())) +
-                        "; expected " + name);
+            return fail("template \"" + popup->Name() + "\" is the popup " +
+                        std::string(engine::EnumName(base->GetName())) + "; expected " + name);
         }
       }
     }
@@ -187,7 +187,8 @@ void PopupManager::Back() {
     return;
   }
   engine::Scene* scene = GetScene();
-  if (TouchCameraCtrl* touch = scene ? scene->FindObjectOfType<TouchCameraCtrl>() : nullptr; touch && touch->IsShowInfo()) {
+  if (TouchCameraCtrl* touch = scene ? scene->FindObjectOfType<TouchCameraCtrl>() : nullptr;
+      touch && touch->IsShowInfo()) {
     touch->CloseInfo();
     return;
   }

@@ -77,7 +77,7 @@ void RenovatePopup::UpdateChecklist() {
     const ::CitySO* cities = game ? game->CitySO() : citySO;
     const int next = Prefs::City() + 1;
     const bool nextCity = cities && next < static_cast<int>(cities->Cities().size());
-    t->SetText(!last   ? "To renovate:"
+    t->SetText(!last      ? "To renovate:"
                : nextCity ? "Finish it to travel on to " + cities->Cities()[static_cast<size_t>(next)].CityName() + ":"
                           : "The last restaurant for now. Finish it:");
   }

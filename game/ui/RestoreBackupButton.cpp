@@ -14,6 +14,6 @@ void RestoreBackupButton::OnClick() {
   if (!copy) return;
   const std::string age = BackupPopup::Age(engine::Clock::UtcNowSeconds() - copy->utcSeconds);
   ConfirmSavePopup::Offer("RESTORE BACKUP",
-                          "Go back to the backup from " + age + "? Your game now is kept as a backup.",
-                          copy->entries, "the backup '" + copy->path.string() + "'", "RESTORE", "KEEP MINE");
+                          "Go back to the backup from " + age + "? Your game now is kept as a backup.", copy->entries,
+                          "the backup '" + copy->path.string() + "'", "RESTORE", "KEEP MINE");
 }

@@ -33,7 +33,8 @@ void ScreensForPlay::HoldCameraCloser(BaseBehaviour& camera, float closer) {
 void ScreensForPlay::ShowOpenPopup(std::string_view restaurantName, engine::Sprite* sprite) {
   PopupManager* popups = PopupManager::Instance();
   if (!popups) return;
-  if (auto* open = dynamic_cast<OpenPopup*>(popups->ShowPopup(PopupName::OPEN))) open->SetRestaurent(restaurantName, sprite);
+  if (auto* open = dynamic_cast<OpenPopup*>(popups->ShowPopup(PopupName::OPEN)))
+    open->SetRestaurent(restaurantName, sprite);
 }
 
 void ScreensForPlay::ShowRenovateLoading() {

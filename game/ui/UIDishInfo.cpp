@@ -109,7 +109,8 @@ void UIDishInfo::UpdateUI() {
   UpdatePriceText();
   if (engine::Text* t = dishNameText.Get()) t->SetText(dish->DishName());
   if (engine::Image* image = dishImage.Get()) image->SetSprite(dish->DishSprite());
-  if (engine::Text* t = levelText.Get()) t->SetText(TextFormat::Format(kLevelFormat, {std::to_string(dish->Level() + 1)}));
+  if (engine::Text* t = levelText.Get())
+    t->SetText(TextFormat::Format(kLevelFormat, {std::to_string(dish->Level() + 1)}));
   if (engine::Text* t = cookingTimeText.Get())
     t->SetText(TextFormat::Format(kCookingTimeFormat, {NumberText::DisplayFloat(dish->CookingTime())}));
   const bool isMax = dish->IsMaxLevel();
@@ -129,7 +130,8 @@ void UIDishInfo::UpdateInteractableButton(double gold) {
   const BulkBuyPlan plan = Plan(gold);
   if (engine::Text* t = upgradePriceText.Get())
     t->SetText(NumberFormat::Format(buyAmount == ::BuyAmount::ONE ? dish->UpgradePrice() : plan.cost));
-  if (engine::Text* t = countText.Get()) t->SetText(plan.levels > 1 ? "+" + std::to_string(plan.levels) + " levels" : "");
+  if (engine::Text* t = countText.Get())
+    t->SetText(plan.levels > 1 ? "+" + std::to_string(plan.levels) + " levels" : "");
   if (isMax || !belowTable)
     button->UpdateInteractable(false);  // nothing left to buy
   else
@@ -214,11 +216,8 @@ void UIDishInfo::UpgradeHandle(const ::Upgrade& upgrade) {
   switch (upgrade.UpgradeEnum()) {
     case UpgradeEnum::COOKING_TIME:
     case UpgradeEnum::MULTI_PROFIT:
-    case UpgradeEnum::MULTI_ALL_PROFIT:
-      UpdateUI();
-      break;
-    default:
-      break;
+    case UpgradeEnum::MULTI_ALL_PROFIT: UpdateUI(); break;
+    default: break;
   }
 }
 

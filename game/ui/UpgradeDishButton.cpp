@@ -11,7 +11,6 @@ ENGINE_REGISTER_COMPONENT(UpgradeDishButton, BaseButton) {
   t.Field("uiDishInfo", &UpgradeDishButton::uiDishInfo).Field("max", &UpgradeDishButton::max);
 }
 
-
 UIDishInfo* UpgradeDishButton::Panel() const { return uiDishInfo.Get(); }
 
 void UpgradeDishButton::LoadComponents() {

@@ -5,9 +5,9 @@
 // Afterwards the list only shrinks: a bought row (UpgradeButton::OnUpgrade, while active) is dropped
 // and leaves (UpgradeItem::Leave: gone from sight at once, its place kept until the finger is off)
 // before the purchase is made. Every activation opens the list at its top (the scroll view on this
-// object), so the affordable rows the home badge points to are in view. Rows are never destroyed; the rows of a finished
-// restaurant are all bought, so all hidden, when the next list is built: the hidden rows take the
-// first of the new upgrades (so renovations do not pile rows up), new rows are added below them.
+// object), so the affordable rows the home badge points to are in view. Rows are never destroyed; the rows of a
+// finished restaurant are all bought, so all hidden, when the next list is built: the hidden rows take the first of the
+// new upgrades (so renovations do not pile rows up), new rows are added below them.
 #include <vector>
 
 #include "engine/core/Handle.h"

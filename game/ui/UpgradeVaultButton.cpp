@@ -18,7 +18,8 @@ void UpgradeVaultButton::LoadComponents() {
   VaultButton::LoadComponents();
   if (!max) max = FindChildByName("Max");
   if (!detailVaultPopup)
-    if (engine::SceneObject* o = FindParentByName("DetailVaultPopup")) detailVaultPopup = o->GetComponent<DetailVaultPopup>();
+    if (engine::SceneObject* o = FindParentByName("DetailVaultPopup"))
+      detailVaultPopup = o->GetComponent<DetailVaultPopup>();
 }
 
 void UpgradeVaultButton::SetVault(VaultSO* v) {

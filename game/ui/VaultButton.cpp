@@ -7,7 +7,9 @@
 #include "game/ui/PriceLook.h"
 
 ENGINE_REGISTER_COMPONENT(VaultButton, BaseButton) {
-  t.Field("text", &VaultButton::text).Field("freeUnlock", &VaultButton::freeUnlock).Field("gemUnlock", &VaultButton::gemUnlock);
+  t.Field("text", &VaultButton::text)
+      .Field("freeUnlock", &VaultButton::freeUnlock)
+      .Field("gemUnlock", &VaultButton::gemUnlock);
 }
 
 void VaultButton::LoadComponents() {

@@ -11,9 +11,9 @@
 #include "engine/core/Application.h"
 #include "engine/core/Event.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "game/economy/BoostCtrl.h"
 #include "game/economy/GoldCtrl.h"
 #include "game/economy/OfflineCtrl.h"
@@ -37,8 +37,8 @@ class DesktopBackgroundTest : public ::testing::TestWithParam<AwayCase> {};
 
 TEST_P(DesktopBackgroundTest, TenMinutesAwayArePaidOnceAsOfflineGoldAndUseUpTheBoost) {
   DesktopGame game;
-  game.restaurant = 1;     // the Diner
-  game.savedBoost = 400;   // resumed by the loading tap
+  game.restaurant = 1;    // the Diner
+  game.savedBoost = 400;  // resumed by the loading tap
   struct Moment {
     int64_t frame = -1;
     double gold = 0;
@@ -118,7 +118,8 @@ TEST(DesktopNotificationTest, TheCapNotificationIsSentWhileAwayAndWithdrawnOnRet
     if (frame == kLeaveAt + 1 && !notifications.SentNotifications().empty())
       fireTime = notifications.SentNotifications()[0].notification.fireTimeUtc;
     return frame < kLeaveAt + 30;
-  }), 0);
+  }),
+            0);
   ASSERT_GE(notifications.SentNotifications().size(), 1u);
   EXPECT_EQ(sentWhileAway, 1u) << "out while the window was away";
   EXPECT_NEAR(fireTime, leftAt + 240 * 60.0, 1.0) << "when the four hours are full";
@@ -163,7 +164,8 @@ TEST(DesktopBackTest, EscapeClosesTheTopPopupThenAsksAndLeaveEndsTheGame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Window, DesktopBackgroundTest,
-                         ::testing::Values(AwayCase{"Unfocused", SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_GAINED},
+                         ::testing::Values(AwayCase{"Unfocused", SDL_WINDOWEVENT_FOCUS_LOST,
+                                                    SDL_WINDOWEVENT_FOCUS_GAINED},
                                            AwayCase{"Minimised", SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED}),
                          [](const ::testing::TestParamInfo<AwayCase>& info) { return std::string(info.param.name); });
 
@@ -206,13 +208,16 @@ TEST_P(DesktopShapeTest, TheCameraIsFittedToTheWindowTheGameOpensIn) {
     screenWidth = engine::Screen::Width();
     screenHeight = engine::Screen::Height();
     return frame < 5;
-  }), 0);
+  }),
+            0);
   EXPECT_EQ(screenWidth * GetParam().height, screenHeight * GetParam().width) << "the screen is the window's shape";
   EXPECT_NEAR(size, 9.6f * GetParam().factor, 1e-3f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Window, DesktopShapeTest, ::testing::ValuesIn(kWindowShapes),
-                         [](const ::testing::TestParamInfo<WindowShape>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<WindowShape>& info) {
+                           return std::string(info.param.name);
+                         });
 
 TEST(DesktopResizeTest, TheCameraFollowsEveryResizeOfTheWindow) {
   DesktopGame game;
@@ -224,7 +229,8 @@ TEST(DesktopResizeTest, TheCameraFollowsEveryResizeOfTheWindow) {
     if (phase == 0 && step >= 1 && step <= 4) game.Resize(steps[step - 1].width, steps[step - 1].height);
     if (phase == 10 && step >= 1 && step <= 4) seen.push_back(ViewSize(scene));
     return frame < 100;
-  }), 0);
+  }),
+            0);
   ASSERT_EQ(seen.size(), 4u);
   for (size_t i = 0; i < seen.size(); ++i)
     EXPECT_NEAR(seen[i], 9.6f * steps[i].factor, 1e-3f) << "after the resize to " << steps[i].name;
@@ -238,7 +244,8 @@ TEST(DesktopDriversTest, TheGameRunsInAnOffscreenWindow) {
   ASSERT_EQ(game.Run([&](engine::Scene&, int frame) {
     if (const char* v = SDL_GetCurrentVideoDriver()) video = v;
     return frame < 2;
-  }), 0);
+  }),
+            0);
   EXPECT_EQ(video, "offscreen");
 }
 

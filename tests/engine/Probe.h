@@ -18,8 +18,8 @@ class Probe : public engine::Component {
  public:
   std::string label;
   int frames = 0;
-  engine::ObjectRef target;        // a reference field, to check remapping on copy
-  engine::Ref<Probe> other;        // a component reference field
+  engine::ObjectRef target;  // a reference field, to check remapping on copy
+  engine::Ref<Probe> other;  // a component reference field
 
   void OnCreated() override { Journal().push_back(label + ":created"); }
   void OnActivated() override { Journal().push_back(label + ":activated"); }

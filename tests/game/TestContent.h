@@ -25,7 +25,8 @@ inline std::string MainCameraRoot() {
 inline std::string WalletControllers(const std::string& vaultNames) {
   return R"({"name": "GoldCtrl", "components": [{"class": "GoldCtrl"}]},
       {"name": "GemCtrl", "components": [{"class": "GemCtrl"}]},
-      {"name": "VaultCtrl", "components": [{"class": "VaultCtrl", "vaults": [)" + vaultNames + R"(]}]},
+      {"name": "VaultCtrl", "components": [{"class": "VaultCtrl", "vaults": [)" +
+         vaultNames + R"(]}]},
       {"name": "UpgradeCtrl", "components": [{"class": "UpgradeCtrl"}]})";
 }
 
@@ -39,7 +40,8 @@ inline std::string SmallRestaurant(const std::string& definition, const std::str
          R"("}], "children": [
       {"name": "Menu", "components": [{"class": "MenuCtrl"}], "children": [
         {"name": "Template", "children": [
-          {"name": "Dish", "components": [{"class": "DishCtrl", "starSO": "Stars")" + dishCtrlFields + R"(}], "children": [
+          {"name": "Dish", "components": [{"class": "DishCtrl", "starSO": "Stars")" +
+         dishCtrlFields + R"(}], "children": [
             {"name": "Sprite", "components": [{"class": "SpriteRenderer"}]},
             {"name": "Unlock"}, {"name": "Upgrade"},
             {"name": "Machines", "components": [{"class": "CookingPositionCtrl"}], "children": [
@@ -51,7 +53,8 @@ inline std::string SmallRestaurant(const std::string& definition, const std::str
       {"name": "Seats", "components": [{"class": "ListSeatPositionCtrl"}], "children": [
         {"name": "Seat", "components": [{"class": "SeatPositionCtrl"}]}]},
       {"name": "FreeCheffPosition", "children": [{"name": "Rest"}]},
-      {"name": "CustomerSpawnPosition", "children": [{"name": "Door"}]})" + moreChildren + "]}";
+      {"name": "CustomerSpawnPosition", "children": [{"name": "Door"}]})" +
+         moreChildren + "]}";
 }
 
 }  // namespace testcontent

@@ -24,9 +24,8 @@ class BuiltToolTest : public ::testing::Test {
   void SetUp() override {
     tool = std::filesystem::path(SNACK_GAME_BINARY).parent_path() / name_;
     if (!std::filesystem::exists(tool)) GTEST_SKIP() << "the " << name_ << " tool is not built at " << tool;
-    folder = std::filesystem::temp_directory_path() /
-             ("snack-" + name_ + "-test-" + std::to_string(getpid()) + "-" +
-              ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    folder = std::filesystem::temp_directory_path() / ("snack-" + name_ + "-test-" + std::to_string(getpid()) + "-" +
+                                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
   }

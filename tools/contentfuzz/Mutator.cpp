@@ -35,9 +35,7 @@ std::string Mutator::DamageText(const std::string& text, std::string& what) {
   if (text.empty()) return text;
   const size_t at = Below(text.size());
   switch (Below(4)) {
-    case 0:
-      what = "text cut at byte " + std::to_string(at);
-      return text.substr(0, at);
+    case 0: what = "text cut at byte " + std::to_string(at); return text.substr(0, at);
     case 1: {
       std::string t = text;
       const char replacement = "{}[],:\"0a-\n"[Below(11)];

@@ -276,8 +276,8 @@ int main(int argc, char** argv) {
         v = Verdict::Crash;
       } else {
         const int code = WEXITSTATUS(status);
-        v = code == PlayCheck::kPlayable   ? Verdict::Playable
-            : code == PlayCheck::kRefused  ? Verdict::Refused
+        v = code == PlayCheck::kPlayable     ? Verdict::Playable
+            : code == PlayCheck::kRefused    ? Verdict::Refused
             : code == PlayCheck::kNoPurchase ? Verdict::NotPlayable
                                              : Verdict::Failed;
       }
@@ -292,12 +292,14 @@ int main(int argc, char** argv) {
                            w.mutant.what);
         if (!o.keep.empty()) {
           fs::create_directories(o.keep);
-          std::ofstream(fs::path(o.keep) / (std::to_string(w.mutant.index) + "-" + fs::path(w.mutant.file).filename().string()),
-                        std::ios::binary)
+          std::ofstream(
+              fs::path(o.keep) / (std::to_string(w.mutant.index) + "-" + fs::path(w.mutant.file).filename().string()),
+              std::ios::binary)
               << w.mutant.text;
         }
       }
-      if (o.only >= 0) std::printf("#%d %s: %s: %s\n", w.mutant.index, Name(v), w.mutant.file.c_str(), w.mutant.what.c_str());
+      if (o.only >= 0)
+        std::printf("#%d %s: %s: %s\n", w.mutant.index, Name(v), w.mutant.file.c_str(), w.mutant.what.c_str());
       finish(w);
       --running;
     }
@@ -307,9 +309,10 @@ int main(int argc, char** argv) {
 
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
   const int tried = end - (o.only >= 0 ? o.only : 0);
-  std::printf("contentfuzz: %d mutants (seed %llu) in %.0f s\n", tried, static_cast<unsigned long long>(o.seed), seconds);
-  for (Verdict v : {Verdict::Refused, Verdict::Playable, Verdict::NotPlayable, Verdict::Crash, Verdict::Hang,
-                    Verdict::Failed})
+  std::printf("contentfuzz: %d mutants (seed %llu) in %.0f s\n", tried, static_cast<unsigned long long>(o.seed),
+              seconds);
+  for (Verdict v :
+       {Verdict::Refused, Verdict::Playable, Verdict::NotPlayable, Verdict::Crash, Verdict::Hang, Verdict::Failed})
     std::printf("  %-32s %d\n", Name(v), counts[v]);
   std::printf("  %-32s %d\n", "refusals longer than 1000 bytes", longMessages);
   for (const std::string& f : findings) std::printf("%s\n", f.c_str());

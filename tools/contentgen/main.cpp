@@ -172,10 +172,13 @@ int main(int argc, char** argv) {
   RegisterGameTypes();
   Options o;
   CLI::App app{"Runs one restaurant for a while and saves what the camera sees at a few heights."};
-  app.add_option("--content-dir", o.contentDir, "Content folder (default: content)")->check(FlagCheck::NotEmpty("a folder"));
+  app.add_option("--content-dir", o.contentDir, "Content folder (default: content)")
+      ->check(FlagCheck::NotEmpty("a folder"));
   app.add_option("--city", o.city, "City index, from 0")->check(FlagCheck::Whole(0, 1000));
-  app.add_option("--restaurant", o.restaurant, "Restaurant index in the city, from 0")->check(FlagCheck::Whole(0, 1000));
-  app.add_option("--seconds", o.seconds, "Game time to run before looking (default 45)")->check(FlagCheck::Real(0.0, 3600.0));
+  app.add_option("--restaurant", o.restaurant, "Restaurant index in the city, from 0")
+      ->check(FlagCheck::Whole(0, 1000));
+  app.add_option("--seconds", o.seconds, "Game time to run before looking (default 45)")
+      ->check(FlagCheck::Real(0.0, 3600.0));
   app.add_option("--level", o.level, "Saved level of every dish of the menu (-1 locked; default 0)")
       ->check(FlagCheck::Whole(-1, 10000));
   app.add_option("--upgrades", o.upgrades, "Number of upgrades already bought, from the top of the list")

@@ -21,7 +21,8 @@ struct Note {
 float Bell(double t, double hz, double length) {
   const double vibrato = 1.0 + 0.003 * std::sin(2.0 * kPi * 5.0 * t) * std::min(1.0, t * 4.0);
   const double p = 2.0 * kPi * hz * vibrato * t;
-  const double body = std::sin(p) + 0.35 * std::sin(2.0 * p) * std::exp(-t * 9.0) + 0.12 * std::sin(3.0 * p) * std::exp(-t * 14.0);
+  const double body =
+      std::sin(p) + 0.35 * std::sin(2.0 * p) * std::exp(-t * 9.0) + 0.12 * std::sin(3.0 * p) * std::exp(-t * 14.0);
   return static_cast<float>(body) * Envelope(t, 0.006, 2.2, length);
 }
 
@@ -154,14 +155,14 @@ std::vector<float> CollectGold() {
   auto coin = [](double hz, double decay, double length) {
     return [hz, decay, length](double t) {
       const double p = 2.0 * kPi * hz * t;
-      const double v = std::sin(p) + 0.4 * std::sin(2.76 * p) * std::exp(-t * 12.0) +
-                       0.2 * std::sin(5.40 * p) * std::exp(-t * 20.0);
+      const double v =
+          std::sin(p) + 0.4 * std::sin(2.76 * p) * std::exp(-t * 12.0) + 0.2 * std::sin(5.40 * p) * std::exp(-t * 20.0);
       return 0.5f * static_cast<float>(v) * Envelope(t, 0.001, decay, length);
     };
   };
-  mix.Add(0.0, 0.12, coin(MidiToHz(83), 18.0, 0.12));   // B5
-  mix.Add(0.08, 0.62, coin(MidiToHz(88), 6.0, 0.62));   // E6
-  mix.Add(0.16, 0.45, [](double t) {                    // shimmer
+  mix.Add(0.0, 0.12, coin(MidiToHz(83), 18.0, 0.12));  // B5
+  mix.Add(0.08, 0.62, coin(MidiToHz(88), 6.0, 0.62));  // E6
+  mix.Add(0.16, 0.45, [](double t) {                   // shimmer
     return 0.12f * static_cast<float>(std::sin(2.0 * kPi * MidiToHz(95) * t)) * Envelope(t, 0.002, 9.0, 0.45);
   });
   mix.Master(0.7f);

@@ -15,11 +15,11 @@
 // before the renovation (old restaurant, old gold) or wholly after it (next restaurant, its start gold).
 //
 // Prints one line per failure and the figures at the end; exit code 0 when nothing was lost.
-#include <CLI/CLI.hpp>
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <CLI/CLI.hpp>
 
 #include <chrono>
 #include <cstdio>
@@ -148,7 +148,8 @@ void Drain(int fd, std::string& buffer, std::optional<std::chrono::steady_clock:
   for (;;) {
     int timeoutMs = -1;
     if (deadline) {
-      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(*deadline - std::chrono::steady_clock::now());
+      const auto left =
+          std::chrono::duration_cast<std::chrono::milliseconds>(*deadline - std::chrono::steady_clock::now());
       if (left.count() <= 0) return;
       timeoutMs = static_cast<int>(left.count());
     }
@@ -278,7 +279,8 @@ int main(int argc, char** argv) {
     std::string records;
     if (!renovation) {
       const double at = (rng() % 3 == 0) ? early(rng) : late(rng);
-      Drain(fds[0], records, std::chrono::steady_clock::now() + std::chrono::microseconds(static_cast<int64_t>(at * 1e6)));
+      Drain(fds[0], records,
+            std::chrono::steady_clock::now() + std::chrono::microseconds(static_cast<int64_t>(at * 1e6)));
       kill(pid, SIGKILL);
     }
     Drain(fds[0], records, std::nullopt);
@@ -293,8 +295,10 @@ int main(int argc, char** argv) {
     // The next launch's view of the save.
     engine::SqliteStore store(file);
     std::string problem;
-    if (!store.MovedAsidePath().empty()) problem = "the save was set aside as damaged: " + store.MovedAsidePath().string();
-    if (store.CurrentState() != engine::SqliteStore::State::Saving) problem = "the save does not open: " + store.Problem();
+    if (!store.MovedAsidePath().empty())
+      problem = "the save was set aside as damaged: " + store.MovedAsidePath().string();
+    if (store.CurrentState() != engine::SqliteStore::State::Saving)
+      problem = "the save does not open: " + store.Problem();
     int diffAcked = 0, diffPending = 0;
     const std::string textAcked = Differences(store, round.acked, &diffAcked);
     Entries withPending = round.acked;
@@ -316,7 +320,8 @@ int main(int argc, char** argv) {
       const bool advanced = store.GetInt(std::string(Prefs::RESTAURANT), 0) == 1;
       const std::string name = store.GetString(std::string(Prefs::RESTAURANT_NAME), "");
       const std::string gold = store.GetString(std::string(Prefs::GOLD), "");
-      const bool goldIsStart = !round.startGold.empty() && std::stod(gold.empty() ? "0" : gold) == std::stod(round.startGold);
+      const bool goldIsStart =
+          !round.startGold.empty() && std::stod(gold.empty() ? "0" : gold) == std::stod(round.startGold);
       const bool nameIsNext = name == "Diner";
       if (advanced != nameIsNext || advanced != goldIsStart || (!advanced && gold != "90000")) {
         ++failures;
@@ -330,10 +335,10 @@ int main(int argc, char** argv) {
   const std::string what = renovation ? " (renovation, at frames " + std::to_string(fromFrame) + " to " +
                                             std::to_string(fromFrame + rounds - 1) + ")"
                                       : "";
-  std::printf("killtest: %d kills%s, %d transactions acknowledged, %d kills landed between commit and "
-              "acknowledgement, %d failed rounds, %d lost values; seed %llu, %.0f s\n",
-              rounds, what.c_str(), commits, inFlightLanded, failures, lost, static_cast<unsigned long long>(seed),
-              seconds);
+  std::printf(
+      "killtest: %d kills%s, %d transactions acknowledged, %d kills landed between commit and "
+      "acknowledgement, %d failed rounds, %d lost values; seed %llu, %.0f s\n",
+      rounds, what.c_str(), commits, inFlightLanded, failures, lost, static_cast<unsigned long long>(seed), seconds);
   if (renovation)
     std::printf("killtest: %d of %d renovation kills left the save after the renovation, the rest before it\n",
                 renovatedSaves, rounds);

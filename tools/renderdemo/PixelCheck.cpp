@@ -21,7 +21,9 @@ struct Frame {
   std::vector<uint32_t> px;
   int w = 0, h = 0;
   // Screen px with y up, as DrawItems are given.
-  uint32_t At(int x, int y) const { return px[static_cast<size_t>(h - 1 - y) * static_cast<size_t>(w) + static_cast<size_t>(x)]; }
+  uint32_t At(int x, int y) const {
+    return px[static_cast<size_t>(h - 1 - y) * static_cast<size_t>(w) + static_cast<size_t>(x)];
+  }
   bool Lit(int x, int y) const { return (At(x, y) & 0x00FFFFFFu) != 0; }
 };
 

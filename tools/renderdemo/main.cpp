@@ -117,8 +117,10 @@ bool ParseArgs(int argc, char** argv, Args& a) {
       a.viewX = view[0], a.viewY = view[1], a.viewSize = view[2];
       ++i;
     } else {
-      std::fprintf(stderr, "renderdemo: unknown option %s (try --content-dir, --frames, --screenshot, --window, --view, --check)\n",
-                   flag.c_str());
+      std::fprintf(
+          stderr,
+          "renderdemo: unknown option %s (try --content-dir, --frames, --screenshot, --window, --view, --check)\n",
+          flag.c_str());
       return false;
     }
   }
@@ -288,8 +290,8 @@ class Demo {
     Put(scene, "dish_burger", {0.3f, 2.95f, 0}, SortingLayer::Effects);
     Put(scene, "order_bubble", {-3.9f, 6.3f, 0}, SortingLayer::Effects);
 
-    const char* skins[] = {"boss", "staff", "chef", "orderstaff", "investor", "customer1",
-                           "customer2", "customer3", "customer4", "customer5", "customer6"};
+    const char* skins[] = {"boss",      "staff",     "chef",      "orderstaff", "investor", "customer1",
+                           "customer2", "customer3", "customer4", "customer5",  "customer6"};
     for (int i = 0; i < 11; ++i) {
       const float x = -4.5f + static_cast<float>(i % 6) * 1.8f;
       const float y = i < 6 ? -1.2f : -3.4f;
@@ -311,8 +313,7 @@ class Demo {
 
     Label(scene, "$1.5K", {3.0f, 7.3f, 0}, 0.42f, {1.0f, 0.86f, 0.25f, 1}, 0.06f);
     Label(scene, "0.6", {-3.6f, -6.0f, 0}, 0.36f, engine::Color::White(), 0.05f);
-    Label(scene, "Not Enough Gem: a wrapped world label", {1.6f, -4.9f, 0}, 0.3f, engine::Color::White(), 0.04f,
-          4.0f);
+    Label(scene, "Not Enough Gem: a wrapped world label", {1.6f, -4.9f, 0}, 0.3f, engine::Color::White(), 0.04f, 4.0f);
     Label(scene, "Snack Town", {0.0f, -9.0f, 0}, 0.6f, {1.0f, 0.55f, 0.2f, 1}, 0.08f)->Object()->SetLocalRotation(4);
 
     // The UI toolkit's provider will emit screen-space items like these.

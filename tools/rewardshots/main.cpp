@@ -60,11 +60,28 @@
 
 namespace {
 
-const std::vector<std::string> kScreens = {
-    "none",  "offline", "boost", "investor", "shop", "ad", "setting", "map", "rate", "open", "renovate-loading",
-    "renovate", "renovate-confirm", "travel", "travel-confirm", "offline-capped",
-    "tutorial-upgrade", "tutorial-upgrade-buy", "tutorial-vault", "tutorial-vault-unlock", "tutorial-vault-upgrade",
-    "toast"};
+const std::vector<std::string> kScreens = {"none",
+                                           "offline",
+                                           "boost",
+                                           "investor",
+                                           "shop",
+                                           "ad",
+                                           "setting",
+                                           "map",
+                                           "rate",
+                                           "open",
+                                           "renovate-loading",
+                                           "renovate",
+                                           "renovate-confirm",
+                                           "travel",
+                                           "travel-confirm",
+                                           "offline-capped",
+                                           "tutorial-upgrade",
+                                           "tutorial-upgrade-buy",
+                                           "tutorial-vault",
+                                           "tutorial-vault-unlock",
+                                           "tutorial-vault-upgrade",
+                                           "toast"};
 
 struct Options {
   std::string screen = "offline";
@@ -246,14 +263,18 @@ int main(int argc, char** argv) {
   app.add_flag("--large-text", o.largeText, "Play with the settings' large text size");
   app.add_option("--content-dir", o.contentDir, "Folder of the game content")->check(FlagCheck::NotEmpty("a folder"));
   app.add_option("--city", o.city, "City of the restaurant, from 0 (default 0)")->check(FlagCheck::Whole(0, 1000));
-  app.add_option("--restaurant", o.restaurant, "Restaurant in the city, from 0 (default: 1 for the vault tutorial, else 0)")
+  app.add_option("--restaurant", o.restaurant,
+                 "Restaurant in the city, from 0 (default: 1 for the vault tutorial, else 0)")
       ->check(FlagCheck::Whole(0, 1000));
-  app.add_option("--at-frame", o.atFrame, "Frame at which the screen goes up (default 90)")->check(FlagCheck::Whole(2, 1000000));
+  app.add_option("--at-frame", o.atFrame, "Frame at which the screen goes up (default 90)")
+      ->check(FlagCheck::Whole(2, 1000000));
   auto* cam = app.add_option("--camera-y", cameraY, "Camera height once the screen is up (world units)")
                   ->check(FlagCheck::Real(-1000.0, 1000.0));
   int windowWidth = 1080, windowHeight = 1920;
-  app.add_option("--window-width", windowWidth, "Window width in pixels (default 1080)")->check(FlagCheck::Whole(90, 8192));
-  app.add_option("--window-height", windowHeight, "Window height in pixels (default 1920)")->check(FlagCheck::Whole(160, 8192));
+  app.add_option("--window-width", windowWidth, "Window width in pixels (default 1080)")
+      ->check(FlagCheck::Whole(90, 8192));
+  app.add_option("--window-height", windowHeight, "Window height in pixels (default 1920)")
+      ->check(FlagCheck::Whole(160, 8192));
   CLI11_PARSE(app, argc, argv);
   if (cam->count() > 0) o.cameraY = cameraY;
   if (o.restaurant < 0) o.restaurant = o.screen.rfind("tutorial-vault", 0) == 0 ? 1 : 0;

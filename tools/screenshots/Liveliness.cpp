@@ -70,9 +70,8 @@ int CountOnScreen(const engine::Scene& scene) {
 
 std::string LivelyCount::ToString() const {
   return std::to_string(seated) + " of " + std::to_string(customers) + " customers seated, " +
-         std::to_string(walkingStaff) + " of " + std::to_string(staff) + " staff walking, " +
-         std::to_string(rings) + " rings, " + std::to_string(bubbles) + " bubbles on screen, " +
-         std::to_string(cutBubbles) + " cut by an edge";
+         std::to_string(walkingStaff) + " of " + std::to_string(staff) + " staff walking, " + std::to_string(rings) +
+         " rings, " + std::to_string(bubbles) + " bubbles on screen, " + std::to_string(cutBubbles) + " cut by an edge";
 }
 
 LivelyCount Liveliness::Count(const engine::Scene& scene) {

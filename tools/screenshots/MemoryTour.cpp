@@ -35,7 +35,8 @@ int UpgradeSum(const RestaurantSO& r, UpgradeEnum kind) {
 }
 
 int Characters(const RestaurantSO& r) {
-  return 1 + UpgradeSum(r, UpgradeEnum::CUSTOMER) + UpgradeSum(r, UpgradeEnum::STAFF) + UpgradeSum(r, UpgradeEnum::CHEF);
+  return 1 + UpgradeSum(r, UpgradeEnum::CUSTOMER) + UpgradeSum(r, UpgradeEnum::STAFF) +
+         UpgradeSum(r, UpgradeEnum::CHEF);
 }
 
 // The restaurant the running game has built.
@@ -81,8 +82,9 @@ void OpenFromHome(Director& d, std::vector<std::string>& opened, const char* ent
   if (popup == PopupName::VAULT) {
     d.Add("tap the first vault item", kTapWait, S::TapUi([](Director& dd) -> engine::SceneObject* {
             BasePopup* top = S::TopPopup();
-            engine::Component* tile =
-                top && top->GetName() == PopupName::VAULT ? AutoplayerEyes::FindComponent(top->Object(), "VaultItem") : nullptr;
+            engine::Component* tile = top && top->GetName() == PopupName::VAULT
+                                          ? AutoplayerEyes::FindComponent(top->Object(), "VaultItem")
+                                          : nullptr;
             (void)dd;
             return tile ? tile->Object() : nullptr;
           }));
@@ -121,9 +123,9 @@ bool MemoryTour::Busiest(const engine::AssetDatabase& assets, int& city, int& re
       if (!r) continue;
       const bool busier =
           !best || Characters(*r) > Characters(*best) ||
-          (Characters(*r) == Characters(*best) &&
-           (r->Dishes().size() > best->Dishes().size() ||
-            (r->Dishes().size() == best->Dishes().size() && r->CamTop() - r->CamBot() > best->CamTop() - best->CamBot())));
+          (Characters(*r) == Characters(*best) && (r->Dishes().size() > best->Dishes().size() ||
+                                                   (r->Dishes().size() == best->Dishes().size() &&
+                                                    r->CamTop() - r->CamBot() > best->CamTop() - best->CamBot())));
       if (busier) {
         best = r;
         city = static_cast<int>(c);

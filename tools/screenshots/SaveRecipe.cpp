@@ -7,10 +7,10 @@
 #include "game/data/Prefs.h"
 #include "game/data/RestaurantSO.h"
 #include "game/data/TimeUtils.h"
-#include "game/presentation/ShopPopup.h"
 #include "game/data/Upgrade.h"
 #include "game/data/UpgradeSO.h"
 #include "game/data/VaultSO.h"
+#include "game/presentation/ShopPopup.h"
 
 const RestaurantSO* SaveWriter::Restaurant(const SaveRecipe& recipe, const engine::AssetDatabase& assets) {
   const CitySO* cities = assets.Find<CitySO>("Cities");
@@ -43,7 +43,9 @@ bool SaveWriter::Write(const SaveRecipe& recipe, const engine::AssetDatabase& as
     return false;
   }
   for (size_t i = 0; i < dishes.size(); ++i) {
-    const int level = recipe.everyDishTop ? top : i < recipe.dishLevels.size() ? std::min(recipe.dishLevels[i], top) : -1;
+    const int level = recipe.everyDishTop            ? top
+                      : i < recipe.dishLevels.size() ? std::min(recipe.dishLevels[i], top)
+                                                     : -1;
     Prefs::SetLevelDish(dishes[i].DishType(), level);
   }
 
@@ -71,7 +73,9 @@ bool SaveWriter::Write(const SaveRecipe& recipe, const engine::AssetDatabase& as
 
   if (recipe.allVaultLevel > 0)
     for (const VaultSO* item : assets.All<VaultSO>())
-      if (item) Prefs::SetLevelVault(item->Name(), std::min<int>(recipe.allVaultLevel, static_cast<int>(item->Vaults().size()) - 1));
+      if (item)
+        Prefs::SetLevelVault(item->Name(),
+                             std::min<int>(recipe.allVaultLevel, static_cast<int>(item->Vaults().size()) - 1));
   for (const auto& [name, level] : recipe.vaultLevels) {
     const VaultSO* item = assets.Find<VaultSO>(name);
     if (!item) {
@@ -86,7 +90,8 @@ bool SaveWriter::Write(const SaveRecipe& recipe, const engine::AssetDatabase& as
     Prefs::SetLevelVault(name, level);
   }
 
-  if (recipe.offlineMinutes > 0.0) Prefs::SetTimeOffline(TimeUtils::GetCurrentTimeSecond() - recipe.offlineMinutes * 60.0);
+  if (recipe.offlineMinutes > 0.0)
+    Prefs::SetTimeOffline(TimeUtils::GetCurrentTimeSecond() - recipe.offlineMinutes * 60.0);
   if (recipe.largeText) Prefs::SetTextSize(1);
   if (recipe.giftTaken) Prefs::SetDayGetFreeGem(ShopPopup::UtcDayOfMonth(TimeUtils::GetCurrentTimeSecond()));
   if (recipe.statistics) {

@@ -9,14 +9,14 @@
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "game/core/SeatPositionCtrl.h"
+#include "game/core/TipCtrl.h"
 #include "game/data/CitySO.h"
 #include "game/data/RestaurantSO.h"
 #include "game/data/SaveCode.h"
-#include "game/core/TipCtrl.h"
 #include "game/data/VaultSO.h"
 #include "game/presentation/GuideHint.h"
-#include "game/ui/VaultItem.h"
 #include "game/presentation/UILoading.h"
+#include "game/ui/VaultItem.h"
 #include "tools/screenshots/ShotSteps.h"
 
 namespace {
@@ -40,7 +40,8 @@ const std::vector<ShotState> kStates = {
     {"backups", "09-backups.png", "the list of backups (the one taken at launch)"},
     {"import", "10-import.png", "the question before an imported save code replaces the game"},
     {"import-refused", "11-import-refused.png", "a damaged save code explained"},
-    {"vault-toast", "12-vault-not-enough-gem.png", "the vault with no gems: the unlock pressed, its toast and ripple on top"},
+    {"vault-toast", "12-vault-not-enough-gem.png",
+     "the vault with no gems: the unlock pressed, its toast and ripple on top"},
     {"dish-star", "13-dish-star.png", "the dish panel as a star level is bought: the star effect on top"},
     {"shop", "14-shop.png", "the shop with gems for one pack: the others in the cannot-afford look"},
     {"export", "15-export.png", "the save code copied to the clipboard"},
@@ -175,7 +176,8 @@ bool ShotCatalog::Recipe(const std::string& state, const engine::AssetDatabase& 
     recipe.gems = 180.0;
     // Items unlock one by one in the vault's own order (VaultCtrl in the game scene), so the unlocked
     // ones are always its first few; skipping one would show a lock between unlocked tiles.
-    recipe.vaultLevels = {{"TipJar", 3}, {"BoostMultiplier", 2}, {"InvestorGem", 1}, {"OfflineTime", 1}, {"OrderSpeed", 1}};
+    recipe.vaultLevels = {
+        {"TipJar", 3}, {"BoostMultiplier", 2}, {"InvestorGem", 1}, {"OfflineTime", 1}, {"OrderSpeed", 1}};
     if (state == "vault-toast") recipe.gems = 0.0;
     if (state == "shop") recipe.gems = 35.0;  // the first pack only
     recipe.giftTaken = state == "shop-gift-taken";
@@ -349,10 +351,16 @@ void ShotCatalog::AddSteps(const std::string& state, const std::string& pngPath,
       d.Add("the backups", kPopupWait, S::WaitPopup(PopupName::BACKUP, kSettle));
     } else if (state == "import" || state == "import-refused" || state == "imported") {
       // A code from another device: the Diner a while into the game.
-      std::string code = SaveCode::Encode({{"CITY", 0}, {"RESTAURANT", 1}, {"RESTAURANT_NAME", std::string("Diner")},
-                                           {"GOLD", std::string("1234567")}, {"GEM", std::string("85")},
-                                           {"OPEN_RESTAURANT_Diner", 1}, {"TUTORIAL_UPGRADE", 1},
-                                           {"TUTORIAL_VAULT", 1}, {"LEVEL_DISH_Soda", 6}, {"LEVEL_DISH_Fries", 2}});
+      std::string code = SaveCode::Encode({{"CITY", 0},
+                                           {"RESTAURANT", 1},
+                                           {"RESTAURANT_NAME", std::string("Diner")},
+                                           {"GOLD", std::string("1234567")},
+                                           {"GEM", std::string("85")},
+                                           {"OPEN_RESTAURANT_Diner", 1},
+                                           {"TUTORIAL_UPGRADE", 1},
+                                           {"TUTORIAL_VAULT", 1},
+                                           {"LEVEL_DISH_Soda", 6},
+                                           {"LEVEL_DISH_Fries", 2}});
       if (state == "import-refused") code.resize(code.size() - 40);
       d.Add("a save code on the clipboard", kTapWait, S::WaitUntil([code](Director&) {
               engine::Application::GetPlatform().SetClipboardText(code);

@@ -218,16 +218,13 @@ StepFn ShotSteps::AnswerStartPopups(std::function<void(PopupName)> seen) {
     const std::string what = std::string("the ") + Name(top->GetName()) + " popup's button";
     bool tapped = false;
     switch (top->GetName()) {
-      case PopupName::OPEN:
-        tapped = TapObject(d, AutoplayerEyes::FindControl(root, "OpenButton"), what);
-        break;
+      case PopupName::OPEN: tapped = TapObject(d, AutoplayerEyes::FindControl(root, "OpenButton"), what); break;
       case PopupName::OFFLINE: {
         engine::Component* claim = AutoplayerEyes::FindComponent(root, "OfflineClaimButton");
         tapped = TapObject(d, claim ? claim->Object() : nullptr, what);
         break;
       }
-      case PopupName::LOADING_RENOVATE:
-        return StepResult::Waiting;
+      case PopupName::LOADING_RENOVATE: return StepResult::Waiting;
       default: {
         engine::Component* exit = ExitButton(root);
         tapped = TapObject(d, exit ? exit->Object() : nullptr, what);

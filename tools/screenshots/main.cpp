@@ -173,10 +173,12 @@ int Run(const Options& o) {
   if (!o.state.empty() && !ShotCatalog::Find(o.state))
     return Fail(2, "--state: \"" + o.state + "\" is not a state; --list shows them");
   if (!o.state.empty() && o.out.empty() && !o.prepareOnly) return Fail(2, "--state: expected --out FILE.png");
-  if (!o.out.empty() && fs::path(o.out).extension() != ".png") return Fail(2, "--out " + o.out + ": expected a .png file");
+  if (!o.out.empty() && fs::path(o.out).extension() != ".png")
+    return Fail(2, "--out " + o.out + ": expected a .png file");
   if ((o.city >= 0) != (o.restaurant >= 0)) return Fail(2, "--city and --restaurant go together");
   if (o.prepareOnly && (o.dataDir.empty() || o.useSave))
-    return Fail(2, "--prepare-only: expected --data-dir naming an empty folder to keep the save in (and no --use-save)");
+    return Fail(2,
+                "--prepare-only: expected --data-dir naming an empty folder to keep the save in (and no --use-save)");
 
   SaveFolder folder;
   std::string error;
@@ -193,9 +195,8 @@ int Run(const Options& o) {
 
   engine::Application::SetIdentity("Snack Town", SNACK_VERSION, "com.mivok.snacktown");
   engine::sdl::DesktopHost* window = nullptr;
-  Director director([&window](engine::Scene& scene, const std::string& path) {
-    return window && window->Screenshot(scene, path);
-  });
+  Director director(
+      [&window](engine::Scene& scene, const std::string& path) { return window && window->Screenshot(scene, path); });
   std::vector<std::string> opened;
   // The tour's figures after each step and at the end: where the resident memory goes, and how much
   // the desktop renderer's texture caches hold (the largest seen over every frame).
@@ -212,8 +213,10 @@ int Run(const Options& o) {
     return std::string(line);
   };
   if (o.tour) director.SetAnnotation(figures);
-  if (o.tour) MemoryTour::AddSteps(director, opened);
-  else ShotCatalog::AddSteps(o.state, png, director);
+  if (o.tour)
+    MemoryTour::AddSteps(director, opened);
+  else
+    ShotCatalog::AddSteps(o.state, png, director);
   if (!o.useSave) {
     SaveRecipe recipe;
     if (!PrepareSave(o, contentDir, folder.Path(), recipe, error)) return Fail(2, error);
@@ -291,7 +294,8 @@ int main(int argc, char** argv) {
   app.add_option("--state", o.state, "The state to show (see --list)");
   app.add_option("--out", o.out, "The PNG to write")->check(FlagCheck::NotEmpty("a file name"));
   app.add_flag("--tour", o.tour, "The memory tour: the busiest restaurant and every screen once; prints the peak");
-  app.add_option("--content-dir", o.contentDir, "Folder of the game content (default: " + GameHost::DefaultContentDir() + ")")
+  app.add_option("--content-dir", o.contentDir,
+                 "Folder of the game content (default: " + GameHost::DefaultContentDir() + ")")
       ->check(FlagCheck::NotEmpty("a folder"));
   app.add_option("--data-dir", o.dataDir, "Folder of the save to write (and keep); default: a temporary one")
       ->check(FlagCheck::NotEmpty("a folder"));

@@ -36,10 +36,14 @@ bool Finish(std::ofstream& f, const std::string& path, std::string& error) {
 std::string Escape(const std::string& s) {
   std::string out;
   for (char c : s) {
-    if (c == '&') out += "&amp;";
-    else if (c == '<') out += "&lt;";
-    else if (c == '>') out += "&gt;";
-    else out += c;
+    if (c == '&')
+      out += "&amp;";
+    else if (c == '<')
+      out += "&lt;";
+    else if (c == '>')
+      out += "&gt;";
+    else
+      out += c;
   }
   return out;
 }
@@ -53,8 +57,9 @@ bool CurveFiles::WriteCsv(const std::string& path, const SimulationResult& resul
   }
   f << "game_seconds,restaurant,name,gold,gems,menu_gold_per_minute,earned_gold_per_minute,resident_kb\n";
   for (const CurvePoint& p : result.curve) {
-    const std::string name =
-        p.restaurant >= 0 && p.restaurant < static_cast<int>(result.restaurants.size()) ? result.restaurants[p.restaurant].name : "";
+    const std::string name = p.restaurant >= 0 && p.restaurant < static_cast<int>(result.restaurants.size())
+                                 ? result.restaurants[p.restaurant].name
+                                 : "";
     f << Number(p.time) << ',' << p.restaurant + 1 << ',' << name << ',' << Number(p.gold) << ',' << Number(p.gems)
       << ',' << Number(p.menuGoldPerMinute) << ',' << Number(p.earnedGoldPerMinute) << ',' << p.residentKb << '\n';
   }
@@ -111,7 +116,8 @@ bool CurveFiles::WriteSvg(const std::string& path, const SimulationResult& resul
     f << "<text x=\"" << xx << "\" y=\"" << kHeight - kBottom + 18 << "\" text-anchor=\"middle\">" << Number(h)
       << "h</text>\n";
   }
-  f << "<text x=\"" << kLeft + plotW / 2 << "\" y=\"" << kHeight - 16 << "\" text-anchor=\"middle\">game hours</text>\n";
+  f << "<text x=\"" << kLeft + plotW / 2 << "\" y=\"" << kHeight - 16
+    << "\" text-anchor=\"middle\">game hours</text>\n";
   for (const RestaurantRun& r : result.restaurants) {
     const double xx = x(r.arrived);
     f << "<line x1=\"" << xx << "\" x2=\"" << xx << "\" y1=\"" << kTop << "\" y2=\"" << kTop + plotH
@@ -135,7 +141,8 @@ bool CurveFiles::WriteSvg(const std::string& path, const SimulationResult& resul
   }
   polyline(smooth, "#f0a040", &CurvePoint::earnedGoldPerMinute, 1.5);
   polyline(result.curve, "#2a6fb0", &CurvePoint::menuGoldPerMinute, 2);
-  f << "<rect x=\"" << kWidth - kRight - 300 << "\" y=\"" << kTop + 24 << "\" width=\"290\" height=\"44\" fill=\"#fffaf2\" "
+  f << "<rect x=\"" << kWidth - kRight - 300 << "\" y=\"" << kTop + 24
+    << "\" width=\"290\" height=\"44\" fill=\"#fffaf2\" "
        "stroke=\"#e4dccf\"/>\n";
   f << "<line x1=\"" << kWidth - kRight - 290 << "\" x2=\"" << kWidth - kRight - 260 << "\" y1=\"" << kTop + 38
     << "\" y2=\"" << kTop + 38 << "\" stroke=\"#2a6fb0\" stroke-width=\"2\"/><text x=\"" << kWidth - kRight - 252

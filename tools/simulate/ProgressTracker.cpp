@@ -10,10 +10,10 @@
 #include "game/core/GameManager.h"
 #include "game/core/RestaurantCtrl.h"
 #include "game/data/CitySO.h"
+#include "game/data/Constant.h"
 #include "game/data/Prefs.h"
 #include "game/data/RestaurantSO.h"
 #include "game/data/UpgradeSO.h"
-#include "game/data/Constant.h"
 #include "game/economy/DishCtrl.h"
 #include "game/economy/GemCtrl.h"
 #include "game/economy/GoldCtrl.h"
@@ -39,8 +39,8 @@ bool AnythingAffordable() {
   const double gold = GoldCtrl::Instance() ? GoldCtrl::Instance()->Value() : 0.0;
   if (const MenuCtrl* menu = Menu())
     for (const auto& ref : menu->ListDish())
-      if (const DishCtrl* dish = ref.Get(); dish && (dish->Level() < 0 || !dish->IsMaxLevel()) &&
-                                            dish->CanUnlockOrUpgrade(gold))
+      if (const DishCtrl* dish = ref.Get();
+          dish && (dish->Level() < 0 || !dish->IsMaxLevel()) && dish->CanUnlockOrUpgrade(gold))
         return true;
   const UpgradeCtrl* upgrades = UpgradeCtrl::Instance();
   return upgrades && (upgrades->CheckUpgrade(gold) || upgrades->CanRenovate());
@@ -96,8 +96,10 @@ void ProgressTracker::TrackPaceAndSlumps(RestaurantRun& run, double now, bool bo
   while (paceSamples_.size() > 1 && paceSamples_[1].first <= now - kPaceWindow) paceSamples_.pop_front();
   if (run.opened.time < 0) return;
   const double sinceOpening = now - run.opened.time;
-  if (run.arrivalPace < 0 && sinceOpening >= kPaceWindow) run.arrivalPace = (earnedTotal_ - openedEarned_) / sinceOpening;
-  const RestaurantRun* previous = result_.restaurants.size() >= 2 ? &result_.restaurants[result_.restaurants.size() - 2] : nullptr;
+  if (run.arrivalPace < 0 && sinceOpening >= kPaceWindow)
+    run.arrivalPace = (earnedTotal_ - openedEarned_) / sinceOpening;
+  const RestaurantRun* previous =
+      result_.restaurants.size() >= 2 ? &result_.restaurants[result_.restaurants.size() - 2] : nullptr;
   if (previous && previous->departurePace > 0 && run.caughtUp < 0 && sinceOpening >= kPaceWindow &&
       TrailingPace(now) >= previous->departurePace)
     run.caughtUp = now - run.arrived;
@@ -112,7 +114,9 @@ void ProgressTracker::TrackPaceAndSlumps(RestaurantRun& run, double now, bool bo
   }
 }
 
-RestaurantRun* ProgressTracker::Current() { return result_.restaurants.empty() ? nullptr : &result_.restaurants.back(); }
+RestaurantRun* ProgressTracker::Current() {
+  return result_.restaurants.empty() ? nullptr : &result_.restaurants.back();
+}
 
 SimulationSnapshot ProgressTracker::Snap(const engine::Scene& scene) const {
   SimulationSnapshot s;
@@ -145,8 +149,8 @@ void ProgressTracker::DetectRestaurant(engine::Scene& scene) {
   run.city = Prefs::City();
   run.index = Prefs::Restaurant();
   run.name = live->RestaurantSO() ? live->RestaurantSO()->RestaurantName() : live->Object()->Name();
-  if (const GameManager* game = GameManager::Instance(); game && game->CitySO() && run.city >= 0 &&
-                                                         run.city < static_cast<int>(game->CitySO()->Cities().size()))
+  if (const GameManager* game = GameManager::Instance();
+      game && game->CitySO() && run.city >= 0 && run.city < static_cast<int>(game->CitySO()->Cities().size()))
     run.cityName = game->CitySO()->Cities()[static_cast<size_t>(run.city)].CityName();
   run.arrived = scene.Time();
   result_.restaurants.push_back(run);
@@ -191,7 +195,8 @@ void ProgressTracker::Check(engine::Scene& scene) {
     const UpgradeCtrl* upgrades = UpgradeCtrl::Instance();
     const MenuCtrl* menu = Menu();
     // The upgrade controller must hold this restaurant's list: an unloaded list counts as all bought.
-    const bool listLoaded = live && upgrades && live->RestaurantSO() && upgrades->Upgrade() == live->RestaurantSO()->Upgrade();
+    const bool listLoaded =
+        live && upgrades && live->RestaurantSO() && upgrades->Upgrade() == live->RestaurantSO()->Upgrade();
     if (run->finished.time < 0 && listLoaded && menu && upgrades->CheckAllUpgrade() && menu->IsAllDishMaxLevel())
       run->finished = Snap(scene);
     if (run->canRenovate.time < 0 && listLoaded && upgrades->CanRenovate()) run->canRenovate = Snap(scene);
@@ -222,8 +227,9 @@ void ProgressTracker::Check(engine::Scene& scene) {
         if (times[k] < times[k - 1]) {
           done_ = false;
           failed_ = true;  // the run ends here: it cannot become right later
-          result_.failure = left.name + " was left without passing every milestone (opened, finished, "
-                                        "renovation possible, renovated) in order";
+          result_.failure = left.name +
+                            " was left without passing every milestone (opened, finished, "
+                            "renovation possible, renovated) in order";
         }
     }
   } else {

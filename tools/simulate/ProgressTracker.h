@@ -87,12 +87,12 @@ class ProgressTracker {
   int64_t signature_ = -1;
   double lastProgress_ = 0.0;
   double lastGold_ = 0.0;
-  double earned_ = 0.0;        // gold gained since the last sample
+  double earned_ = 0.0;  // gold gained since the last sample
   double lastSample_ = 0.0;
-  double earnedTotal_ = 0.0;   // gold earned in play since the start, offline pay left out
+  double earnedTotal_ = 0.0;                           // gold earned in play since the start, offline pay left out
   std::deque<std::pair<double, double>> paceSamples_;  // (game time, earnedTotal_) at each check
-  double openedEarned_ = 0.0;  // earnedTotal_ at the current restaurant's opening
-  double dryStart_ = -1.0;     // game time the current stretch with nothing to buy began; -1: none
+  double openedEarned_ = 0.0;                          // earnedTotal_ at the current restaurant's opening
+  double dryStart_ = -1.0;  // game time the current stretch with nothing to buy began; -1: none
   bool offlinePending_ = false;
   double offlineLivePace_ = 0.0;
   double offlineMinutes_ = 0.0;

@@ -15,18 +15,18 @@
 
 struct SimulationOptions {
   uint64_t seed = 1;
-  std::string contentDir;        // empty: the game's default
-  int renovations = -1;          // stop after this many renovations (and the next opening); -1: whole cities
-  int cities = 1;                // with renovations -1: play until the last restaurant of this city is finished
-  double maxGameHours = 96.0;    // give up after this much game time
-  double stallMinutes = 60.0;    // nothing bought for this long: the run has stalled
+  std::string contentDir;      // empty: the game's default
+  int renovations = -1;        // stop after this many renovations (and the next opening); -1: whole cities
+  int cities = 1;              // with renovations -1: play until the last restaurant of this city is finished
+  double maxGameHours = 96.0;  // give up after this much game time
+  double stallMinutes = 60.0;  // nothing bought for this long: the run has stalled
   bool absences = true;
-  double sessionMinutes = 45.0;  // game time played between two absences
-  double absenceMinutes = 180.0; // length of one absence (UTC clock only: the game does not run)
-  double sampleSeconds = 10.0;   // period of the curves
+  double sessionMinutes = 45.0;      // game time played between two absences
+  double absenceMinutes = 180.0;     // length of one absence (UTC clock only: the game does not run)
+  double sampleSeconds = 10.0;       // period of the curves
   double startClock = 1798012800.0;  // 2026-12-23 08:00:00 UTC
-  bool verbose = false;          // the game's own log on stderr
-  bool traceTouches = false;     // every touch of the player on stderr, with its game time and purpose
+  bool verbose = false;              // the game's own log on stderr
+  bool traceTouches = false;         // every touch of the player on stderr, with its game time and purpose
   AutoplayerSettings player;
 };
 

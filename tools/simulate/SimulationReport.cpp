@@ -76,17 +76,18 @@ std::string SimulationReport::Game(const SimulationOptions& options, const Simul
   out += "Snack Town fast-forward simulation\n";
   out += Printf("  seed %" PRIu64 ", step 1/60 s, player thinks %.2f s between touches, ads %s, ", options.seed,
                 options.player.thinkSeconds, options.player.watchAds ? "taken" : "refused");
-  out += options.absences ? Printf("sessions of %.0f min with %.0f min away\n", options.sessionMinutes,
-                                   options.absenceMinutes)
-                          : std::string("no absences\n");
+  out += options.absences
+             ? Printf("sessions of %.0f min with %.0f min away\n", options.sessionMinutes, options.absenceMinutes)
+             : std::string("no absences\n");
   out += "\nGame time from each restaurant's arrival (h:mm:ss):\n";
   out += Printf("  %-3s %-18s %9s %10s %12s %10s %10s %14s\n", "#", "restaurant", "to open", "to finish",
                 "can renovate", "renovated", "stay", "peak gold/min");
   for (size_t i = 0; i < result.restaurants.size(); ++i) {
     const RestaurantRun& r = result.restaurants[i];
-    out += Printf("  %-3zu %s %9s %10s %12s %10s %10s %14s\n", i + 1, Pad(r.name, 18).c_str(), Since(r, r.opened).c_str(),
-                  Since(r, r.finished).c_str(), Since(r, r.canRenovate).c_str(), Since(r, r.renovated).c_str(),
-                  Clock(r.Stay()).c_str(), NumberFormat::Format(r.peakMenuGoldPerMinute).c_str());
+    out +=
+        Printf("  %-3zu %s %9s %10s %12s %10s %10s %14s\n", i + 1, Pad(r.name, 18).c_str(), Since(r, r.opened).c_str(),
+               Since(r, r.finished).c_str(), Since(r, r.canRenovate).c_str(), Since(r, r.renovated).c_str(),
+               Clock(r.Stay()).c_str(), NumberFormat::Format(r.peakMenuGoldPerMinute).c_str());
   }
   out += "  (stay: from the arrival to the renovation, or to the finish for a restaurant not left)\n";
   out += "\nGold / gems held at each milestone:\n";
@@ -119,43 +120,44 @@ std::string SimulationReport::Game(const SimulationOptions& options, const Simul
     const double before = i > 0 ? result.restaurants[i - 1].departurePace : -1.0;
     const std::string offline =
         r.absences > 0 ? Ratio(r.offlinePaid, r.offlineLive) + Printf(" (%d)", r.absences) : std::string("-");
-    out += Printf("  %-3zu %s %11s %9s %11s %7s %10s %14s\n", i + 1, Pad(r.name, 18).c_str(), Clock(r.longestDry).c_str(),
-                  Pace(r.arrivalPace).c_str(), Pace(before).c_str(), Ratio(r.arrivalPace, before).c_str(),
-                  Clock(r.caughtUp).c_str(), offline.c_str());
+    out += Printf("  %-3zu %s %11s %9s %11s %7s %10s %14s\n", i + 1, Pad(r.name, 18).c_str(),
+                  Clock(r.longestDry).c_str(), Pace(r.arrivalPace).c_str(), Pace(before).c_str(),
+                  Ratio(r.arrivalPace, before).c_str(), Clock(r.caughtUp).c_str(), offline.c_str());
   }
-  out += "  (longest dry: the longest stretch with nothing gold could buy; arrival: the first window after the\n"
-         "  opening; prev. leave: the last window before the previous restaurant's renovation; caught up: from\n"
-         "  the arrival until a window's pace first reached prev. leave; offline/live: offline gold paid (doubled\n"
-         "  by the ad where taken) against the same paid minutes at the pace held on leaving, with the absences)\n";
+  out +=
+      "  (longest dry: the longest stretch with nothing gold could buy; arrival: the first window after the\n"
+      "  opening; prev. leave: the last window before the previous restaurant's renovation; caught up: from\n"
+      "  the arrival until a window's pace first reached prev. leave; offline/live: offline gold paid (doubled\n"
+      "  by the ad where taken) against the same paid minutes at the pace held on leaving, with the absences)\n";
   const AutoplayerCounts& c = result.counts;
   out += "\nPlayer:\n";
   out += Printf("  %" PRId64 " taps and %" PRId64 " drags (%" PRId64 " of the camera, %" PRId64 " of lists)\n",
                 result.taps, result.drags, c.cameraDrags, c.listDrags);
-  out += Printf("  tapped %" PRId64 " tips, %" PRId64 " staff boxes, %" PRId64 " investors; %" PRId64
-                " dish unlocks, %" PRId64 " dish level-ups, %" PRId64 " upgrades, %" PRId64 " vault buys, %" PRId64
-                " gold packs\n",
-                c.tips, c.boxes, c.investors, c.dishUnlockTaps, c.dishLevelTaps, c.upgradeTaps, c.vaultTaps,
-                c.goldPackTaps);
-  out += Printf("  ads asked / paid: boost %" PRId64 "/%" PRId64 ", offline x2 %" PRId64 "/%" PRId64
-                ", investor %" PRId64 "/%" PRId64 ", daily gems %" PRId64 "/%" PRId64 "; plain offline claims %" PRId64
-                "\n",
-                c.adsAsked[0], c.adsPaid[0], c.adsAsked[1], c.adsPaid[1], c.adsAsked[2], c.adsPaid[2], c.adsAsked[3],
-                c.adsPaid[3], c.offlineClaims);
+  out += Printf(
+      "  tapped %" PRId64 " tips, %" PRId64 " staff boxes, %" PRId64 " investors; %" PRId64 " dish unlocks, %" PRId64
+      " dish level-ups, %" PRId64 " upgrades, %" PRId64 " vault buys, %" PRId64 " gold packs\n",
+      c.tips, c.boxes, c.investors, c.dishUnlockTaps, c.dishLevelTaps, c.upgradeTaps, c.vaultTaps, c.goldPackTaps);
+  out +=
+      Printf("  ads asked / paid: boost %" PRId64 "/%" PRId64 ", offline x2 %" PRId64 "/%" PRId64 ", investor %" PRId64
+             "/%" PRId64 ", daily gems %" PRId64 "/%" PRId64 "; plain offline claims %" PRId64 "\n",
+             c.adsAsked[0], c.adsPaid[0], c.adsAsked[1], c.adsPaid[1], c.adsAsked[2], c.adsPaid[2], c.adsAsked[3],
+             c.adsPaid[3], c.offlineClaims);
   out += Printf("  %d absences, %s away in all\n", result.absences, Clock(result.awaySeconds).c_str());
   out += "\nOutcome: ";
   if (result.completed)
-    out += options.renovations < 0 ? std::string(options.cities > 1 ? "the last restaurant of the last city" :
-                                                                       "the last restaurant of the city") +
-                                         " finished after " + Clock(result.endTime) + " of game time\n"
-                                   : Printf("%d renovation(s) done and the next restaurant opened after ",
-                                            options.renovations) +
-                                         Clock(result.endTime) + " of game time\n";
+    out += options.renovations < 0
+               ? std::string(options.cities > 1 ? "the last restaurant of the last city"
+                                                : "the last restaurant of the city") +
+                     " finished after " + Clock(result.endTime) + " of game time\n"
+               : Printf("%d renovation(s) done and the next restaurant opened after ", options.renovations) +
+                     Clock(result.endTime) + " of game time\n";
   else
     out += "stopped short after " + Clock(result.endTime) + " of game time: " + result.failure + "\n";
   if (options.cities > 1)
     for (size_t i = 0; i < result.restaurants.size(); ++i) {
       const RestaurantRun& r = result.restaurants[i];
-      const bool lastOfCity = i + 1 < result.restaurants.size() ? result.restaurants[i + 1].city != r.city : result.completed;
+      const bool lastOfCity =
+          i + 1 < result.restaurants.size() ? result.restaurants[i + 1].city != r.city : result.completed;
       if (lastOfCity && r.finished.time >= 0)
         out += "  " + r.cityName + " finished after " + Clock(r.finished.time) + " of game time\n";
     }
@@ -172,7 +174,8 @@ std::string SimulationReport::Machine(const SimulationResult& result) {
     if (r.frames > 0 && (!busiest || Speed(r.frames, r.wallSeconds) < Speed(busiest->frames, busiest->wallSeconds)))
       busiest = &r;
   out += "  speed per restaurant (x real time):";
-  for (const RestaurantRun& r : result.restaurants) out += Printf(" %s %.0f;", r.name.c_str(), Speed(r.frames, r.wallSeconds));
+  for (const RestaurantRun& r : result.restaurants)
+    out += Printf(" %s %.0f;", r.name.c_str(), Speed(r.frames, r.wallSeconds));
   out += "\n";
   if (busiest)
     out += Printf("  slowest (busiest) restaurant: %s at %.0fx real time (target: 2000x)\n", busiest->name.c_str(),

@@ -22,9 +22,9 @@ struct RestaurantRun {
   int index = 0;
   std::string name;
   std::string cityName;
-  double arrived = 0.0;        // built (the start of the run for the first one)
-  SimulationSnapshot opened;   // the opening popup's button pressed: customers start
-  SimulationSnapshot finished; // every upgrade bought and every dish at its maximum level
+  double arrived = 0.0;            // built (the start of the run for the first one)
+  SimulationSnapshot opened;       // the opening popup's button pressed: customers start
+  SimulationSnapshot finished;     // every upgrade bought and every dish at its maximum level
   SimulationSnapshot canRenovate;  // the next restaurant became affordable as well
   SimulationSnapshot renovated;    // the renovation was confirmed
   double peakMenuGoldPerMinute = 0.0;
@@ -44,7 +44,7 @@ struct RestaurantRun {
   double offlinePaid = 0.0;
   double offlineLive = 0.0;
   int64_t frames = 0;
-  double wallSeconds = 0.0;    // wall time spent stepping frames of this restaurant
+  double wallSeconds = 0.0;  // wall time spent stepping frames of this restaurant
 
   // Game seconds spent in it: from its arrival to the renovation, or to its finish when it was not
   // left (the last of a city); -1 when neither happened.
@@ -56,20 +56,20 @@ struct RestaurantRun {
 
 struct CurvePoint {
   double time = 0.0;
-  int restaurant = 0;          // position in the run's list of restaurants
+  int restaurant = 0;  // position in the run's list of restaurants
   double gold = 0.0;
   double gems = 0.0;
-  double menuGoldPerMinute = 0.0;   // MenuCtrl::GetAllProfit: the menu cooked back to back
-  double earnedGoldPerMinute = 0.0; // gold actually gained over the last sample period
+  double menuGoldPerMinute = 0.0;    // MenuCtrl::GetAllProfit: the menu cooked back to back
+  double earnedGoldPerMinute = 0.0;  // gold actually gained over the last sample period
   long residentKb = 0;
 };
 
 struct SimulationResult {
   std::vector<RestaurantRun> restaurants;
   std::vector<CurvePoint> curve;
-  bool completed = false;      // the goal of the run was reached
-  bool stalled = false;        // nothing was bought for the stall period
-  std::string failure;         // why the run stopped short, when it did
+  bool completed = false;  // the goal of the run was reached
+  bool stalled = false;    // nothing was bought for the stall period
+  std::string failure;     // why the run stopped short, when it did
   double endTime = 0.0;
   int64_t frames = 0;
   double wallSeconds = 0.0;

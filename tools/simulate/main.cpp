@@ -57,7 +57,8 @@ int main(int argc, char** argv) {
   app.add_option("--sample-seconds", options.sampleSeconds, "Period of the curves in game seconds (default 10)")
       ->check(FlagCheck::Real(1.0, 3600.0));
   app.add_option("--csv", csvPath, "Write the curves here as CSV (empty: not written; default simulation.csv)");
-  app.add_option("--svg", svgPath, "Write the gold-per-minute chart here as SVG (empty: not written; default simulation.svg)");
+  app.add_option("--svg", svgPath,
+                 "Write the gold-per-minute chart here as SVG (empty: not written; default simulation.svg)");
   app.add_option("--milestones", milestonesPath, "Write the milestones of each restaurant here as CSV")
       ->check(FlagCheck::NotEmpty("a file name"));
   app.add_option("--report", reportPath, "Also write the game part of the report (the same for the same seed) here")

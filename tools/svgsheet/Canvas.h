@@ -24,8 +24,7 @@ class Canvas {
   void Checkerboard(const SDL_Rect& rect, int cell);
   // Draws `image` so that its pixel (anchorX, anchorY), measured from its top-left, lands on (x, y);
   // `degrees` turns it clockwise on screen around that same point.
-  void Draw(SDL_Surface* image, float x, float y, float anchorX, float anchorY, float degrees = 0,
-            bool flipX = false);
+  void Draw(SDL_Surface* image, float x, float y, float anchorX, float anchorY, float degrees = 0, bool flipX = false);
   void Cross(int x, int y, int half, SDL_Color color);
   bool SavePng(const std::string& path, std::string& error);
 

@@ -16,8 +16,8 @@ float WalkSwing(const std::string& part) {
 
 }  // namespace
 
-void CharacterPainter::Paint(Canvas& canvas, const std::string& skin, const std::string& view, float feetX,
-                             float feetY, float scale, Pose pose, bool flipX) {
+void CharacterPainter::Paint(Canvas& canvas, const std::string& skin, const std::string& view, float feetX, float feetY,
+                             float scale, Pose pose, bool flipX) {
   for (const PartPlacement& placement : assembly.Parts(view)) {
     std::string name = CharacterAssembly::SpriteName(skin, placement.part, view);
     const SvgFile* svg = library.Find(name);

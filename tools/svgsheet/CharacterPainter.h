@@ -18,8 +18,8 @@ class CharacterPainter {
 
   // (feetX, feetY) in canvas pixels; `scale` multiplies the authored size. Missing required parts are
   // reported to the library's errors once per sprite name.
-  void Paint(Canvas& canvas, const std::string& skin, const std::string& view, float feetX, float feetY,
-             float scale, Pose pose, bool flipX = false);
+  void Paint(Canvas& canvas, const std::string& skin, const std::string& view, float feetX, float feetY, float scale,
+             Pose pose, bool flipX = false);
 
  private:
   SpriteLibrary& library;

@@ -10,8 +10,8 @@ namespace svgsheet {
 
 class CharacterSheet {
  public:
-  static bool Render(SpriteLibrary& library, const CharacterAssembly& assembly, float scale,
-                     const std::string& outPath, std::string& error);
+  static bool Render(SpriteLibrary& library, const CharacterAssembly& assembly, float scale, const std::string& outPath,
+                     std::string& error);
 };
 
 }  // namespace svgsheet

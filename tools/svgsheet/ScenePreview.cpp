@@ -112,8 +112,8 @@ bool ScenePreview::Render(const std::string& layoutPath, SpriteLibrary& library,
       for (int r = 0; r < rows; ++r)
         for (int c = 0; c < cols; ++c)
           canvas.Draw(image, toScreenX(x + c * itemScale * svg->Width() / 100.0f),
-                      toScreenY(y + r * itemScale * svg->Height() / 100.0f),
-                      svg->PivotX() * image->w, (1.0f - svg->PivotY()) * image->h, 0, flip);
+                      toScreenY(y + r * itemScale * svg->Height() / 100.0f), svg->PivotX() * image->w,
+                      (1.0f - svg->PivotY()) * image->h, 0, flip);
     } else if (auto skin = item.find("character"); skin != item.end()) {
       if (!skin->is_string()) return fail(field + ".character", "a skin name");
       if (!painter) return fail(field + ".character", "characters/assembly.json in the sprite folder");

@@ -88,8 +88,8 @@ bool SvgFile::Load(const std::string& filePath) {
       std::fabs(numbers[3] - height) > 0.01f)
     return Fail("viewBox", "\"0 0 " + w + " " + h + "\" (100 px in the file is one world unit)");
   if (FindAttribute(tag, "data-pivot", pivot)) {
-    if (!ParseFloats(pivot, numbers) || numbers.size() != 2 || numbers[0] < 0 || numbers[0] > 1 ||
-        numbers[1] < 0 || numbers[1] > 1)
+    if (!ParseFloats(pivot, numbers) || numbers.size() != 2 || numbers[0] < 0 || numbers[0] > 1 || numbers[1] < 0 ||
+        numbers[1] > 1)
       return Fail("data-pivot", "two numbers in 0..1 (\"x y\", 0 0 = bottom-left)");
     pivotX = numbers[0];
     pivotY = numbers[1];

@@ -8,8 +8,8 @@
 #include "tools/svgsheet/ScenePreview.h"
 #include "tools/svgsheet/SpriteLibrary.h"
 
-#include <CLI/CLI.hpp>
 #include <SDL.h>
+#include <CLI/CLI.hpp>
 
 #include <cstdio>
 #include <filesystem>
@@ -33,7 +33,8 @@ void CheckCharacters(svgsheet::SpriteLibrary& library, const svgsheet::Character
   for (const auto& svg : library.Sprites())
     if (svg.Group() == "characters" && svg.Name().rfind("char_", 0) == 0 && !expected.count(svg.Name()) &&
         svg.Name() != "char_zzz")
-      library.AddError(svg.Path() + ": file name: expected char_<skin>_<part>_<view> with a skin and part listed in "
+      library.AddError(svg.Path() +
+                       ": file name: expected char_<skin>_<part>_<view> with a skin and part listed in "
                        "characters/assembly.json");
 }
 
@@ -69,8 +70,10 @@ int main(int argc, char** argv) {
   std::string assemblyPath = root + "/characters/assembly.json";
   if (std::filesystem::exists(assemblyPath)) {
     haveAssembly = assembly.Load(assemblyPath);
-    if (!haveAssembly) library.AddError(assembly.Error());
-    else CheckCharacters(library, assembly);
+    if (!haveAssembly)
+      library.AddError(assembly.Error());
+    else
+      CheckCharacters(library, assembly);
   }
 
   if (!checkOnly) {
@@ -84,20 +87,25 @@ int main(int argc, char** argv) {
     std::string error;
     for (const auto& [group, names] : groups) {
       std::string out = outDir + "/sheet_" + group + ".png";
-      if (!svgsheet::ContactSheet::Render(library, names, out, options, error)) library.AddError(error);
-      else std::printf("wrote %s (%zu sprites)\n", out.c_str(), names.size());
+      if (!svgsheet::ContactSheet::Render(library, names, out, options, error))
+        library.AddError(error);
+      else
+        std::printf("wrote %s (%zu sprites)\n", out.c_str(), names.size());
     }
     if (haveAssembly) {
       std::string out = outDir + "/characters_assembled.png";
-      if (!svgsheet::CharacterSheet::Render(library, assembly, 2.0f, out, error)) library.AddError(error);
-      else std::printf("wrote %s\n", out.c_str());
+      if (!svgsheet::CharacterSheet::Render(library, assembly, 2.0f, out, error))
+        library.AddError(error);
+      else
+        std::printf("wrote %s\n", out.c_str());
     }
     for (const auto& scene : scenes) {
       std::string stem = std::filesystem::path(scene).stem().string();
       std::string out = outDir + "/scene_" + stem + ".png";
       if (!svgsheet::ScenePreview::Render(scene, library, haveAssembly ? &assembly : nullptr, out, error))
         library.AddError(error);
-      else std::printf("wrote %s\n", out.c_str());
+      else
+        std::printf("wrote %s\n", out.c_str());
     }
   }
 

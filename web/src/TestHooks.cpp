@@ -65,7 +65,8 @@ std::string Answer(std::string_view question) {
     engine::SceneObject* object = AutoplayerEyes::FindActive(*scene, name);
     if (!object)
       if (engine::Component* c = AutoplayerEyes::FindComponent(*scene, name)) object = c->Object();
-    return Point(object && AutoplayerEyes::UiTapPoint(object, at), at, object && AutoplayerEyes::IsInteractable(object));
+    return Point(object && AutoplayerEyes::UiTapPoint(object, at), at,
+                 object && AutoplayerEyes::IsInteractable(object));
   }
   if (question.rfind("dish ", 0) == 0) {
     std::vector<engine::Collider2D*> colliders;
@@ -73,8 +74,9 @@ std::string Answer(std::string_view question) {
     // The dish's spot, its level-up arrow or a machine: whichever a tap can pick now (a locked dish
     // shows only some of them).
     for (engine::Collider2D* c : colliders)
-      if (c->Enabled() && (c->Object()->CompareTag("Dish") || c->Object()->CompareTag("Upgrade Dish") ||
-                           c->Object()->CompareTag("CookingPosition")) &&
+      if (c->Enabled() &&
+          (c->Object()->CompareTag("Dish") || c->Object()->CompareTag("Upgrade Dish") ||
+           c->Object()->CompareTag("CookingPosition")) &&
           AutoplayerEyes::WorldTapPoint(*c, at))
         return Point(true, at);
     return "null";
@@ -86,10 +88,13 @@ std::string Answer(std::string_view question) {
     std::string list = "[";
     for (engine::Collider2D* c : colliders) {
       const engine::Rect b = c->Bounds();
-      const engine::Vec2 p = camera ? camera->WorldToScreen(engine::Vec3(engine::Vec2{b.x + b.width / 2, b.y + b.height / 2})) : engine::Vec2{};
+      const engine::Vec2 p =
+          camera ? camera->WorldToScreen(engine::Vec3(engine::Vec2{b.x + b.width / 2, b.y + b.height / 2}))
+                 : engine::Vec2{};
       const engine::Collider2D* hit = engine::Physics2D::Raycast(engine::Vec2{b.x + b.width / 2, b.y + b.height / 2});
       char text[256];
-      std::snprintf(text, sizeof text, "%s{\"tag\":\"%s\",\"on\":%d,\"active\":%d,\"x\":%.0f,\"y\":%.0f,\"hit\":\"%s\"}",
+      std::snprintf(text, sizeof text,
+                    "%s{\"tag\":\"%s\",\"on\":%d,\"active\":%d,\"x\":%.0f,\"y\":%.0f,\"hit\":\"%s\"}",
                     list.size() > 1 ? "," : "", c->Object()->Tag().c_str(), c->Enabled() ? 1 : 0,
                     c->Object()->ActiveInScene() ? 1 : 0, p.x, p.y, hit ? hit->Object()->Name().c_str() : "");
       list += text;
@@ -126,9 +131,8 @@ std::string Answer(std::string_view question) {
   if (question == "popups") {
     std::vector<BasePopup*> shown;
     scene->FindObjectsOfType<BasePopup>(shown);
-    std::sort(shown.begin(), shown.end(), [](BasePopup* a, BasePopup* b) {
-      return a->Object()->SiblingIndex() < b->Object()->SiblingIndex();
-    });
+    std::sort(shown.begin(), shown.end(),
+              [](BasePopup* a, BasePopup* b) { return a->Object()->SiblingIndex() < b->Object()->SiblingIndex(); });
     std::string list = "[";
     for (BasePopup* p : shown) {
       if (!p->Object()->ActiveInScene()) continue;

@@ -92,16 +92,16 @@ bool DesktopHost::Init(std::string& error) {
   }
   sdlStarted_ = true;
   // Copying and pasting a save code goes through the desktop's clipboard.
-  Application::GetPlatform().SetSystemClipboard(
-      {[](const std::string& text) {
-         if (SDL_SetClipboardText(text.c_str()) != 0) LogWarning(std::string("clipboard: ") + SDL_GetError());
-       },
-       [] {
-         char* text = SDL_GetClipboardText();
-         std::string copy = text ? text : "";
-         SDL_free(text);
-         return copy;
-       }});
+  Application::GetPlatform().SetSystemClipboard({[](const std::string& text) {
+                                                   if (SDL_SetClipboardText(text.c_str()) != 0)
+                                                     LogWarning(std::string("clipboard: ") + SDL_GetError());
+                                                 },
+                                                 [] {
+                                                   char* text = SDL_GetClipboardText();
+                                                   std::string copy = text ? text : "";
+                                                   SDL_free(text);
+                                                   return copy;
+                                                 }});
   IMG_Init(IMG_INIT_PNG);
   if (TTF_Init() != 0) {
     error = std::string("cannot start the font library: ") + TTF_GetError();

@@ -46,7 +46,8 @@ Mix_Music* SdlAudioDevice::MusicFor(const AudioClip& clip) {
   auto it = musics_.find(&clip);
   if (it != musics_.end()) return it->second;
   Mix_Music* music = Mix_LoadMUS(clip.Path().c_str());
-  if (!music) LogWarning("sound " + clip.Name() + ": cannot be streamed (" + Mix_GetError() + "), decoded whole instead");
+  if (!music)
+    LogWarning("sound " + clip.Name() + ": cannot be streamed (" + Mix_GetError() + "), decoded whole instead");
   musics_.emplace(&clip, music);
   return music;
 }

@@ -32,10 +32,10 @@ class SdlAudioDevice : public AudioDevice {
   int ChannelOf(uint32_t voice) const;
 
   int effectChannels_;
-  std::vector<uint32_t> channelVoice_;  // the voice each mixer channel last started
+  std::vector<uint32_t> channelVoice_;                       // the voice each mixer channel last started
   std::unordered_map<const AudioClip*, Mix_Chunk*> chunks_;  // nullptr: could not be decoded
   std::unordered_map<const AudioClip*, Mix_Music*> musics_;  // nullptr: cannot be streamed
-  uint32_t musicVoice_ = 0;  // the voice of the streamed music, 0 when none was started
+  uint32_t musicVoice_ = 0;                                  // the voice of the streamed music, 0 when none was started
   uint32_t nextVoice_ = 1;
 };
 

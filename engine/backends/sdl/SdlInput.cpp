@@ -40,9 +40,7 @@ void SdlInput::Handle(const SDL_Event& e, bool& quit) {
     lastY_ = static_cast<float>(h) - static_cast<float>(y) * sy;
     return Vec2{lastX_, lastY_};
   };
-  auto finger = [&](float x, float y) {
-    return Vec2{x * static_cast<float>(w), (1.0f - y) * static_cast<float>(h)};
-  };
+  auto finger = [&](float x, float y) { return Vec2{x * static_cast<float>(w), (1.0f - y) * static_cast<float>(h)}; };
 
   switch (e.type) {
     case SDL_MOUSEBUTTONDOWN:
@@ -85,36 +83,26 @@ void SdlInput::Handle(const SDL_Event& e, bool& quit) {
 #endif
     case SDL_WINDOWEVENT:
       switch (e.window.event) {
-        case SDL_WINDOWEVENT_FOCUS_LOST:
-          WindowState(false, minimized_);
-          break;
-        case SDL_WINDOWEVENT_MINIMIZED:
-          WindowState(focused_, true);
-          break;
-        case SDL_WINDOWEVENT_FOCUS_GAINED:
-          WindowState(true, minimized_);
-          break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: WindowState(false, minimized_); break;
+        case SDL_WINDOWEVENT_MINIMIZED: WindowState(focused_, true); break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: WindowState(true, minimized_); break;
         case SDL_WINDOWEVENT_RESTORED:
           // A restored window comes back in front, whether or not its focus event follows.
           WindowState(true, false);
           break;
-        case SDL_WINDOWEVENT_SIZE_CHANGED:
-          RefreshScreen();
-          break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED: RefreshScreen(); break;
         case SDL_WINDOWEVENT_CLOSE:
           WindowState(false, minimized_);
           quit = true;
           break;
-        default:
-          break;
+        default: break;
       }
       break;
     case SDL_QUIT:
       WindowState(false, minimized_);
       quit = true;
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

@@ -83,7 +83,9 @@ const TextRaster* SdlTextCache::Get(std::string_view text, int px, bool bold, in
 
   const std::string s(text);  // the font library wants a terminated string; only on a cache miss
   const bool multiline = wrapPx > 0 || s.find('\n') != std::string::npos;
-  const int ttfAlign = align == 0 ? TTF_WRAPPED_ALIGN_LEFT : align == 2 ? TTF_WRAPPED_ALIGN_RIGHT : TTF_WRAPPED_ALIGN_CENTER;
+  const int ttfAlign = align == 0   ? TTF_WRAPPED_ALIGN_LEFT
+                       : align == 2 ? TTF_WRAPPED_ALIGN_RIGHT
+                                    : TTF_WRAPPED_ALIGN_CENTER;
   const SDL_Color white{255, 255, 255, 255};
   auto render = [&](int outline) -> SDL_Surface* {
     TTF_Font* font = FontFor(px, bold, outline);

@@ -59,8 +59,7 @@ void WebHost::ApplySafeArea() {
   const int w = Screen::Width();
   const int h = Screen::Height();
   double cssWidth = 0.0, cssHeight = 0.0;
-  if (emscripten_get_element_css_size("#canvas", &cssWidth, &cssHeight) != EMSCRIPTEN_RESULT_SUCCESS ||
-      cssWidth <= 0.0)
+  if (emscripten_get_element_css_size("#canvas", &cssWidth, &cssHeight) != EMSCRIPTEN_RESULT_SUCCESS || cssWidth <= 0.0)
     return;
   const float scale = static_cast<float>(w / cssWidth);
   const Rect area{insets_[0] * scale, insets_[3] * scale, w - (insets_[0] + insets_[2]) * scale,

@@ -37,8 +37,9 @@ EM_JS(void, snack_notification_cancel, (int id), {
 
 PermissionRequest WebNotificationService::CreatePermissionRequest() {
   const int answer = snack_notification_permission();
-  return PermissionRequest(answer == 1 ? PermissionStatus::Allowed
-                                       : answer == 0 ? PermissionStatus::NotRequested : PermissionStatus::Denied);
+  return PermissionRequest(answer == 1   ? PermissionStatus::Allowed
+                           : answer == 0 ? PermissionStatus::NotRequested
+                                         : PermissionStatus::Denied);
 }
 
 int32_t WebNotificationService::SendNotification(const LocalNotification& notification, std::string_view channelId) {

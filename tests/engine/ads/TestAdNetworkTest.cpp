@@ -150,8 +150,9 @@ TEST_F(TestAdNetworkTest, ShowFailures) {
 TEST_F(TestAdNetworkTest, OneFullScreenAdAtATime) {
   Init();
   LoadReady();
-  net.Events(AdFormat::Interstitial).OnDisplayFailed.Subscribe(
-      [this](const engine::AdInfo&, const engine::AdError& e) { log.push_back("inter failed " + std::to_string(e.code)); });
+  net.Events(AdFormat::Interstitial).OnDisplayFailed.Subscribe([this](const engine::AdInfo&, const engine::AdError& e) {
+    log.push_back("inter failed " + std::to_string(e.code));
+  });
   net.LoadAd(AdFormat::Interstitial, "inter");
   net.ShowAd(AdFormat::Rewarded, "unit", "");
   Run(1.0);

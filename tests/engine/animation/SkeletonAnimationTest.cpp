@@ -171,8 +171,8 @@ TEST_F(SkeletonAnimationTest, WalkMovesTheLegsIdleBreathesAndSleepIsSlumped) {
   const Range sleepTorso = sample("Sleep", "torso", 216);
   const Range sleepLeg = sample("Sleep", "leg_l", 60);
   EXPECT_GT(std::abs(sleepHead.lowRotation), 10.0f);  // head tilted
-  EXPECT_LT(sleepTorso.highY, 0.32f - 0.1f);           // seated: the body is lower than standing
-  EXPECT_LT(sleepLeg.highScaleY, 0.8f);                // legs folded
+  EXPECT_LT(sleepTorso.highY, 0.32f - 0.1f);          // seated: the body is lower than standing
+  EXPECT_LT(sleepLeg.highScaleY, 0.8f);               // legs folded
   EXPECT_EQ(c->View(), SkeletonView::Front);
 }
 
@@ -229,7 +229,8 @@ TEST_F(SkeletonAnimationTest, PosingFollowsNewDataAndDestroyedParts) {
       {"part": "leg_r", "x": 9, "y": 36}, {"part": "arm_l", "x": -23, "y": 66}, {"part": "arm_r", "x": 23, "y": 66}],
     "back": [{"part": "head", "x": 0, "y": 60}],
     "skins": ["zeta"]
-  })"), error);
+  })"),
+                                       error);
   ASSERT_TRUE(reordered) << error.message;
   reordered->SetName("assembly2");
   auto* other = static_cast<SkeletonData*>(db.Add(std::move(reordered)));
@@ -271,7 +272,8 @@ TEST_F(SkeletonAnimationTest, HatStaysOnTheTiltedHead) {
   EXPECT_EQ(hat->LocalRotation(), head->LocalRotation());
   EXPECT_NEAR(Vec3::Distance(hat->LocalPosition(), head->LocalPosition()), 0.53f, 1e-4f);  // 123 - 70 px
   const float angle = std::atan2(-(hat->LocalPosition().x - head->LocalPosition().x),
-                                 hat->LocalPosition().y - head->LocalPosition().y) * 180.0f / 3.14159265f;
+                                 hat->LocalPosition().y - head->LocalPosition().y) *
+                      180.0f / 3.14159265f;
   EXPECT_NEAR(angle, head->LocalRotation(), 1e-3f);
 }
 

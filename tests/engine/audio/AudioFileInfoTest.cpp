@@ -85,8 +85,8 @@ TEST(AudioFileInfoTest, UnusableWavFilesAreRefusedWithThePlaceAndWhatWasExpected
 }
 
 TEST(AudioFileInfoTest, OggLengthIsTheLastGranuleOverTheRate) {
-  const std::string bytes = OggPage(0x02, 0, VorbisIdentification(2, 48000)) + OggPage(0x00, 48000, "audio") +
-                            OggPage(0x04, 72000, "audio");
+  const std::string bytes =
+      OggPage(0x02, 0, VorbisIdentification(2, 48000)) + OggPage(0x00, 48000, "audio") + OggPage(0x04, 72000, "audio");
   AudioFileInfo info;
   std::string error;
   ASSERT_TRUE(AudioFileInfo::ReadOgg(bytes, info, error)) << error;

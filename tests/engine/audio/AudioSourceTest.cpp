@@ -87,9 +87,10 @@ TEST_F(AudioSourceTest, PlayRestartsTheMainVoiceButOneShotsCarryOnUntilStop) {
   source->Play();  // restarts: the first coin voice is stopped
   std::vector<std::pair<Kind, std::string>> seen;
   for (const auto& e : device.Events()) seen.emplace_back(e.kind, e.clip);
-  EXPECT_EQ(seen, (std::vector<std::pair<Kind, std::string>>{
-                      {Kind::Play, "click"}, {Kind::Play, "collect_gold"}, {Kind::Stop, "collect_gold"},
-                      {Kind::Play, "collect_gold"}}));
+  EXPECT_EQ(seen, (std::vector<std::pair<Kind, std::string>>{{Kind::Play, "click"},
+                                                             {Kind::Play, "collect_gold"},
+                                                             {Kind::Stop, "collect_gold"},
+                                                             {Kind::Play, "collect_gold"}}));
   EXPECT_EQ(device.PlayingCount(), 2);
   source->Stop();  // everything the source plays, the one-shot included
   EXPECT_EQ(device.PlayingCount(), 0);

@@ -14,7 +14,8 @@ inline void Put16(std::string& s, uint16_t v) {
 }
 
 // A 16-bit PCM WAV of `frames` sample frames of silence; `extraChunk` (already framed) goes before data.
-inline std::string Wav(uint32_t frames, uint32_t rate = 44100, uint16_t channels = 1, const std::string& extraChunk = "") {
+inline std::string Wav(uint32_t frames, uint32_t rate = 44100, uint16_t channels = 1,
+                       const std::string& extraChunk = "") {
   const uint16_t block = static_cast<uint16_t>(channels * 2);
   std::string fmt = "fmt ";
   Put32(fmt, 16);

@@ -103,8 +103,8 @@ TEST_F(ContentLoaderTest, EveryErrorNamesTheFileThePlaceAndWhatWasExpected) {
       {"data", R"({"class": "Sample", "shape": "NoSuchTemplate"})", "/shape", "no template named \"NoSuchTemplate\""},
       {"template", R"({"name": "A", "components": [{"class": "Sample"}]})", "/components/0/class",
        "\"Sample\" is not a component class"},
-      {"template", R"({"name": "A", "components": [{"class": "Probe", "target": "Nowhere"}]})",
-       "/components/0/target", "no object at path \"Nowhere\""},
+      {"template", R"({"name": "A", "components": [{"class": "Probe", "target": "Nowhere"}]})", "/components/0/target",
+       "no object at path \"Nowhere\""},
       {"template", R"({"name": "A", "childs": []})", "/childs", "unknown key \"childs\""},
       {"template", R"({"name": "A", "children": [{"template": "Self"}]})", "/children/0/template",
        "no template named \"Self\""},
@@ -150,7 +150,8 @@ TEST_F(ContentLoaderTest, SyntaxErrorsNameTheLineAndColumn) {
 // first, in a message of a few lines.
 TEST_F(ContentLoaderTest, ValuesNestedTooDeepAreRefusedWithAShortMessage) {
   const int deep = 100000;
-  const std::string values = "{\"class\": \"Sample\", \"values\": " + std::string(deep, '[') + std::string(deep, ']') + "}";
+  const std::string values =
+      "{\"class\": \"Sample\", \"values\": " + std::string(deep, '[') + std::string(deep, ']') + "}";
   const std::string children = [&] {
     std::string t;
     for (int i = 0; i < deep; ++i) t += "{\"name\": \"A\", \"children\": [";
@@ -167,18 +168,18 @@ TEST_F(ContentLoaderTest, ValuesNestedTooDeepAreRefusedWithAShortMessage) {
     EXPECT_LT(msg.size(), 400u) << msg.substr(0, 400);
   }
   // The content's own depth (about 20) is far from the limit; 100 levels still load.
-  EXPECT_TRUE(loader.LoadText("data", "Fine", "{\"class\": \"Sample\", \"label\": " + std::string(99, '[') + "1" +
-                                                  std::string(99, ']') + "}"))
+  EXPECT_TRUE(loader.LoadText(
+      "data", "Fine", "{\"class\": \"Sample\", \"label\": " + std::string(99, '[') + "1" + std::string(99, ']') + "}"))
       << loader.Error().ToString();
 }
 
 TEST_F(ContentLoaderTest, LongNamesAreCutInMessages) {
   const std::string name(1 << 20, 'x');
   const std::string cases[] = {
-      "{\"class\": \"" + name + "\"}",                              // not a class
-      "{\"class\": \"Sample\", \"next\": \"" + name + "\"}",      // no such asset
-      "{\"class\": \"Sample\", \"" + name + "\": 1}",             // unknown field (also in the place)
-      "{\"class\": \"Sample\", \"label\": [\"" + name + "\"]}",   // the value shown as what was got
+      "{\"class\": \"" + name + "\"}",                           // not a class
+      "{\"class\": \"Sample\", \"next\": \"" + name + "\"}",     // no such asset
+      "{\"class\": \"Sample\", \"" + name + "\": 1}",            // unknown field (also in the place)
+      "{\"class\": \"Sample\", \"label\": [\"" + name + "\"]}",  // the value shown as what was got
   };
   for (const std::string& text : cases) {
     engine::AssetDatabase fresh;

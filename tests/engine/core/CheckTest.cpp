@@ -82,7 +82,8 @@ TEST_P(CheckTest, ReportsWhatWasExpectedAndRefusesTheCall) {
   ASSERT_EQ(log.Lines().size(), 1u) << misuse.name;
   EXPECT_NE(log.Lines()[0].find(": expected "), std::string::npos) << log.Lines()[0];
   EXPECT_NE(log.Lines()[0].find(misuse.expected), std::string::npos) << log.Lines()[0];
-  EXPECT_NE(log.Lines()[0].find(".cpp:"), std::string::npos) << "the report names the file and line: " << log.Lines()[0];
+  EXPECT_NE(log.Lines()[0].find(".cpp:"), std::string::npos)
+      << "the report names the file and line: " << log.Lines()[0];
 #endif
 }
 

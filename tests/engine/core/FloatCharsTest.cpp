@@ -70,11 +70,14 @@ void ExpectShortestRoundTrips(T v) {
     int n = 0;
     bool started = false;
     for (; s < e && *s != 'e'; ++s)
-      if (*s >= '1' && *s <= '9') started = true, ++n;
-      else if (*s == '0' && started) ++n;
+      if (*s >= '1' && *s <= '9')
+        started = true, ++n;
+      else if (*s == '0' && started)
+        ++n;
     return n;
   };
-  EXPECT_LE(digits(a, ra.ptr), std::max(1, digits(b, rb.ptr))) << std::string(a, ra.ptr) << " vs " << std::string(b, rb.ptr);
+  EXPECT_LE(digits(a, ra.ptr), std::max(1, digits(b, rb.ptr)))
+      << std::string(a, ra.ptr) << " vs " << std::string(b, rb.ptr);
   // And the same text: fixed or with an exponent, whichever is shorter (a flag's message says "10").
   EXPECT_EQ(std::string(a, ra.ptr), std::string(b, rb.ptr));
 }

@@ -164,7 +164,8 @@ TEST_F(LifecycleTest, FrameHooksSeeActivationChangesMadeEarlierInTheSameFrame) {
   Journal().clear();
   idle->SetActive(true);
   scene.Step(0.1);
-  EXPECT_EQ(Journal(), (std::vector<std::string>{"idle:activated", "idle:first", "early:frame", "late:frame", "idle:frame"}));
+  EXPECT_EQ(Journal(),
+            (std::vector<std::string>{"idle:activated", "idle:first", "early:frame", "late:frame", "idle:frame"}));
 }
 
 TEST_F(LifecycleTest, LookupsByNameTagAndType) {
@@ -228,10 +229,10 @@ TEST_F(LifecycleTest, TemplateCopyRemapsInnerReferencesAndRunsHooksPreOrder) {
   EXPECT_EQ(Journal(), (std::vector<std::string>{"box:created", "box:activated", "lid:created"}));
   auto* cp = copy->GetComponent<Probe>();
   SceneObject* copiedLid = copy->FindDirectChild("Lid");
-  EXPECT_EQ(cp->target.Get(), copiedLid);                    // inner reference → the copy's lid
+  EXPECT_EQ(cp->target.Get(), copiedLid);  // inner reference → the copy's lid
   EXPECT_EQ(cp->other.Get(), copiedLid->GetComponent<Probe>());
   EXPECT_EQ(copiedLid->GetComponent<Probe>()->target.Get(), outside);  // outer reference kept
-  EXPECT_EQ(cp->frames, 0);  // runtime state is not copied
+  EXPECT_EQ(cp->frames, 0);                                            // runtime state is not copied
 }
 
 }  // namespace

@@ -51,9 +51,9 @@ TEST(StepBudget, SixtyHertzStepsEveryFrameAndOneTwentyEveryOther) {
 
 TEST(StepBudget, SlowFramesCatchUpAtMostTheCapAndLongGapsAreNotOwed) {
   engine::StepBudget budget(1.0 / 60.0, 4, 0.25);
-  EXPECT_EQ(budget.Advance(0.2), 4);      // 12 steps' worth: 4 run, the rest dropped
+  EXPECT_EQ(budget.Advance(0.2), 4);         // 12 steps' worth: 4 run, the rest dropped
   EXPECT_EQ(budget.Advance(1.0 / 60.0), 1);  // and not owed afterwards
-  EXPECT_EQ(budget.Advance(30.0), 1);     // back from a hidden page: one step, fresh budget
+  EXPECT_EQ(budget.Advance(30.0), 1);        // back from a hidden page: one step, fresh budget
   EXPECT_EQ(budget.Advance(1.0 / 60.0), 1);
   EXPECT_EQ(budget.Advance(0.0), 0);
   EXPECT_EQ(budget.Advance(-1.0), 0);

@@ -224,7 +224,8 @@ TEST(SequenceLifetimeTest, AFirstStepThatDeactivatesOrDestroysItsComponentEndsTh
     SceneObject* o = s.CreateObject("Self");
     auto* c = o->AddComponent<SelfEnder>();
     SelfEnder::resumed = 0;
-    const engine::SequenceHandle h = destroy ? c->StartSequence(c->DestroyThenWait(&s)) : c->StartSequence(c->DeactivateThenWait());
+    const engine::SequenceHandle h =
+        destroy ? c->StartSequence(c->DestroyThenWait(&s)) : c->StartSequence(c->DeactivateThenWait());
     EXPECT_FALSE(s.IsRunning(h));
     EXPECT_EQ(s.RunningSequenceCount(), 0u);
     if (!destroy) o->SetActive(true);

@@ -33,9 +33,7 @@ struct Drawn {
 };
 
 TEST(GridSearchTest, DiagonalMovesNeverCutACorner) {
-  Drawn g({"...",
-           "#..",
-           ".#."});
+  Drawn g({"...", "#..", ".#."});
   GridSearch search;
   std::vector<Vec3> path;
   EXPECT_FALSE(search.FindPath(g.view, {0.5f, 0.5f}, {1.5f, 1.5f}, path));  // only a corner joins them
@@ -45,17 +43,13 @@ TEST(GridSearchTest, DiagonalMovesNeverCutACorner) {
 }
 
 TEST(GridSearchTest, SmoothedPathGoesRoundTheWallInStraightLegs) {
-  Drawn g({"......",
-           "..#...",
-           "..#...",
-           "..#...",
-           "......"});
+  Drawn g({"......", "..#...", "..#...", "..#...", "......"});
   GridSearch search;
   std::vector<Vec3> path;
   ASSERT_TRUE(search.FindPath(g.view, {0.5f, 2.5f}, {5.2f, 2.7f}, path));
   EXPECT_EQ(path.front(), (Vec3{0.5f, 2.5f, 0}));
   EXPECT_EQ(path.back(), (Vec3{5.2f, 2.7f, 0}));  // the exact target: it is walkable
-  ASSERT_GE(path.size(), 3u);  // it has to bend round the wall's end
+  ASSERT_GE(path.size(), 3u);                     // it has to bend round the wall's end
   for (size_t i = 1; i < path.size(); ++i) EXPECT_TRUE(GridSearch::LineOfSight(g.view, path[i - 1].XY(), path[i].XY()));
   // Nothing left to pull: no waypoint could be dropped for a straight line past it.
   for (size_t i = 1; i + 1 < path.size(); ++i)
@@ -63,11 +57,7 @@ TEST(GridSearchTest, SmoothedPathGoesRoundTheWallInStraightLegs) {
 }
 
 TEST(GridSearchTest, BlockedOrOutsideEndsMoveToTheNearestWalkableCell) {
-  Drawn g({".....",
-           ".###.",
-           ".###.",
-           ".###.",
-           "....."});
+  Drawn g({".....", ".###.", ".###.", ".###.", "....."});
   struct Case {
     const char* name;
     Vec2 from, to;
@@ -95,11 +85,8 @@ TEST(GridSearchTest, BlockedOrOutsideEndsMoveToTheNearestWalkableCell) {
 }
 
 TEST(GridSearchTest, NoPathAcrossAClosedWallAndNoneOnAGridWithoutFloor) {
-  Drawn walled({"..#..",
-                "..#..",
-                "..#.."});
-  Drawn solid({"##",
-               "##"});
+  Drawn walled({"..#..", "..#..", "..#.."});
+  Drawn solid({"##", "##"});
   GridSearch search;
   std::vector<Vec3> path;
   EXPECT_FALSE(search.FindPath(walled.view, {0.5f, 0.5f}, {4.5f, 2.5f}, path));

@@ -94,7 +94,7 @@ TEST_F(PathRequestTest, EmptyGridGivesTheStraightLine) {
   const Path p = Ask({1, 1, 3}, {8.3f, 6.1f, 0}, &frame);
   EXPECT_FALSE(p.error);
   EXPECT_EQ(p.waypoints, (std::vector<Vec3>{{1, 1, 0}, {8.3f, 6.1f, 0}}));  // start first, z = 0
-  EXPECT_EQ(frame, 1u);                                                    // asked between frames: the next one
+  EXPECT_EQ(frame, 1u);                                                     // asked between frames: the next one
   EXPECT_EQ(grid->Width(), 50);
   EXPECT_EQ(grid->Height(), 50);
 }
@@ -149,10 +149,12 @@ TEST_F(PathRequestTest, NewerRequestReplacesTheUnansweredOne) {
   auto* asker = seekerObject->AddComponent<Asker>();
   asker->once = [&] { seeker->StartPath({1, 1, 0}, {2, 2, 0}, [&](const Path&) { answers.push_back(1); }); };
   scene.Step(1.0 / 60);
-  asker->once = [&] { seeker->StartPath({1, 1, 0}, {3, 3, 0}, [&](const Path& p) {
-                        answers.push_back(2);
-                        EXPECT_EQ(p.waypoints.back(), (Vec3{3, 3, 0}));
-                      }); };
+  asker->once = [&] {
+    seeker->StartPath({1, 1, 0}, {3, 3, 0}, [&](const Path& p) {
+      answers.push_back(2);
+      EXPECT_EQ(p.waypoints.back(), (Vec3{3, 3, 0}));
+    });
+  };
   for (int i = 0; i < 4; ++i) scene.Step(1.0 / 60);
   EXPECT_EQ(answers, (std::vector<int>{2}));
   EXPECT_TRUE(seeker->IsDone());
@@ -192,7 +194,8 @@ TEST_F(PathRequestTest, RescanFollowsCollidersThatWereEnabledOrDisabled) {
   const Case cases[] = {
       {"collider disabled", [](BoxCollider2D* b) { b->SetEnabled(false); }},
       {"object deactivated", [](BoxCollider2D* b) { b->Object()->SetActive(false); }},
-      {"tag ignored", [this](BoxCollider2D* b) {
+      {"tag ignored",
+       [this](BoxCollider2D* b) {
          b->Object()->SetTag("Tip");
          grid->SetIgnoredTags({"Tip"});
        }},

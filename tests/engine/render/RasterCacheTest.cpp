@@ -20,15 +20,15 @@ TEST(RasterSizeTest, DrawnSizesShareBucketsAndNeverScaleARasterUpByMoreThanAStep
   };
   const engine::Vec2 authored{64, 140};
   const std::vector<Case> cases = {
-      {{64, 140}, {64, 140}},   // drawn at its own size
-      {{32, 70}, {32, 70}},     // half (an exact bucket)
-      {{60, 131}, {64, 140}},   // a bit smaller: same raster as full size
-      {{65, 142}, {64, 140}},   // an overshoot of under 3 %: still the raster of full size
-      {{66, 144}, {77, 167}},   // over 3 % larger: the next bucket, 2^(1/4) up
-      {{32.9f, 72}, {32, 70}},  // under 3 % over half: half
-      {{128, 280}, {128, 280}}, // double
-      {{64, 280}, {128, 280}},  // stretched: the larger scale wins, proportions stay
-      {{0, 140}, {0, 0}},       // nothing to draw
+      {{64, 140}, {64, 140}},    // drawn at its own size
+      {{32, 70}, {32, 70}},      // half (an exact bucket)
+      {{60, 131}, {64, 140}},    // a bit smaller: same raster as full size
+      {{65, 142}, {64, 140}},    // an overshoot of under 3 %: still the raster of full size
+      {{66, 144}, {77, 167}},    // over 3 % larger: the next bucket, 2^(1/4) up
+      {{32.9f, 72}, {32, 70}},   // under 3 % over half: half
+      {{128, 280}, {128, 280}},  // double
+      {{64, 280}, {128, 280}},   // stretched: the larger scale wins, proportions stay
+      {{0, 140}, {0, 0}},        // nothing to draw
   };
   for (const Case& c : cases) {
     const RasterSize r = RasterSize::For(authored, c.drawn);
@@ -36,8 +36,7 @@ TEST(RasterSizeTest, DrawnSizesShareBucketsAndNeverScaleARasterUpByMoreThanAStep
   }
   // Zooming a little around one size keeps one raster.
   const RasterSize base = RasterSize::For(authored, {55, 120.3125f});
-  for (float f = 0.92f; f <= 1.0f; f += 0.01f)
-    EXPECT_EQ(RasterSize::For(authored, {55 * f, 120.3125f * f}), base) << f;
+  for (float f = 0.92f; f <= 1.0f; f += 0.01f) EXPECT_EQ(RasterSize::For(authored, {55 * f, 120.3125f * f}), base) << f;
   // A popup opening from 0.86 of its size with a slight overshoot past it uses at most two rasters,
   // neither larger than the picture at rest.
   std::vector<RasterSize> seen;

@@ -124,14 +124,18 @@ TEST_F(RenderSystemTest, DrawOrderFollowsLayerThenOrderThenYInsideCharactersThen
       {"lower y in front among characters",
        {{"near", L::Characters, 0, -2}, {"far", L::Characters, 0, 3}, {"mid", L::Characters, 0, 1}},
        {"far", "mid", "near"}},
-      {"order beats y among characters", {{"low", L::Characters, 1, -3}, {"high", L::Characters, 0, -5}},
+      {"order beats y among characters",
+       {{"low", L::Characters, 1, -3}, {"high", L::Characters, 0, -5}},
        {"high", "low"}},
       {"y does not sort other layers", {{"up", L::Furniture, 0, -2}, {"down", L::Furniture, 0, 3}}, {"up", "down"}},
-      {"ties keep hierarchy order", {{"first", L::Effects, 0, 0}, {"second", L::Effects, 0, 0}},
-       {"first", "second"}},
+      {"ties keep hierarchy order", {{"first", L::Effects, 0, 0}, {"second", L::Effects, 0, 0}}, {"first", "second"}},
       {"every layer in its place",
-       {{"label", L::WorldLabels, 0, 0}, {"fx", L::Effects, 0, 0}, {"guy", L::Characters, 0, 0},
-        {"table", L::Furniture, 0, 0}, {"tiles", L::Floor, 0, 0}, {"sky", L::Background, 0, 0}},
+       {{"label", L::WorldLabels, 0, 0},
+        {"fx", L::Effects, 0, 0},
+        {"guy", L::Characters, 0, 0},
+        {"table", L::Furniture, 0, 0},
+        {"tiles", L::Floor, 0, 0},
+        {"sky", L::Background, 0, 0}},
        {"sky", "tiles", "table", "guy", "fx", "label"}},
   };
   for (const SortCase& c : cases) {
@@ -153,9 +157,9 @@ TEST_F(RenderSystemTest, CharactersPassingEachOtherAreSortedAgainEveryFrame) {
     crowd.push_back(AddSprite("c" + std::to_string(i), {0, 0, 0}, SortingLayer::Characters)->Object());
   const auto heights = [](int frame, int i) -> float {
     switch (frame % 4) {
-      case 0: return static_cast<float>(i % 7);                              // ties
-      case 1: return static_cast<float>(i) * 0.1f + (i % 5 == 0 ? 0.35f : 0.0f);  // a few swaps
-      case 2: return -static_cast<float>(i) * 0.1f;                          // turned round
+      case 0: return static_cast<float>(i % 7);                                         // ties
+      case 1: return static_cast<float>(i) * 0.1f + (i % 5 == 0 ? 0.35f : 0.0f);        // a few swaps
+      case 2: return -static_cast<float>(i) * 0.1f;                                     // turned round
       default: return i == 3 ? 500.0f : static_cast<float>((i * 13) % kCount) * 0.05f;  // one away
     }
   };
@@ -214,7 +218,13 @@ TEST_F(RenderSystemTest, WorldPositionsAndSizesMapToScreenPixelsThroughTheMainCa
       {"half-size window", 540, 960, 9.6f, {0, 0, -10}, {-2, 0, 0}, 1, {145, 455, 50, 50}},
       {"zoomed in", 1080, 1920, 4.8f, {0, 0, -10}, {1, 0, 0}, 1, {640, 860, 200, 200}},
       {"scaled object", 1080, 1920, 9.6f, {0, 0, -10}, {0, 0, 0}, 3, {390, 810, 300, 300}},
-      {"tall phone keeps the height", 1080, 2340, 9.6f, {0, 0, -10}, {0, 0, 0}, 1,
+      {"tall phone keeps the height",
+       1080,
+       2340,
+       9.6f,
+       {0, 0, -10},
+       {0, 0, 0},
+       1,
        {540 - 60.9375f, 1170 - 60.9375f, 121.875f, 121.875f}},
   };
   SpriteRenderer* r = AddSprite("box", {});
@@ -336,10 +346,8 @@ TEST_F(RenderSystemTest, WorldTextSizesAreWorldUnitsAndTheBoxFollowsAlignment) {
     float expectedX, expectedWidth, expectedPivotX;
   };
   const std::vector<Case> cases = {
-      {engine::TextAlign::Center, 0.0f, 640.0f, 0.0f, 0.5f},
-      {engine::TextAlign::Left, 0.0f, 640.0f, 0.0f, 0.0f},
-      {engine::TextAlign::Right, 0.0f, 640.0f, 0.0f, 1.0f},
-      {engine::TextAlign::Center, 2.0f, 540.0f, 200.0f, 0.5f},
+      {engine::TextAlign::Center, 0.0f, 640.0f, 0.0f, 0.5f},  {engine::TextAlign::Left, 0.0f, 640.0f, 0.0f, 0.0f},
+      {engine::TextAlign::Right, 0.0f, 640.0f, 0.0f, 1.0f},   {engine::TextAlign::Center, 2.0f, 540.0f, 200.0f, 0.5f},
       {engine::TextAlign::Right, 2.0f, 440.0f, 200.0f, 1.0f},
   };
   SceneObject* o = scene.CreateObject("price");
@@ -414,7 +422,8 @@ TEST_F(RenderSystemTest, EachChangeOfTheTreeShowsInTheNextFrame) {
     std::vector<std::string> expected;
   } steps[] = {
       {"a renderer added to an object that drew nothing",
-       [&] { holder->AddComponent<SpriteRenderer>()->SetSprite(square); }, {"holder", "box", "lamp"}},
+       [&] { holder->AddComponent<SpriteRenderer>()->SetSprite(square); },
+       {"holder", "box", "lamp"}},
       {"a drawn child made under a plain object",
        [&] { AddSprite("cup", {}, SortingLayer::Furniture, 0, scene.CreateObject("tray", holder)); },
        {"holder", "cup", "box", "lamp"}},

@@ -59,9 +59,9 @@ TEST(SvgHeaderTest, RefusesWhatTheGameCannotSize) {
 // it must find the same value in every arrangement, odd ones included.
 TEST(SvgHeaderTest, FindsWhatTheAttributePatternFinds) {
   const char* tags[] = {
-      R"( width="1")",       R"( width ="2" width="3")", " width\t=\n\"4\"",  R"(width="5")",
-      R"( xwidth="6")",      R"( width="7)",             R"( width=8 width="9")", R"( width"10")",
-      R"( width= = "11")",   R"( a=" width="12"")",      R"( width="")",        " \vwidth=\f\"13\"",
+      R"( width="1")", R"( width ="2" width="3")", " width\t=\n\"4\"", R"(width="5")",      R"( xwidth="6")",
+      R"( width="7)",  R"( width=8 width="9")",    R"( width"10")",    R"( width= = "11")", R"( a=" width="12"")",
+      R"( width="")",  " \vwidth=\f\"13\"",
   };
   const std::regex pattern("\\swidth\\s*=\\s*\"([^\"]*)\"");
   for (const char* tag : tags) {

@@ -21,10 +21,8 @@ TEST(TextLayoutTest, BlockIsAlignedHorizontallyAndCentredVertically) {
   const Vec2 block{80, 20};
   const std::vector<Case> cases = {
       {TextAlign::Center, {100, 200, 0, 0}, {60, 190}},  // zero box: centred on the point
-      {TextAlign::Left, {100, 200, 0, 0}, {100, 190}},
-      {TextAlign::Right, {100, 200, 0, 0}, {20, 190}},
-      {TextAlign::Center, {100, 200, 300, 60}, {210, 220}},
-      {TextAlign::Left, {100, 200, 300, 60}, {100, 220}},
+      {TextAlign::Left, {100, 200, 0, 0}, {100, 190}},      {TextAlign::Right, {100, 200, 0, 0}, {20, 190}},
+      {TextAlign::Center, {100, 200, 300, 60}, {210, 220}}, {TextAlign::Left, {100, 200, 300, 60}, {100, 220}},
       {TextAlign::Right, {100, 200, 300, 60}, {320, 220}},
   };
   for (const Case& c : cases) {

@@ -28,7 +28,8 @@ std::string RandomBytes(size_t n, unsigned seed) {
 // A real store file with enough entries to span many pages, closed (log folded in).
 void MakeValidStore(const std::filesystem::path& file) {
   SqliteStore store(file);
-  for (int i = 0; i < 400; ++i) store.SetString("key" + std::to_string(i), std::string(200, static_cast<char>('a' + i % 26)));
+  for (int i = 0; i < 400; ++i)
+    store.SetString("key" + std::to_string(i), std::string(200, static_cast<char>('a' + i % 26)));
   store.Save();
 }
 
@@ -70,30 +71,29 @@ TEST_P(DamagedStoreTest, IsMovedAsideLoggedAndReplacedByAFreshStore) {
   EXPECT_EQ(reopened.GetInt("fresh", 0), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, DamagedStoreTest,
-    ::testing::Values(
-        Damage{"RandomBytes", [](const auto& f) { WriteFile(f, RandomBytes(8192, 7)); }},
-        Damage{"TextFile", [](const auto& f) { WriteFile(f, "GOLD=123\nGEM=4\n"); }},
-        Damage{"TruncatedToHalf",
-               [](const auto& f) {
-                 MakeValidStore(f);
-                 std::filesystem::resize_file(f, std::filesystem::file_size(f) / 2);
-               }},
-        Damage{"TruncatedInsideTheHeader",
-               [](const auto& f) {
-                 MakeValidStore(f);
-                 std::filesystem::resize_file(f, 60);
-               }},
-        Damage{"PageOverwritten",
-               [](const auto& f) {
-                 MakeValidStore(f);
-                 std::string bytes = ReadFile(f);
-                 const std::string noise = RandomBytes(4096, 11);
-                 bytes.replace(4096 * 3, 4096, noise);
-                 WriteFile(f, bytes);
-               }}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Files, DamagedStoreTest,
+                         ::testing::Values(Damage{"RandomBytes",
+                                                  [](const auto& f) { WriteFile(f, RandomBytes(8192, 7)); }},
+                                           Damage{"TextFile", [](const auto& f) { WriteFile(f, "GOLD=123\nGEM=4\n"); }},
+                                           Damage{"TruncatedToHalf",
+                                                  [](const auto& f) {
+                                                    MakeValidStore(f);
+                                                    std::filesystem::resize_file(f, std::filesystem::file_size(f) / 2);
+                                                  }},
+                                           Damage{"TruncatedInsideTheHeader",
+                                                  [](const auto& f) {
+                                                    MakeValidStore(f);
+                                                    std::filesystem::resize_file(f, 60);
+                                                  }},
+                                           Damage{"PageOverwritten",
+                                                  [](const auto& f) {
+                                                    MakeValidStore(f);
+                                                    std::string bytes = ReadFile(f);
+                                                    const std::string noise = RandomBytes(4096, 11);
+                                                    bytes.replace(4096 * 3, 4096, noise);
+                                                    WriteFile(f, bytes);
+                                                  }}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DamagedStore, AFolderInPlaceOfTheFileIsMovedAsideToo) {
   store_test::TempDir dir;
@@ -199,8 +199,9 @@ TEST(StoreInUse, FileLockedByAnotherProcessIsLeftInPlaceAndThisStoreRunsInMemory
   }
   sqlite3* other = nullptr;
   ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; "
-                                "INSERT OR REPLACE INTO entries(key, kind, value) VALUES('lock', 0, 1);",
+  ASSERT_EQ(sqlite3_exec(other,
+                         "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; "
+                         "INSERT OR REPLACE INTO entries(key, kind, value) VALUES('lock', 0, 1);",
                          nullptr, nullptr, nullptr),
             SQLITE_OK);
   {

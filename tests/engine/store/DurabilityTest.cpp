@@ -43,7 +43,8 @@ void Step(int j, Set&& set, Delete&& erase) {
 Model Expected(int last) {
   Model m;
   for (int j = 0; j <= last; ++j) {
-    Step(j, [&](const std::string& k, Value v) { m[k] = std::move(v); }, [&](const std::string& k) { m.erase(k); });
+    Step(
+        j, [&](const std::string& k, Value v) { m[k] = std::move(v); }, [&](const std::string& k) { m.erase(k); });
   }
   return m;
 }
@@ -54,9 +55,12 @@ Model Expected(int last) {
     Step(
         j,
         [&](const std::string& k, const Value& v) {
-          if (const auto* i = std::get_if<int32_t>(&v)) store.SetInt(k, *i);
-          else if (const auto* f = std::get_if<float>(&v)) store.SetFloat(k, *f);
-          else store.SetString(k, std::get<std::string>(v));
+          if (const auto* i = std::get_if<int32_t>(&v))
+            store.SetInt(k, *i);
+          else if (const auto* f = std::get_if<float>(&v))
+            store.SetFloat(k, *f);
+          else
+            store.SetString(k, std::get<std::string>(v));
         },
         [&](const std::string& k) { store.DeleteKey(k); });
     store.Save();
@@ -106,7 +110,8 @@ int RunAndKill(const std::filesystem::path& file, std::chrono::microseconds dela
   };
   const auto deadline = std::chrono::steady_clock::now() + delay;
   while (std::chrono::steady_clock::now() < deadline) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
     drain(static_cast<int>(left.count()));
   }
   kill(pid, SIGKILL);

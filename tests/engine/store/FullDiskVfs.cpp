@@ -39,7 +39,9 @@ int ShmMap(sqlite3_file* f, int region, int size, int extend, void volatile** ou
   if (rc != SQLITE_OK || *out || !extend) return rc;
   return SQLITE_IOERR_SHMSIZE;
 }
-int ShmLock(sqlite3_file* f, int offset, int n, int flags) { return Real(f)->pMethods->xShmLock(Real(f), offset, n, flags); }
+int ShmLock(sqlite3_file* f, int offset, int n, int flags) {
+  return Real(f)->pMethods->xShmLock(Real(f), offset, n, flags);
+}
 void ShmBarrier(sqlite3_file* f) { Real(f)->pMethods->xShmBarrier(Real(f)); }
 int ShmUnmap(sqlite3_file* f, int del) { return Real(f)->pMethods->xShmUnmap(Real(f), del); }
 int Fetch(sqlite3_file*, sqlite3_int64, int, void** out) {
@@ -48,10 +50,9 @@ int Fetch(sqlite3_file*, sqlite3_int64, int, void** out) {
 }
 int Unfetch(sqlite3_file*, sqlite3_int64, void*) { return SQLITE_OK; }
 
-const sqlite3_io_methods kMethods = {3,        Close,       Read,    Write,     Truncate,   Sync,
-                                     FileSize, Lock,        Unlock,  CheckReserved, FileControl, SectorSize,
-                                     Device,   ShmMap,      ShmLock, ShmBarrier, ShmUnmap, Fetch,
-                                     Unfetch};
+const sqlite3_io_methods kMethods = {3,       Close,      Read,          Write,       Truncate,   Sync,   FileSize,
+                                     Lock,    Unlock,     CheckReserved, FileControl, SectorSize, Device, ShmMap,
+                                     ShmLock, ShmBarrier, ShmUnmap,      Fetch,       Unfetch};
 
 int Open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* f, int flags, int* outFlags) {
   auto* file = reinterpret_cast<File*>(f);

@@ -27,7 +27,8 @@ constexpr uid_t kNobody = 65534;
 // Left out, as they hold none of the save: the store's lock file, and the companions SQLite makes
 // while it reads (a -shm index, always rebuilt from the log, and a -wal with no frames), unless they
 // were there before.
-std::map<std::string, std::string> Snapshot(const fs::path& dir, const std::map<std::string, std::string>* before = nullptr) {
+std::map<std::string, std::string> Snapshot(const fs::path& dir,
+                                            const std::map<std::string, std::string>* before = nullptr) {
   std::map<std::string, std::string> out;
   for (const auto& e : fs::recursive_directory_iterator(dir)) {
     const std::string name = fs::relative(e.path(), dir).string();
@@ -166,8 +167,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, OpenFailureTest,
     ::testing::Values(
         OpenFailure{"FullDisk", [](const fs::path&) {}, false, true, true, "full"},
-        OpenFailure{"FolderAtTheLog", [](const fs::path& d) { fs::create_directory(d / "save.db-wal"); }, false,
-                    false, true, "save.db-wal"},
+        OpenFailure{"FolderAtTheLog", [](const fs::path& d) { fs::create_directory(d / "save.db-wal"); }, false, false,
+                    true, "save.db-wal"},
         OpenFailure{"FolderAtTheSharedMemory", [](const fs::path& d) { fs::create_directory(d / "save.db-shm"); },
                     false, false, true, "save.db-shm"},
         OpenFailure{"ReadOnlyFile", [](const fs::path& d) { Chmod(d / "save.db", 0444); }, true, false, true,

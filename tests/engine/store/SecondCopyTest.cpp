@@ -58,8 +58,9 @@ TEST(SecondCopy, AnotherProcessOnTheSameSaveReadsItAndNeverWrites) {
               sqlite3* db = nullptr;
               sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
               sqlite3_stmt* stmt = nullptr;
-              sqlite3_prepare_v2(db, "SELECT group_concat(key || '=' || value, ',') FROM (SELECT * FROM entries ORDER BY key)",
-                                 -1, &stmt, nullptr);
+              sqlite3_prepare_v2(
+                  db, "SELECT group_concat(key || '=' || value, ',') FROM (SELECT * FROM entries ORDER BY key)", -1,
+                  &stmt, nullptr);
               const bool ok = sqlite3_step(stmt) == SQLITE_ROW &&
                               std::string(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))) == "GEM=43";
               sqlite3_finalize(stmt);

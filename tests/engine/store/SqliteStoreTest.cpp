@@ -270,7 +270,8 @@ TEST(SqliteStoreLog, AForeignLogBesideTheFileIsReportedBeforeSqliteDropsIt) {
   engine::LogCapture log;
   SqliteStore store(file);
   EXPECT_EQ(store.GetInt("GEM", 0), 3);
-  EXPECT_TRUE(log.Contains("save.db-wal' (5000 bytes) is not a write-ahead log")) << (log.Lines().empty() ? "" : log.Lines()[0]);
+  EXPECT_TRUE(log.Contains("save.db-wal' (5000 bytes) is not a write-ahead log"))
+      << (log.Lines().empty() ? "" : log.Lines()[0]);
 }
 
 }  // namespace

@@ -51,7 +51,8 @@ class TweensTest : public ::testing::Test {
 
 TEST_F(TweensTest, LinearScaleOfPointThreeSecondsAtSixtyFpsArrivesOnFrameEighteen) {
   bool done = false;
-  const TweenHandle h = tw.ScaleTo(obj, {1.05f, 1.05f, 1.05f}, 0.3f).Ease(Ease::Linear).OnComplete([&] { done = true; });
+  const TweenHandle h =
+      tw.ScaleTo(obj, {1.05f, 1.05f, 1.05f}, 0.3f).Ease(Ease::Linear).OnComplete([&] { done = true; });
   Run(9);
   EXPECT_NEAR(obj->LocalScale().x, 1.025f, 1e-5f);  // half way
   Run(8);
@@ -102,14 +103,31 @@ TEST_F(TweensTest, EachKindWritesItsOwnValue) {
     std::function<void()> check;
   };
   const std::vector<Case> cases = {
-      {"ScaleTo", [&] { tw.ScaleTo(obj, {3, 4, 5}, 0.2); },
-       [&] { EXPECT_EQ(obj->LocalScale(), (Vec3{3, 4, 5})); }},
-      {"MoveTo (world)", [&] { tw.MoveTo(obj, {0, 0, 0}, 0.2); },
-       [&] { EXPECT_EQ(obj->Position(), (Vec3{0, 0, 0})); }},
-      {"LocalMoveTo", [&] { tw.LocalMoveTo(obj, {2, 3, 0}, 0.2); },
-       [&] { EXPECT_EQ(obj->LocalPosition(), (Vec3{2, 3, 0})); }},
+      {"ScaleTo",
+       [&] {
+         tw.ScaleTo(obj, {3, 4, 5}, 0.2);
+       },
+       [&] {
+         EXPECT_EQ(obj->LocalScale(), (Vec3{3, 4, 5}));
+       }},
+      {"MoveTo (world)",
+       [&] {
+         tw.MoveTo(obj, {0, 0, 0}, 0.2);
+       },
+       [&] {
+         EXPECT_EQ(obj->Position(), (Vec3{0, 0, 0}));
+       }},
+      {"LocalMoveTo",
+       [&] {
+         tw.LocalMoveTo(obj, {2, 3, 0}, 0.2);
+       },
+       [&] {
+         EXPECT_EQ(obj->LocalPosition(), (Vec3{2, 3, 0}));
+       }},
       {"LocalMoveYTo keeps x and z", [&] { tw.LocalMoveYTo(obj, 7, 0.2); },
-       [&] { EXPECT_EQ(obj->LocalPosition(), (Vec3{1, 7, 5})); }},
+       [&] {
+         EXPECT_EQ(obj->LocalPosition(), (Vec3{1, 7, 5}));
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -293,12 +311,12 @@ TEST_F(TweensTest, CallbacksMayKillAndCreateTweensMidStep) {
   // A completion that starts the next tween on the same target, and an update that kills another tween.
   TweenHandle victim = tw.ScaleTo(scene.CreateObject("Victim"), {2, 2, 2}, 1.0);
   int chained = 0;
-  tw.MoveTo(obj, {1, 0, 0}, 0.1)
-      .OnUpdate([&] { tw.Kill(victim); })
-      .OnComplete([&] { tw.MoveTo(obj, {2, 0, 0}, 0.1).OnComplete([&] { ++chained; }); });
+  tw.MoveTo(obj, {1, 0, 0}, 0.1).OnUpdate([&] { tw.Kill(victim); }).OnComplete([&] {
+    tw.MoveTo(obj, {2, 0, 0}, 0.1).OnComplete([&] { ++chained; });
+  });
   Run(1);
   EXPECT_FALSE(tw.IsAlive(victim));
-  Run(5);  // 0.1 s: the first move ends and makes the second
+  Run(5);                              // 0.1 s: the first move ends and makes the second
   EXPECT_EQ(obj->Position().x, 1.0f);  // which takes its first step in the next frame
   Run(5);
   EXPECT_EQ(chained, 0);
@@ -325,7 +343,7 @@ TEST_F(TweensTest, GemFlightOfJumpPauseAndMoveCompletesAtOneAndAHalfSeconds) {
   EXPECT_NEAR(obj->Position().x, landing.x, 1e-5f);
   EXPECT_NEAR(obj->Position().y, landing.y, 1e-5f);
   EXPECT_GT(highest, 1.5f);  // it arced on the way
-  Run(11);  // inside the pause, nothing moves
+  Run(11);                   // inside the pause, nothing moves
   EXPECT_NEAR(obj->Position().y, landing.y, 1e-5f);
   Run(48);  // 89 frames
   EXPECT_FALSE(done);
@@ -350,7 +368,9 @@ TEST_F(TweensTest, ParallelGroupOfTenCoinsCompletesWhenTheLastCoinArrives) {
                   .Append(tw.ScaleTo(coin, {0.8f, 0.8f, 0.8f}, 0.5))
                   .AppendInterval(0.07)
                   .Append(tw.MoveTo(coin, counter, 0.8).Ease(Ease::InBack))
-                  .AppendCallback([coin] { coin->SetLocalScale({0, 0, 0}); })
+                  .AppendCallback([coin] {
+                    coin->SetLocalScale({0, 0, 0});
+                  })
                   .OnComplete([&] { arrivedAtFrame.push_back(static_cast<int>(scene.FrameCount())); }));
   }
   group.OnComplete([&] {

@@ -83,7 +83,7 @@ TEST_F(CanvasDrawTest, MasksClipTheirSubtreeAndHideWhatLiesOutside) {
   MakeCanvas();
   RectTransform* view = MakeBox(canvasObject, "Viewport", {500, 500}, {400, 400});  // 300..700
   view->Object()->AddComponent<engine::RectMask2D>();
-  MakeImage(view->Object(), "Row", {200, 380}, {400, 100});  // half out at the top
+  MakeImage(view->Object(), "Row", {200, 380}, {400, 100});                          // half out at the top
   RectTransform* nested = MakeBox(view->Object(), "Inner", {300, 200}, {400, 400});  // 400..800 across
   nested->Object()->AddComponent<engine::RectMask2D>();
   MakeImage(nested->Object(), "Deep", {200, 200}, {100, 100});

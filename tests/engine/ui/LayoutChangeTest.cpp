@@ -133,60 +133,78 @@ struct ChangeCase {
 TEST_F(LayoutChangeTest, EveryChangeReachesTheLayoutOfTheNextFrame) {
   const ChangeCase cases[] = {
       {"a row's size (the list and its fitted content follow)",
-       [](LayoutChangeTest& t) { t.rows[0]->SetSizeDelta({50, 320}); }},
+       [](LayoutChangeTest& t) {
+         t.rows[0]->SetSizeDelta({50, 320});
+       }},
       {"a row's preferred height", [](LayoutChangeTest& t) { t.element->SetPreferredHeight(40); }},
       {"a row hidden", [](LayoutChangeTest& t) { t.rows[0]->Object()->SetActive(false); }},
-      {"a row added", [](LayoutChangeTest& t) {
+      {"a row added",
+       [](LayoutChangeTest& t) {
          SceneObject* o = t.scene.CreateObject("Added", t.content->Object());
          o->AddComponent<RectTransform>()->SetSizeDelta({50, 90});
          o->AddComponent<engine::Image>();
        }},
       {"a row destroyed", [](LayoutChangeTest& t) { t.scene.Destroy(t.rows[1]->Object()); }},
       {"rows reordered", [](LayoutChangeTest& t) { t.rows[2]->Object()->SetAsFirstSibling(); }},
-      {"a row moved out of the list", [](LayoutChangeTest& t) { t.rows[0]->Object()->SetParent(t.canvasObject, false); }},
-      {"the list's spacing and padding", [](LayoutChangeTest& t) {
+      {"a row moved out of the list",
+       [](LayoutChangeTest& t) { t.rows[0]->Object()->SetParent(t.canvasObject, false); }},
+      {"the list's spacing and padding",
+       [](LayoutChangeTest& t) {
          t.list->SetSpacing(40);
          t.list->SetPadding({5, 5, 25, 0});
        }},
-      {"the content no longer fitted, the grid fitted", [](LayoutChangeTest& t) {
+      {"the content no longer fitted, the grid fitted",
+       [](LayoutChangeTest& t) {
          t.fitter->SetVerticalFit(engine::FitMode::Unconstrained);
          t.gridFitter->SetVerticalFit(engine::FitMode::PreferredSize);
        }},
-      {"anchors and pivot", [](LayoutChangeTest& t) {
+      {"anchors and pivot",
+       [](LayoutChangeTest& t) {
          t.content->SetAnchors({0, 0.5f}, {1, 0.5f});
          t.content->SetPivot({0.5f, 0});
        }},
-      {"an anchored position", [](LayoutChangeTest& t) {
+      {"an anchored position",
+       [](LayoutChangeTest& t) {
          RectTransform::Of(t.canvasObject->FindChild("Faded"))->SetAnchoredPosition({300, 1000});
        }},
-      {"a scene move of a UI object (as a tween makes)", [](LayoutChangeTest& t) {
+      {"a scene move of a UI object (as a tween makes)",
+       [](LayoutChangeTest& t) {
          SceneObject* faded = t.canvasObject->FindChild("Faded");
          faded->SetLocalPosition(faded->LocalPosition() + engine::Vec3{-400, -250, 0});
        }},
-      {"a scale and a rotation", [](LayoutChangeTest& t) {
+      {"a scale and a rotation",
+       [](LayoutChangeTest& t) {
          t.rows[2]->Object()->SetLocalScale({0.5f, 0.5f, 1});
          t.canvasObject->FindChild("GridPanel")->SetLocalRotation(30);
        }},
-      {"a plain node moved", [](LayoutChangeTest& t) { t.plain->SetLocalPosition({100, -100, 0}); }},
-      {"a group's alpha and raycast blocking", [](LayoutChangeTest& t) {
+      {"a plain node moved",
+       [](LayoutChangeTest& t) {
+         t.plain->SetLocalPosition({100, -100, 0});
+       }},
+      {"a group's alpha and raycast blocking",
+       [](LayoutChangeTest& t) {
          t.group->SetAlpha(1.0f);
          t.group->SetBlocksRaycasts(false);
        }},
-      {"raycast flags of an image and a touch area", [](LayoutChangeTest& t) {
+      {"raycast flags of an image and a touch area",
+       [](LayoutChangeTest& t) {
          t.rowImages[0]->SetRaycastTarget(false);
          t.touch->SetEnabled(false);
        }},
-      {"a button dimmed and one made non-interactable", [](LayoutChangeTest& t) {
+      {"a button dimmed and one made non-interactable",
+       [](LayoutChangeTest& t) {
          t.buttons[1]->SetDimmed(true);
          t.buttons[2]->SetInteractable(false);
        }},
-      {"a grid's cells", [](LayoutChangeTest& t) {
+      {"a grid's cells",
+       [](LayoutChangeTest& t) {
          t.grid->SetCellSize({140, 60});
          t.grid->SetConstraint(engine::GridConstraint::FixedColumnCount);
          t.grid->SetConstraintCount(1);
        }},
       {"the screen turned to a tablet", [](LayoutChangeTest& t) { t.SetScreen(1536, 2048); }},
-      {"the canvas scaled to fit", [](LayoutChangeTest& t) {
+      {"the canvas scaled to fit",
+       [](LayoutChangeTest& t) {
          t.canvas->SetExpand(true);
          t.SetScreen(1920, 1080);
        }},

@@ -167,8 +167,8 @@ TEST_F(PointerDispatchTest, InactiveClippedAndNonBlockingObjectsAreNotHit) {
   RectTransform* view = MakeBox(canvasObject, "Viewport", {500, 500}, {400, 400});  // 300..700
   view->Object()->AddComponent<engine::RectMask2D>();
   int inside = 0, clippedClicks = 0, hiddenClicks = 0, groupClicks = 0;
-  MakeButton(view->Object(), "Inside", {200, 200}, &inside);            // canvas (500, 500)
-  MakeButton(view->Object(), "Outside", {200, 550}, &clippedClicks);    // canvas (500, 850): clipped
+  MakeButton(view->Object(), "Inside", {200, 200}, &inside);          // canvas (500, 500)
+  MakeButton(view->Object(), "Outside", {200, 550}, &clippedClicks);  // canvas (500, 850): clipped
   Button* hidden = MakeButton(canvasObject, "Hidden", {500, 1200}, &hiddenClicks);
   hidden->Object()->SetActive(false);
   Button* passThrough = MakeButton(canvasObject, "Faded", {500, 1500}, &groupClicks);

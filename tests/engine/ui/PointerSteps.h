@@ -2,8 +2,8 @@
 // The pointer of the UI tests, driven one frame per call through the input path a finger takes: each
 // call begins an input frame, changes the touch and steps the scene once (`Self::Frame()`). Mixed into
 // the engine's UI test scene and the game's screen test world, so both press, drag and tap alike.
-#include "engine/input/Input.h"
 #include "engine/core/Math.h"
+#include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 
 namespace uitest {

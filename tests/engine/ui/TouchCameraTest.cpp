@@ -39,9 +39,7 @@ class TouchCameraTest : public uitest::UiTestScene {
   }
   Vec2 CameraXY() const { return camera->Object()->Position().XY(); }
   // Screen point of a world point (1080 × 1920, size 9.6: 100 px per unit, camera at the centre).
-  Vec2 ScreenOf(Vec2 world) const {
-    return camera->WorldToScreen({world.x, world.y, 0});
-  }
+  Vec2 ScreenOf(Vec2 world) const { return camera->WorldToScreen({world.x, world.y, 0}); }
 
   engine::Camera* camera = nullptr;
   TouchInputController* input = nullptr;

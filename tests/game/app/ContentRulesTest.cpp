@@ -88,8 +88,10 @@ INSTANTIATE_TEST_SUITE_P(
                    "dish 1 (Burger) cooks in 0 s; expected more than 0 seconds"},
         BrokenCase{"max_level_zero", "RuleDiner", "/dishMaxLevel", "dishMaxLevel 0; expected at least 1"},
         BrokenCase{"stars_empty", "RuleStars", "/levelStar", "no threshold; expected at least one"},
-        BrokenCase{"stars_repeated", "RuleStars", "/levelStar/1", "threshold 10 follows 10; expected strictly ascending"},
-        BrokenCase{"stars_from_one", "RuleStars", "/levelStar/0", "starts at 1; expected the first threshold at 2 or more"},
+        BrokenCase{"stars_repeated", "RuleStars", "/levelStar/1",
+                   "threshold 10 follows 10; expected strictly ascending"},
+        BrokenCase{"stars_from_one", "RuleStars", "/levelStar/0",
+                   "starts at 1; expected the first threshold at 2 or more"},
         BrokenCase{"stars_below_max_level", "RuleBistro", "/dishMaxLevel",
                    "dishMaxLevel 25 but the star table \"RuleStars\" ends at 22"},
         BrokenCase{"no_template", "RuleDiner", "/template", "has no template"},
@@ -117,15 +119,18 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"no_dish", "RuleDiner", "/dishes", "has no dish; expected at least one"},
         BrokenCase{"negative_dish_price", "RuleDiner", "/dishes/1/upgradePrice",
                    "dish 1 (Burger): upgradePrice is -5; expected 0 or more"},
-        BrokenCase{"negative_renovate_price", "RuleBistro", "/renovatePrice", "renovatePrice is -100; expected 0 or more"},
+        BrokenCase{"negative_renovate_price", "RuleBistro", "/renovatePrice",
+                   "renovatePrice is -100; expected 0 or more"},
         BrokenCase{"float_past_range", "RuleDiner", "/dishes/0/cookingTime",
                    "expected a number within the range of a 32-bit float (3.4e38), got the number 1e+39"},
         BrokenCase{"negative_upgrade_price", "RuleDinerUpgrades", "/upgrades/1/price",
                    "upgrade 1 of \"RuleDinerUpgrades\": price is -20; expected 0 or more"},
-        BrokenCase{"negative_hires", "RuleBistroUpgrades", "/upgrades/0/value", "(CUSTOMER) adds -2; expected 0 or more"},
+        BrokenCase{"negative_hires", "RuleBistroUpgrades", "/upgrades/0/value",
+                   "(CUSTOMER) adds -2; expected 0 or more"},
         BrokenCase{"profit_factor_zero", "RuleBistroUpgrades", "/upgrades/3/value",
                    "(MULTI_ALL_PROFIT) multiplies the profit by 0; expected a factor of 1 or more"},
-        BrokenCase{"negative_vault_value", "RuleTipJar", "/vaults/3/value", "level entry 3: value is -35; expected 0 or more"},
+        BrokenCase{"negative_vault_value", "RuleTipJar", "/vaults/3/value",
+                   "level entry 3: value is -35; expected 0 or more"},
         BrokenCase{"negative_vault_price", "RuleTipJar", "/vaults/3/priceUpgrade",
                    "level entry 3: priceUpgrade is -10; expected 0 or more"},
         BrokenCase{"tutorial_without_controller", "RuleTutorials", "/components/0/tutorialUpgrade",
@@ -135,8 +140,9 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"tutorial_vault_misnamed", "RuleTutorials", "/components/0/tutorialVault",
                    "is named \"Vault\"; expected \"VaultTutorial\""},
         BrokenCase{"tutorial_vault_without_tip_jar", "RuleTutorials", "/components/0/tipJar", "has no tip jar"},
-        BrokenCase{"first_dish_unaffordable", "RuleDiner", "/dishes",
-                   "its cheapest dish unlocks for 7 gold; expected at most the 6 gold a player arrives with (a fresh game)"}),
+        BrokenCase{
+            "first_dish_unaffordable", "RuleDiner", "/dishes",
+            "its cheapest dish unlocks for 7 gold; expected at most the 6 gold a player arrives with (a fresh game)"}),
     [](const ::testing::TestParamInfo<BrokenCase>& info) { return std::string(info.param.folder); });
 
 // The scene the game starts must hold what a first purchase goes through; here the dish unlock panel is
@@ -181,10 +187,12 @@ TEST(ContentRulesTest, SpritesWithoutASizeThatIsANumberAreRefused) {
   const fs::path folder = fs::temp_directory_path() / ("snack-sprite-rules-" + std::to_string(::getpid()));
   fs::remove_all(folder);
   fs::create_directories(folder);
-  for (const char* sub : {"data", "templates"}) fs::copy(kRules / "valid" / sub, folder / sub, fs::copy_options::recursive);
+  for (const char* sub : {"data", "templates"})
+    fs::copy(kRules / "valid" / sub, folder / sub, fs::copy_options::recursive);
   fs::create_directories(folder / "sprites");
   {
-    std::ofstream(folder / "sprites" / "Plate.svg") << R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="30"></svg>)";
+    std::ofstream(folder / "sprites" / "Plate.svg")
+        << R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="30"></svg>)";
     GameTestWorld w;
     EXPECT_TRUE(w.LoadFolder(folder.string())) << w.Error();
   }

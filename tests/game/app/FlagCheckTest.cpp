@@ -102,11 +102,29 @@ struct RealCase {
 TEST(FlagCheckTest, NumbersAreFiniteDecimalsInRange) {
   const CLI::Validator think = FlagCheck::Real(0.02, 10.0);
   const RealCase cases[] = {
-      {"0.35", 0.35}, {"10", 10.0}, {"0.02", 0.02}, {".5", 0.5}, {"5.", 5.0}, {"1e0", 1.0}, {"2.5E-1", 0.25},
-      {"", std::nullopt}, {"nan", std::nullopt}, {"NaN", std::nullopt}, {"inf", std::nullopt},
-      {"-inf", std::nullopt}, {"infinity", std::nullopt}, {"0x1p1", std::nullopt}, {"1e400", std::nullopt},
-      {"10.0001", std::nullopt}, {"0.01", std::nullopt}, {"-1", std::nullopt}, {"1,5", std::nullopt},
-      {"1e", std::nullopt}, {".", std::nullopt}, {"1..2", std::nullopt}, {" 1", std::nullopt},
+      {"0.35", 0.35},
+      {"10", 10.0},
+      {"0.02", 0.02},
+      {".5", 0.5},
+      {"5.", 5.0},
+      {"1e0", 1.0},
+      {"2.5E-1", 0.25},
+      {"", std::nullopt},
+      {"nan", std::nullopt},
+      {"NaN", std::nullopt},
+      {"inf", std::nullopt},
+      {"-inf", std::nullopt},
+      {"infinity", std::nullopt},
+      {"0x1p1", std::nullopt},
+      {"1e400", std::nullopt},
+      {"10.0001", std::nullopt},
+      {"0.01", std::nullopt},
+      {"-1", std::nullopt},
+      {"1,5", std::nullopt},
+      {"1e", std::nullopt},
+      {".", std::nullopt},
+      {"1..2", std::nullopt},
+      {" 1", std::nullopt},
   };
   for (const RealCase& c : cases) {
     const auto r = Parse<double>(c.text, think);

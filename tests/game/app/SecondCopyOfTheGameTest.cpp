@@ -104,7 +104,8 @@ TEST(SecondCopyOfTheGame, ASaveThatCannotBeReadIsNeverStartedOver) {
             std::string::npos)
       << asUser.output;
   EXPECT_EQ(store_test::ReadFile(dir / "save.db"), before);
-  EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path()), fs::directory_iterator{}), 2) << "save.db and its lock only";
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path()), fs::directory_iterator{}), 2)
+      << "save.db and its lock only";
 }
 
 }  // namespace

@@ -43,7 +43,8 @@ TEST_F(CustomerTest, TakesTheFirstFreeSeatAtOnceAndWaitsThereForStaff) {
   EXPECT_EQ(s.Seat(1)->Status(), Status::USE);  // reserved before it gets there
   EXPECT_EQ(c->SpawnPosition(), s.Restaurant().CustomerSpawnPosition()[0].Get());
   EXPECT_TRUE(s.Restaurant().Customers().empty());
-  ASSERT_TRUE(s.RunUntil([&] { return s.Restaurant().Customers().size() == 1 || s.Staff()[0]->Status() != StaffStatus::FREE; }, 20));
+  ASSERT_TRUE(s.RunUntil(
+      [&] { return s.Restaurant().Customers().size() == 1 || s.Staff()[0]->Status() != StaffStatus::FREE; }, 20));
   EXPECT_LT(engine::Vec3::Distance(c->Object()->Position(), s.Seat(1)->CustomerPosition()->Position()), 0.11f);
 }
 
@@ -149,8 +150,8 @@ TEST_F(CustomerTest, TipsAreTheWidenedTenthOfTheTotalRoundedHalfToEven) {
     double tip;
   };
   // 0.1f widened lies just above 0.1: totals of 5, 15 and 125 round up, not to the even neighbour.
-  for (const Case c : {Case{125, 1, 13}, Case{5, 1, 1}, Case{15, 1, 2}, Case{100, 1, 10}, Case{40, 1.5f, 6},
-                       Case{3, 1, 0}}) {
+  for (const Case c :
+       {Case{125, 1, 13}, Case{5, 1, 1}, Case{15, 1, 2}, Case{100, 1, 10}, Case{40, 1.5f, 6}, Case{3, 1, 0}}) {
     SCOPED_TRACE(c.total);
     SimulationWorld fresh;
     ASSERT_TRUE(fresh.Load());
@@ -173,8 +174,8 @@ TEST_F(CustomerTest, TipChanceIsComparedWithAUniformDrawFromZeroToNinetyNine) {
     bool drawIsZero;
     bool tips;
   };
-  for (const Case c : {Case{0.0f, true, false}, Case{0.5f, true, true}, Case{0.5f, false, false},
-                       Case{100.0f, false, true}}) {
+  for (const Case c :
+       {Case{0.0f, true, false}, Case{0.5f, true, true}, Case{0.5f, false, false}, Case{100.0f, false, true}}) {
     SCOPED_TRACE(testing::Message() << c.chance << " " << c.drawIsZero);
     SimulationWorld fresh;
     ASSERT_TRUE(fresh.Load());

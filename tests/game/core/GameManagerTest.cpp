@@ -16,9 +16,10 @@ class GameManagerTest : public ::testing::Test {
  protected:
   void SetUp() override {
     for (const char* name : {"Alpha", "Beta", "Gamma"}) {
-      ASSERT_TRUE(w.Load("template", std::string("Tpl") + name,
-                         std::string(R"({"name": "Root", "components": [{"class": "RestaurantCtrl", "restaurantSO": ")") +
-                             name + R"("}], "children": [{"name": "Floor"},
+      ASSERT_TRUE(
+          w.Load("template", std::string("Tpl") + name,
+                 std::string(R"({"name": "Root", "components": [{"class": "RestaurantCtrl", "restaurantSO": ")") +
+                     name + R"("}], "children": [{"name": "Floor"},
                              {"name": "Seats", "components": [{"class": "ListSeatPositionCtrl"}],
                               "children": [{"name": "Seat", "components": [{"class": "SeatPositionCtrl"}]}]},
                              {"name": "FreeCheffPosition", "children": [{"name": "Rest"}]},

@@ -81,7 +81,8 @@ TEST_F(MovementTest, AStepIsTheDirectionTimesTheSpeedTimesTheFrameTimeInThatOrde
     engine::SceneObject* walker = s.Scene().CreateObject("Walker");
     MoveCtrl* move = s.Scene().CreateObject("Mover", walker)->AddComponent<MoveCtrl>();
     move->SetMoveSpeed(c.speed);
-    move->SetTarget(Point(c.to), [] {}, nullptr);
+    move->SetTarget(
+        Point(c.to), [] {}, nullptr);
     // The straight path starts on the walker itself: its first step stays put and moves on to the end.
     ASSERT_TRUE(s.RunUntil([&] { return walker->Position() != engine::Vec3{}; }, 1));
     const engine::Vec2 dir = engine::Vec2(c.to.x, c.to.y).Normalized();
@@ -103,9 +104,11 @@ TEST_F(MovementTest, ANewTargetWhileWalkingNeverRunsItsCallbackAtTheEndOfTheOldP
   engine::SceneObject* near = Point({0, -1.0f, 0});
   engine::SceneObject* far = Point({1.0f, -3.0f, 0});
   int nearDone = 0, farDone = 0;
-  move->SetTarget(near, [&] { ++nearDone; }, nullptr);
+  move->SetTarget(
+      near, [&] { ++nearDone; }, nullptr);
   ASSERT_TRUE(s.RunUntil([&] { return engine::Vec3::Distance(walker->Position(), near->Position()) <= 0.1f; }, 5));
-  move->SetTarget(far, [&] { ++farDone; }, nullptr);
+  move->SetTarget(
+      far, [&] { ++farDone; }, nullptr);
   s.Frames(1);
   EXPECT_EQ(nearDone, 0);
   EXPECT_EQ(farDone, 0);
@@ -146,11 +149,13 @@ TEST_F(MovementTest, StaffGoAroundTheDecorationThatWasSolidWhenTheRestaurantWasB
   int arrived = 0;
   staff->SetTarget(Point(target), [&] { ++arrived; });
   float closest = 10;
-  ASSERT_TRUE(s.RunUntil([&] {
-    const engine::Vec3 p = staff->Object()->Position();
-    if (p.y > 3.5f && p.y < 4.5f) closest = std::min(closest, 3.0f - std::abs(p.x));
-    return arrived > 0;
-  }, 20));
+  ASSERT_TRUE(s.RunUntil(
+      [&] {
+        const engine::Vec3 p = staff->Object()->Position();
+        if (p.y > 3.5f && p.y < 4.5f) closest = std::min(closest, 3.0f - std::abs(p.x));
+        return arrived > 0;
+      },
+      20));
   EXPECT_LT(closest, 10.0f);  // it crossed the counter's height...
   EXPECT_LE(closest, 0.0f);   // ...beside the counter, never over it
 }

@@ -68,9 +68,12 @@ TEST(RenovationSave, AKillAtAnyFrameOfTheRenovationLeavesTheSaveWhollyBeforeOrWh
   w.Restart();
   w.store.DeleteAll();
   for (const auto& [key, value] : halfway) {
-    if (const auto* s = std::get_if<std::string>(&value)) w.store.SetString(key, *s);
-    else if (const auto* i = std::get_if<int32_t>(&value)) w.store.SetInt(key, *i);
-    else w.store.SetFloat(key, std::get<float>(value));
+    if (const auto* s = std::get_if<std::string>(&value))
+      w.store.SetString(key, *s);
+    else if (const auto* i = std::get_if<int32_t>(&value))
+      w.store.SetInt(key, *i);
+    else
+      w.store.SetFloat(key, std::get<float>(value));
   }
   ASSERT_TRUE(w.StartScene("Game"));
   w.Run(1);

@@ -35,8 +35,9 @@ bool LoadRestaurant(GameTestWorld& w, const std::string& rootFields) {
                 R"({"class": "RestaurantSO", "restaurantName": "Solo", "template": "TplSolo", "dishMaxLevel": 1,
                     "dishes": [{"dishType": "Soda"}, {"dishType": "Fries"}]})") &&
          w.Load("data", "Cities", R"({"class": "CitySO", "cities": [{"cityName": "One", "restaurants": ["Solo"]}]})") &&
-         w.Load("scene", "Game",
-                R"({"objects": [{"name": "GameManager", "components": [{"class": "GameManager", "citySO": "Cities"}]}]})") &&
+         w.Load(
+             "scene", "Game",
+             R"({"objects": [{"name": "GameManager", "components": [{"class": "GameManager", "citySO": "Cities"}]}]})") &&
          w.Finish();
 }
 

@@ -76,10 +76,12 @@ TEST_F(StaffTest, AStaffMemberFreedAtTheEndOfAJobTakesTheNextOneOnTheWayAndNever
   ASSERT_TRUE(s.RunUntil([&] { return staff->Status() == StaffStatus::DISH_UP; }, 20));
   const double gold = s.Gold();
   bool slept = false;
-  ASSERT_TRUE(s.RunUntil([&] {
-    if (s.Gold() != gold && staff->AnimationName() == "Sleep") slept = true;
-    return s.Gold() != gold && staff->Status() == StaffStatus::ORDER;
-  }, 20));
+  ASSERT_TRUE(s.RunUntil(
+      [&] {
+        if (s.Gold() != gold && staff->AnimationName() == "Sleep") slept = true;
+        return s.Gold() != gold && staff->Status() == StaffStatus::ORDER;
+      },
+      20));
   EXPECT_FALSE(slept);
   // The new job was given before the rest place was reached.
   EXPECT_GT(engine::Vec3::Distance(staff->Object()->Position(), staff->FreePosition()->Position()), 1.0f);
@@ -120,7 +122,7 @@ TEST_F(StaffTest, RecalledWhileCarryingTheDishGoesBackToThePoolOnItsNextHiring) 
   StaffSpawner::Instance()->DeSpawnAll();
   EXPECT_FALSE(staff->Object()->ActiveSelf());
   EXPECT_EQ(plate->Parent(), staff->DishHolder());  // still held while in the pool
-  EXPECT_EQ(staff->CurrentOrder(), nullptr);         // the job is forgotten
+  EXPECT_EQ(staff->CurrentOrder(), nullptr);        // the job is forgotten
 
   // Taken from the pool again (as a renovated restaurant's first hiring does).
   BaseStaff* again = StaffSpawner::Instance()->Spawn(StaffSpawner::Staff, s.Restaurant().FreeCheffPosition()->Child(1));

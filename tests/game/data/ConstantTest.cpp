@@ -51,8 +51,8 @@ TEST(SharedEnums, ValuesAndNames) {
   ExpectNames<DishType>({"Orange_Juice", "Soda", "Hot_Dog", "Fries", "Wrap", "Milk_Shake", "Coffee", "Mufins",
                          "Cheese_Cake", "Sandwich", "Burger", "Nuggets", "Pizza"});
   ExpectNames<StaffType>({"ONE", "TWO"});
-  ExpectNames<UpgradeEnum>({"CHEF", "STAFF", "CUSTOMER", "COOKING_TIME", "CUSTOMER_WALK_FATER",
-                            "STAFF_WALK_FASTER", "MULTI_PROFIT", "MULTI_ALL_PROFIT", "CHEF_WALK_FASTER"});
+  ExpectNames<UpgradeEnum>({"CHEF", "STAFF", "CUSTOMER", "COOKING_TIME", "CUSTOMER_WALK_FATER", "STAFF_WALK_FASTER",
+                            "MULTI_PROFIT", "MULTI_ALL_PROFIT", "CHEF_WALK_FASTER"});
   ExpectNames<ConversationType>({"CUSTOMER_BEGIN", "CUSTOMER_DONE", "STAFF_DONE", "STAFF_ORDER", "STAFF"});
   EXPECT_EQ(static_cast<int>(Constant::TypeReward::INVESTOR), 4);
 }

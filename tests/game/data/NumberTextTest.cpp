@@ -33,19 +33,19 @@ TEST_P(DoubleText, WritesTheDefaultTextAndReadsItBack) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DoubleText,
-    ::testing::Values(
-        DoubleCase{0.0, "0"}, DoubleCase{-0.0, "0"}, DoubleCase{1.0, "1"}, DoubleCase{12.0, "12"},
-        DoubleCase{1.5, "1.5"}, DoubleCase{-2.25, "-2.25"}, DoubleCase{0.1, "0.1"},
-        DoubleCase{0.1 + 0.2, "0.3"}, DoubleCase{1.0 / 3, "0.333333333333333"},
-        DoubleCase{2.0 / 3, "0.666666666666667"}, DoubleCase{0.0001, "0.0001"},
-        DoubleCase{0.000123456, "0.000123456"}, DoubleCase{0.00001, "1E-05"}, DoubleCase{2.5e-7, "2.5E-07"},
-        DoubleCase{1e-100, "1E-100"}, DoubleCase{5e-324, "4.94065645841247E-324"},
-        DoubleCase{999.25, "999.25"}, DoubleCase{-5000, "-5000"}, DoubleCase{1234567.891, "1234567.891"},
-        DoubleCase{1e14, "100000000000000"}, DoubleCase{123456789012345.0, "123456789012345"},
-        DoubleCase{999999999999999.0, "999999999999999"}, DoubleCase{999999999999999.9, "1E+15"},
-        DoubleCase{1e15, "1E+15"}, DoubleCase{-1e15, "-1E+15"}, DoubleCase{9999999999999995.0, "1E+16"},
-        DoubleCase{123456789012345678901.0, "1.23456789012346E+20"}, DoubleCase{1e100, "1E+100"},
-        DoubleCase{1.7976931348623157e308, "1.79769313486232E+308"}));
+    ::testing::Values(DoubleCase{0.0, "0"}, DoubleCase{-0.0, "0"}, DoubleCase{1.0, "1"}, DoubleCase{12.0, "12"},
+                      DoubleCase{1.5, "1.5"}, DoubleCase{-2.25, "-2.25"}, DoubleCase{0.1, "0.1"},
+                      DoubleCase{0.1 + 0.2, "0.3"}, DoubleCase{1.0 / 3, "0.333333333333333"},
+                      DoubleCase{2.0 / 3, "0.666666666666667"}, DoubleCase{0.0001, "0.0001"},
+                      DoubleCase{0.000123456, "0.000123456"}, DoubleCase{0.00001, "1E-05"},
+                      DoubleCase{2.5e-7, "2.5E-07"}, DoubleCase{1e-100, "1E-100"},
+                      DoubleCase{5e-324, "4.94065645841247E-324"}, DoubleCase{999.25, "999.25"},
+                      DoubleCase{-5000, "-5000"}, DoubleCase{1234567.891, "1234567.891"},
+                      DoubleCase{1e14, "100000000000000"}, DoubleCase{123456789012345.0, "123456789012345"},
+                      DoubleCase{999999999999999.0, "999999999999999"}, DoubleCase{999999999999999.9, "1E+15"},
+                      DoubleCase{1e15, "1E+15"}, DoubleCase{-1e15, "-1E+15"}, DoubleCase{9999999999999995.0, "1E+16"},
+                      DoubleCase{123456789012345678901.0, "1.23456789012346E+20"}, DoubleCase{1e100, "1E+100"},
+                      DoubleCase{1.7976931348623157e308, "1.79769313486232E+308"}));
 
 struct FloatCase {
   float value;
@@ -65,15 +65,15 @@ TEST_P(FloatText, WritesSevenDigitsAndParsingAcceptsIt) {
   EXPECT_EQ(NumberText::Float(*back), c.text) << "stable under a second round trip";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, FloatText,
-    ::testing::Values(FloatCase{0.1f, "0.1"}, FloatCase{1.2f, "1.2"}, FloatCase{1.08f, "1.08"},
-                      FloatCase{-3.75f, "-3.75"}, FloatCase{1.0f / 3, "0.3333333"},
-                      FloatCase{9999999.0f, "9999999"}, FloatCase{1e7f, "1E+07"},
-                      FloatCase{12345678.0f, "1.234568E+07"}, FloatCase{16777217.0f, "1.677722E+07"},
-                      FloatCase{0.0001f, "0.0001"}, FloatCase{0.00001f, "1E-05"},
-                      FloatCase{std::numeric_limits<float>::max(), "3.402823E+38"},
-                      FloatCase{std::numeric_limits<float>::min(), "1.175494E-38"}));
+INSTANTIATE_TEST_SUITE_P(Cases, FloatText,
+                         ::testing::Values(FloatCase{0.1f, "0.1"}, FloatCase{1.2f, "1.2"}, FloatCase{1.08f, "1.08"},
+                                           FloatCase{-3.75f, "-3.75"}, FloatCase{1.0f / 3, "0.3333333"},
+                                           FloatCase{9999999.0f, "9999999"}, FloatCase{1e7f, "1E+07"},
+                                           FloatCase{12345678.0f, "1.234568E+07"},
+                                           FloatCase{16777217.0f, "1.677722E+07"}, FloatCase{0.0001f, "0.0001"},
+                                           FloatCase{0.00001f, "1E-05"},
+                                           FloatCase{std::numeric_limits<float>::max(), "3.402823E+38"},
+                                           FloatCase{std::numeric_limits<float>::min(), "1.175494E-38"}));
 
 TEST(NumberText, SpecialValues) {
   EXPECT_EQ(NumberText::Double(std::nan("")), "NaN");

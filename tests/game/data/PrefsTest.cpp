@@ -71,7 +71,8 @@ using V = engine::StoreValue;
 INSTANTIATE_TEST_SUITE_P(
     EveryKey, PrefsSetters,
     ::testing::Values(
-        SetterCase{"MusicOff", [] { Prefs::SetIsMusicOn(false); }, "IS_MUSIC_ON", V(0), [] { return !Prefs::IsMusicOn(); }},
+        SetterCase{"MusicOff", [] { Prefs::SetIsMusicOn(false); }, "IS_MUSIC_ON", V(0),
+                   [] { return !Prefs::IsMusicOn(); }},
         SetterCase{"SfxOff", [] { Prefs::SetIsSfxOn(false); }, "IS_SFX_ON", V(0), [] { return !Prefs::IsSfxOn(); }},
         SetterCase{"VibrationOff", [] { Prefs::SetIsVibrationOn(false); }, "IS_VIBRATION_ON", V(0),
                    [] { return !Prefs::IsVibrationOn(); }},
@@ -98,15 +99,18 @@ INSTANTIATE_TEST_SUITE_P(
         SetterCase{"DayGetFreeGem", [] { Prefs::SetDayGetFreeGem(23); }, "DAY_GET_FREE_GEM", V(23),
                    [] { return Prefs::DayGetFreeGem() == 23; }},
         SetterCase{"City", [] { Prefs::SetCity(1); }, "CITY", V(1), [] { return Prefs::City() == 1; }},
-        SetterCase{"Restaurant", [] { Prefs::SetRestaurant(2); }, "RESTAURANT", V(2), [] { return Prefs::Restaurant() == 2; }},
+        SetterCase{"Restaurant", [] { Prefs::SetRestaurant(2); }, "RESTAURANT", V(2),
+                   [] { return Prefs::Restaurant() == 2; }},
         SetterCase{"RestaurantName", [] { Prefs::SetRestaurantName("Snack Bar"); }, "RESTAURANT_NAME",
                    V(std::string("Snack Bar")), [] { return Prefs::RestaurantName() == "Snack Bar"; }},
-        SetterCase{"LevelDish", [] { Prefs::SetLevelDish(DishType::Hot_Dog, 12); }, "LEVEL_DISH_Hot_Dog", V(12),
-                   [] { return Prefs::GetLeveDish(DishType::Hot_Dog) == 12 && Prefs::GetLeveDish(DishType::Soda) == -1; }},
+        SetterCase{
+            "LevelDish", [] { Prefs::SetLevelDish(DishType::Hot_Dog, 12); }, "LEVEL_DISH_Hot_Dog", V(12),
+            [] { return Prefs::GetLeveDish(DishType::Hot_Dog) == 12 && Prefs::GetLeveDish(DishType::Soda) == -1; }},
         SetterCase{"LevelVault", [] { Prefs::SetLevelVault("VaultProfit", 3); }, "LEVEL_VAULT_VaultProfit", V(3),
                    [] { return Prefs::GetLevelVault("VaultProfit") == 3; }},
-        SetterCase{"Upgrade", [] { Prefs::SetUpgrade(std::string("Hire a chef") + "3", true); }, "IS_UPGRADE_Hire a chef3",
-                   V(1), [] { return Prefs::IsUpgrade("Hire a chef3") && !Prefs::IsUpgrade("Hire a chef2"); }},
+        SetterCase{"Upgrade", [] { Prefs::SetUpgrade(std::string("Hire a chef") + "3", true); },
+                   "IS_UPGRADE_Hire a chef3", V(1),
+                   [] { return Prefs::IsUpgrade("Hire a chef3") && !Prefs::IsUpgrade("Hire a chef2"); }},
         SetterCase{"UpgradeCleared", [] { Prefs::SetUpgrade("Hire a chef3", false); }, "IS_UPGRADE_Hire a chef3", V(0),
                    [] { return !Prefs::IsUpgrade("Hire a chef3"); }},
         SetterCase{"OpenRestaurant", [] { Prefs::OpenRestaurant("BurgerBar"); }, "OPEN_RESTAURANT_BurgerBar", V(1),
@@ -150,15 +154,15 @@ TEST_P(PrefsGold, StoredAsFifteenDigitTextAndReadBackRounded) {
   EXPECT_EQ(Prefs::Gold(), GetParam().readBack);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, PrefsGold,
-    ::testing::Values(GoldCase{6, "6", 6}, GoldCase{0.1 + 0.2, "0.3", 0.3},
-                      GoldCase{1234567.891234567, "1234567.89123457", 1234567.89123457},
-                      GoldCase{999999999999999.0, "999999999999999", 999999999999999.0},
-                      GoldCase{1e15, "1E+15", 1e15}, GoldCase{1234567890123456789.0, "1.23456789012346E+18", 1.23456789012346e18},
-                      GoldCase{2.5e300, "2.5E+300", 2.5e300},
-                      // A negative amount is written as it is, and refused when read: the default.
-                      GoldCase{-3.5, "-3.5", 6}));
+INSTANTIATE_TEST_SUITE_P(Cases, PrefsGold,
+                         ::testing::Values(GoldCase{6, "6", 6}, GoldCase{0.1 + 0.2, "0.3", 0.3},
+                                           GoldCase{1234567.891234567, "1234567.89123457", 1234567.89123457},
+                                           GoldCase{999999999999999.0, "999999999999999", 999999999999999.0},
+                                           GoldCase{1e15, "1E+15", 1e15},
+                                           GoldCase{1234567890123456789.0, "1.23456789012346E+18", 1.23456789012346e18},
+                                           GoldCase{2.5e300, "2.5E+300", 2.5e300},
+                                           // A negative amount is written as it is, and refused when read: the default.
+                                           GoldCase{-3.5, "-3.5", 6}));
 
 TEST_F(PrefsTest, GoldThatIsNotANumberReadsZeroNotTheDefault) {
   store.SetString("GOLD", "lots");

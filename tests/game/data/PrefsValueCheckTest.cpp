@@ -38,9 +38,12 @@ TEST_P(PrefsRefusesBadValues, WithAWarningNamingTheKeyAndTheDefault) {
   std::visit(
       [&](const auto& v) {
         using T = std::decay_t<decltype(v)>;
-        if constexpr (std::is_same_v<T, int32_t>) store.SetInt(c.key, v);
-        else if constexpr (std::is_same_v<T, float>) store.SetFloat(c.key, v);
-        else store.SetString(c.key, v);
+        if constexpr (std::is_same_v<T, int32_t>)
+          store.SetInt(c.key, v);
+        else if constexpr (std::is_same_v<T, float>)
+          store.SetFloat(c.key, v);
+        else
+          store.SetString(c.key, v);
       },
       c.saved);
   engine::LogCapture log;
@@ -64,8 +67,8 @@ const BadValue kBadValues[] = {
     {"ChefSpeedZero", "SPEED_CHEF", 0.0f, [] { return double(Prefs::ChefSpeed()); }, double(1.2f)},
     {"CustomerSpeedNegative", "SPEED_CUSTOMER", -1.0f, [] { return double(Prefs::CustomerSpeed()); }, double(1.2f)},
     {"FreeGemDayPastTheMonth", "DAY_GET_FREE_GEM", int32_t{32}, [] { return double(Prefs::DayGetFreeGem()); }, 0.0},
-    {"DishLevelBelowLocked", "LEVEL_DISH_Soda", int32_t{-7},
-     [] { return double(Prefs::GetLeveDish(DishType::Soda)); }, -1.0},
+    {"DishLevelBelowLocked", "LEVEL_DISH_Soda", int32_t{-7}, [] { return double(Prefs::GetLeveDish(DishType::Soda)); },
+     -1.0},
     {"VaultLevelNegative", "LEVEL_VAULT_VaultProfit", int32_t{-1},
      [] { return double(Prefs::GetLevelVault("VaultProfit")); }, 0.0},
 };

@@ -107,8 +107,10 @@ TEST_F(SaveCodeTest, EveryKeyPrefsNamesHasARule) {
   int keys = 0;
   for (auto it = std::sregex_iterator(header.begin(), header.end(), constant); it != std::sregex_iterator(); ++it) {
     std::string key = (*it)[2];
-    if (key == "LEVEL_DISH") key += "_Soda";
-    else if (key == "LEVEL_VAULT" || key == "IS_UPGRADE" || key == "OPEN_RESTAURANT") key += "_Any0";
+    if (key == "LEVEL_DISH")
+      key += "_Soda";
+    else if (key == "LEVEL_VAULT" || key == "IS_UPGRADE" || key == "OPEN_RESTAURANT")
+      key += "_Any0";
     ++keys;
     const std::string fault = SaveCode::CheckEntry(key, int32_t{0});
     EXPECT_EQ(fault.find("not a saved value"), std::string::npos) << fault;
@@ -187,7 +189,8 @@ TEST_F(SaveCodeTest, DamagedOrUnusableCodesAreRefusedWithWhatIsWrong) {
       {"dish below locked", SaveCode::Wrap(R"({"i": {"LEVEL_DISH_Soda": -2}})"), "\"LEVEL_DISH_Soda\" is -2"},
       {"no such dish", SaveCode::Wrap(R"({"i": {"LEVEL_DISH_Pancake": 1}})"), "not a saved value of this game"},
       {"unknown key", SaveCode::Wrap(R"({"i": {"DROP TABLE": 1}})"), "\"DROP TABLE\" is not a saved value"},
-      {"a key in another kind's part", SaveCode::Wrap(R"({"i": {"CITY": 0}, "f": {"CITY": 0}})"), "\"CITY\" must be a whole number"},
+      {"a key in another kind's part", SaveCode::Wrap(R"({"i": {"CITY": 0}, "f": {"CITY": 0}})"),
+       "\"CITY\" must be a whole number"},
       {"no such restaurant", SaveCode::Wrap(R"({"i": {"RESTAURANT": 3}})"), "restaurant 4 of city 1, which this"},
   };
   for (const Case& c : cases) {

@@ -11,16 +11,18 @@ struct Case {
   int input;
   const char* text;
 };
-void PrintTo(const Case& c, std::ostream* os) { *os << c.input << " -> " << ::testing::PrintToString(std::string(c.text)); }
+void PrintTo(const Case& c, std::ostream* os) {
+  *os << c.input << " -> " << ::testing::PrintToString(std::string(c.text));
+}
 
 class ConvertTimeCases : public ::testing::TestWithParam<Case> {};
 TEST_P(ConvertTimeCases, MinutesAndSecondsWithoutHours) {
   EXPECT_EQ(TimeUtils::ConvertTime(GetParam().input), GetParam().text);
 }
 INSTANTIATE_TEST_SUITE_P(Cases, ConvertTimeCases,
-                         ::testing::Values(Case{0, "00:00"}, Case{5, "00:05"}, Case{65, "01:05"},
-                                           Case{600, "10:00"}, Case{3599, "59:59"}, Case{3600, "00:00"},
-                                           Case{3725, "02:05"}, Case{90061, "01:01"}, Case{-65, "-01:-05"}));
+                         ::testing::Values(Case{0, "00:00"}, Case{5, "00:05"}, Case{65, "01:05"}, Case{600, "10:00"},
+                                           Case{3599, "59:59"}, Case{3600, "00:00"}, Case{3725, "02:05"},
+                                           Case{90061, "01:01"}, Case{-65, "-01:-05"}));
 
 class ConvertTimeOfflineCases : public ::testing::TestWithParam<Case> {};
 TEST_P(ConvertTimeOfflineCases, HoursAndMinutes) {

@@ -12,8 +12,8 @@
 #include "game/data/Prefs.h"
 #include "game/data/RestaurantSO.h"
 #include "game/economy/VaultCtrl.h"
-#include "game/presentation/GuideHint.h"
 #include "game/effects/Toast.h"
+#include "game/presentation/GuideHint.h"
 #include "game/presentation/TutorialManager.h"
 #include "game/ui/LockedRestaurantButton.h"
 #include "game/ui/RestaurantItem.h"
@@ -68,12 +68,13 @@ TEST(FirstMinuteTest, APlayerWhoTapsOnlyWhereTheHandPointsReachesTheFirstLevelUp
     if (dish && dish->Level() >= 1 && firstLevelUp < 0) firstLevelUp = s.Scene().Time();
     return firstLevelUp >= 0;
   });
-  std::printf("first minute led by the hand: first purchase (the first dish) at %.1f s, first level-up at %.1f s "
-              "of game time\n",
-              firstPurchase, firstLevelUp);
+  std::printf(
+      "first minute led by the hand: first purchase (the first dish) at %.1f s, first level-up at %.1f s "
+      "of game time\n",
+      firstPurchase, firstLevelUp);
   ASSERT_GE(firstLevelUp, 0.0) << "the hand never led to the first level-up";
   const std::vector<GuideStep> expected = {GuideStep::TAP_TO_PLAY, GuideStep::OPEN, GuideStep::DISH,
-                                           GuideStep::UNLOCK, GuideStep::DISH, GuideStep::LEVEL_UP};
+                                           GuideStep::UNLOCK,      GuideStep::DISH, GuideStep::LEVEL_UP};
   EXPECT_EQ(tapped, expected);
 
   // Done: the hand is gone for good, and the upgrade tutorial takes over when an upgrade is affordable.

@@ -80,15 +80,15 @@ TEST_P(MessagesOnTopTest, TheToastAndTheRippleOfThePressAreDrawnAboveThePopup) {
   EXPECT_TRUE(hit && (hit == button || hit->IsDescendantOf(button))) << (hit ? hit->Name() : "nothing");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Popups, MessagesOnTopTest,
-    ::testing::Values(PopupCase{"Vault", PopupName::VAULT, "UnlockVaultButton", "Not Enough Gem"},
-                      PopupCase{"DetailVault", PopupName::VAULT_DETAIL, "UpgradeVaultButton", "Not Enough Gem"},
-                      PopupCase{"Shop", PopupName::SHOP, "FreeGemButton", "Ad is not ready"},
-                      PopupCase{"Offline", PopupName::OFFLINE, "ClaimX2Button", "Ad is not ready"},
-                      PopupCase{"Boost", PopupName::TOTAL_BOOST, "BoostButton", "Ad is not ready"},
-                      PopupCase{"Investor", PopupName::INVESTOR, "TakeButton", "Ad is not ready"}),
-    [](const ::testing::TestParamInfo<PopupCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Popups, MessagesOnTopTest,
+                         ::testing::Values(PopupCase{"Vault", PopupName::VAULT, "UnlockVaultButton", "Not Enough Gem"},
+                                           PopupCase{"DetailVault", PopupName::VAULT_DETAIL, "UpgradeVaultButton",
+                                                     "Not Enough Gem"},
+                                           PopupCase{"Shop", PopupName::SHOP, "FreeGemButton", "Ad is not ready"},
+                                           PopupCase{"Offline", PopupName::OFFLINE, "ClaimX2Button", "Ad is not ready"},
+                                           PopupCase{"Boost", PopupName::TOTAL_BOOST, "BoostButton", "Ad is not ready"},
+                                           PopupCase{"Investor", PopupName::INVESTOR, "TakeButton", "Ad is not ready"}),
+                         [](const ::testing::TestParamInfo<PopupCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 
@@ -109,7 +109,8 @@ TEST(DishEffectsOnTopTest, TheStarAndLevelUpEffectsAreDrawnAboveTheDishPanel) {
   ASSERT_NE(info, nullptr);
   s.SetGold(1e9);
 
-  for (std::string_view effect : {UpgradeDishEffectSpawner::UpStarEffect, UpgradeDishEffectSpawner::UpgradeDishEffect}) {
+  for (std::string_view effect :
+       {UpgradeDishEffectSpawner::UpStarEffect, UpgradeDishEffectSpawner::UpgradeDishEffect}) {
     SCOPED_TRACE(std::string(effect));
     s.IdleSeconds(1.1);  // the previous effect is over
     s.Tap(UiTestWorld::CentreOf(info->LevelUpButton()->Object()));

@@ -46,7 +46,9 @@ struct Case {
 };
 
 std::string CaseName(const ::testing::TestParamInfo<Case>& info) { return info.param.key; }
-void PrintTo(const Case& c, std::ostream* os) { *os << c.key << " (city " << c.city << ", restaurant " << c.restaurant << ")"; }
+void PrintTo(const Case& c, std::ostream* os) {
+  *os << c.key << " (city " << c.city << ", restaurant " << c.restaurant << ")";
+}
 
 class RestaurantsTest : public ::testing::TestWithParam<Case> {
  protected:
@@ -124,8 +126,10 @@ std::vector<Place> Destinations(RestaurantCtrl& r) {
   }
   AddChildren(out, r.FreeCheffPosition(), "chef rest place");
   AddChildren(out, r.FreeOrderPosition(), "waiter rest place");
-  for (const auto& spot : r.InvestorPosition()) out.push_back({"investor " + spot.Get()->Name(), spot.Get()->Position()});
-  for (const auto& door : r.CustomerSpawnPosition()) out.push_back({"door " + door.Get()->Name(), door.Get()->Position()});
+  for (const auto& spot : r.InvestorPosition())
+    out.push_back({"investor " + spot.Get()->Name(), spot.Get()->Position()});
+  for (const auto& door : r.CustomerSpawnPosition())
+    out.push_back({"door " + door.Get()->Name(), door.Get()->Position()});
   for (const CharPosition& path : r.CharPos())
     for (const auto& end : path.Transforms()) out.push_back({"street end " + end.Get()->Name(), end.Get()->Position()});
   return out;
@@ -227,19 +231,19 @@ TEST_P(RestaurantsTest, WithEveryUpgradeBoughtStaffHaveTheirOwnRestPlacesAndCust
   std::set<const engine::SceneObject*> places;
   for (const BaseStaff* s : staff) places.insert(s->FreePosition());
   EXPECT_EQ(places.size(), staff.size()) << "two staff members share a rest place";
-  const int expected = so->StaffType() == StaffType::TWO
-                           ? R().CountChef() + R().CountOrder()
-                           : R().CountStaff();
+  const int expected = so->StaffType() == StaffType::TWO ? R().CountChef() + R().CountOrder() : R().CountStaff();
   EXPECT_EQ(static_cast<int>(staff.size()), expected);
   // Every customer in circulation holds a seat from the door until it pays (one walking out holds none).
   int taken = 0;
   for (const auto& seat : R().ListSeatPositionCtrl()->ListSeat()) taken += seat.Get()->Status() == Status::USE;
   EXPECT_EQ(taken, R().CountCustomer());
-  EXPECT_EQ(R().CountCustomer(), 1 + [&] {
-    int sum = 0;
-    for (const auto& u : so->Upgrade()->Upgrades()) sum += u->UpgradeEnum() == UpgradeEnum::CUSTOMER ? u->Value() : 0;
-    return sum;
-  }());
+  EXPECT_EQ(
+      R().CountCustomer(), 1 + [&] {
+        int sum = 0;
+        for (const auto& u : so->Upgrade()->Upgrades())
+          sum += u->UpgradeEnum() == UpgradeEnum::CUSTOMER ? u->Value() : 0;
+        return sum;
+      }());
   EXPECT_GT(GoldCtrl::Instance()->Value(), before);
 }
 

@@ -6,8 +6,8 @@
 #include "engine/ads/TestAdOverlay.h"
 #include "engine/core/Application.h"
 #include "game/data/Prefs.h"
-#include "game/presentation/TapToPlayButton.h"
 #include "game/economy/BoostCtrl.h"
+#include "game/presentation/TapToPlayButton.h"
 #include "tests/game/e2e/RewardsWorld.h"
 
 namespace {

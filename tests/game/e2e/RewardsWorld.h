@@ -209,8 +209,9 @@ class RewardsWorld : public TestAdServices {
     for (size_t slot = 0; slot < vault.size(); ++slot) {
       const std::string name = "Vault" + std::to_string(slot);
       const std::string v = std::to_string(vault[slot]);
-      if (!w.Load("data", name, R"({"class": "VaultSO", "title": "T", "vaults": [{"priceUpgrade": 0, "value": )" + v +
-                                     R"(}, {"priceUpgrade": 10, "value": )" + v + "}]}"))
+      if (!w.Load("data", name,
+                  R"({"class": "VaultSO", "title": "T", "vaults": [{"priceUpgrade": 0, "value": )" + v +
+                      R"(}, {"priceUpgrade": 10, "value": )" + v + "}]}"))
         return false;
       vaultNames += std::string(slot ? ", " : "") + "\"" + name + "\"";
     }
@@ -221,14 +222,18 @@ class RewardsWorld : public TestAdServices {
       if (!LoadPopup(popup)) return false;
     return w.Load("data", "Stars", R"({"class": "StarSO", "levelStar": [10, 25, 60]})") &&
            w.Load("data", "NoUpgrades", R"({"class": "UpgradeSO", "upgrades": []})") &&
-           w.Load("data", "Diner", R"({"class": "RestaurantSO", "restaurantName": "Diner", "template": "DinerTpl",
-                    "dishMaxLevel": 60, "upgrade": "NoUpgrades", "dishes": )" + dish + "}") &&
-           w.Load("data", "Cafe", R"({"class": "RestaurantSO", "restaurantName": "Cafe", "template": "CafeTpl",
-                    "dishMaxLevel": 60, "upgrade": "NoUpgrades", "renovatePrice": 1000, "dishes": )" + dish + "}") &&
-           w.Load("data", "Cities", R"({"class": "CitySO", "cities": [{"cityName": "One", "restaurants": ["Diner", "Cafe"]}]})") &&
+           w.Load("data", "Diner",
+                  R"({"class": "RestaurantSO", "restaurantName": "Diner", "template": "DinerTpl",
+                    "dishMaxLevel": 60, "upgrade": "NoUpgrades", "dishes": )" +
+                      dish + "}") &&
+           w.Load("data", "Cafe",
+                  R"({"class": "RestaurantSO", "restaurantName": "Cafe", "template": "CafeTpl",
+                    "dishMaxLevel": 60, "upgrade": "NoUpgrades", "renovatePrice": 1000, "dishes": )" +
+                      dish + "}") &&
+           w.Load("data", "Cities",
+                  R"({"class": "CitySO", "cities": [{"cityName": "One", "restaurants": ["Diner", "Cafe"]}]})") &&
            w.Load("template", "DinerTpl", RestaurantTemplate("Diner")) &&
-           w.Load("template", "CafeTpl", RestaurantTemplate("Cafe")) &&
-           w.Load("scene", "Game", R"({"objects": [
+           w.Load("template", "CafeTpl", RestaurantTemplate("Cafe")) && w.Load("scene", "Game", R"({"objects": [
       {"name": "GameManager", "components": [{"class": "GameManager", "citySO": "Cities"}]},
       )" + testcontent::MainCameraRoot() + R"(,
       {"name": "Controllers", "children": [)" + testcontent::WalletControllers(vaultNames) + R"(,

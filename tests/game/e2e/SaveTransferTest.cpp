@@ -196,10 +196,15 @@ class SaveTransferTest : public ::testing::Test {
 };
 
 TEST_F(SaveTransferTest, ImportThroughSettingsStartsTheGameOnTheCodeAndNothingOldComesBack) {
-  const engine::StoreMap imported = {
-      {"CITY", 0},           {"RESTAURANT", 1},          {"RESTAURANT_NAME", std::string("Diner")},
-      {"GOLD", std::string("123456")}, {"GEM", std::string("42")}, {"OPEN_RESTAURANT_Diner", 1},
-      {"LEVEL_DISH_Soda", 3}, {"TUTORIAL_UPGRADE", 1},   {"TUTORIAL_VAULT", 1}};
+  const engine::StoreMap imported = {{"CITY", 0},
+                                     {"RESTAURANT", 1},
+                                     {"RESTAURANT_NAME", std::string("Diner")},
+                                     {"GOLD", std::string("123456")},
+                                     {"GEM", std::string("42")},
+                                     {"OPEN_RESTAURANT_Diner", 1},
+                                     {"LEVEL_DISH_Soda", 3},
+                                     {"TUTORIAL_UPGRADE", 1},
+                                     {"TUTORIAL_VAULT", 1}};
   std::string before, messageOfBadCode, question;
   engine::StoreMap savedBeforeConfirm;
   bool confirmOfferedForBadCode = true;
@@ -222,9 +227,8 @@ TEST_F(SaveTransferTest, ImportThroughSettingsStartsTheGameOnTheCodeAndNothingOl
   });
   p.Tap("CancelButton");
   p.Wait(0.5);
-  p.Do("the code on the clipboard", [&](engine::Scene&) {
-    engine::Application::GetPlatform().SetClipboardText(SaveCode::Encode(imported));
-  });
+  p.Do("the code on the clipboard",
+       [&](engine::Scene&) { engine::Application::GetPlatform().SetClipboardText(SaveCode::Encode(imported)); });
   p.Tap("ImportSaveButton");
   p.Wait(0.5);
   p.Do("read the question", [&](engine::Scene& s) {
@@ -323,7 +327,7 @@ TEST_F(SaveTransferTest, AfterTheSaveIsSetAsideTheNewestBackupIsOfferedAtLaunch)
   std::string question;
   double gold = -1;
   Player p;
-  p.WaitForBackups();     // the list of backups
+  p.WaitForBackups();    // the list of backups
   p.PassLoading(false);  // the offer comes over the fresh save's opening popup
   p.Do("read the offer", [&](engine::Scene& s) { question = TextOf(s, "MessageText"); });
   p.Tap("ConfirmButton");

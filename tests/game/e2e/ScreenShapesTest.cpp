@@ -47,8 +47,8 @@ constexpr float kTopBarUnits = 190.0f;
 constexpr float kBottomBarUnits = 270.0f;
 constexpr float kHalfWidth = 5.4f;
 
-const Shape kShapes[] = {{"9x16", 1080, 1920},  {"9x19_5", 1080, 2340}, {"9x21", 1080, 2520},
-                         {"20x9_432x960", 432, 960}, {"3x4", 1536, 2048}, {"8x9_800x900", 800, 900}};
+const Shape kShapes[] = {{"9x16", 1080, 1920},       {"9x19_5", 1080, 2340}, {"9x21", 1080, 2520},
+                         {"20x9_432x960", 432, 960}, {"3x4", 1536, 2048},    {"8x9_800x900", 800, 900}};
 const Restaurant kRestaurants[] = {{0, 0, "SnackBar"},    {0, 1, "Diner"},        {0, 2, "Cafe"},
                                    {0, 3, "BurgerJoint"}, {0, 4, "Pizzeria"},     {1, 0, "SeasideGrill"},
                                    {1, 1, "NoodleHouse"}, {1, 2, "RooftopBistro"}};
@@ -117,7 +117,8 @@ bool Tappable(const engine::SceneObject& o) {
 
 TEST_P(ScreenShapesTest, TheViewIsTheRestaurantsWidthAndEveryTappableThingCanBeReached) {
   const float aspect = engine::Screen::Aspect();
-  EXPECT_NEAR(HalfHeight() * aspect, kHalfWidth, 1e-3f) << "the view must show the restaurant's walls, no less, no more";
+  EXPECT_NEAR(HalfHeight() * aspect, kHalfWidth, 1e-3f)
+      << "the view must show the restaurant's walls, no less, no more";
   // The range reaches the rows a 9:16 view reaches over camBot..camTop, and no further unless the
   // view is taller than all of them.
   const float authored = 9.6f;
@@ -138,7 +139,8 @@ TEST_P(ScreenShapesTest, TheViewIsTheRestaurantsWidthAndEveryTappableThingCanBeR
   for (const engine::Collider2D* c : colliders) {
     if (!c->Object()->CompareTag("Dish") && !c->Object()->CompareTag("Upgrade Dish")) continue;
     const engine::Rect b = c->Bounds();
-    EXPECT_LE(b.y + b.height, FreeTop(opening) + 1e-3f) << c->Object()->PathName() << " is under the top bar at the start";
+    EXPECT_LE(b.y + b.height, FreeTop(opening) + 1e-3f)
+        << c->Object()->PathName() << " is under the top bar at the start";
     EXPECT_GE(b.y, FreeBottom(opening) - 1e-3f) << c->Object()->PathName() << " is under the bottom bar at the start";
     EXPECT_LE(std::abs(b.Center().x) + b.width / 2, kHalfWidth + 1e-3f) << c->Object()->PathName();
   }

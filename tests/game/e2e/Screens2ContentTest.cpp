@@ -218,8 +218,8 @@ TEST_F(Screens2ContentTest, TheTutorialOverlaysAndTheSoundManagerAreComplete) {
 
   SoundManager* sound = SoundManager::Instance();
   ASSERT_NE(sound, nullptr);
-  for (engine::AudioClip* clip : {sound->BackgroundClip(), sound->ClickClip(), sound->CollectGoldClip(),
-                                  sound->OpenChestClip()}) {
+  for (engine::AudioClip* clip :
+       {sound->BackgroundClip(), sound->ClickClip(), sound->CollectGoldClip(), sound->OpenChestClip()}) {
     ASSERT_NE(clip, nullptr);
     EXPECT_GT(clip->Length(), 0.0);
   }

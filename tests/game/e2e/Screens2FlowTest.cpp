@@ -274,7 +274,8 @@ TEST_F(Screens2FlowTest, TheRenovationChecklistCountsWhatIsLeftAndFollowsTheGold
   EXPECT_EQ(popup->UpgradesLine()->GetText(), "Upgrades bought: 2 / " + std::to_string(upgrades->Upgrades().size()));
   EXPECT_EQ(popup->DishesLine()->GetText(), "Dishes at their top level: 2 / 4");
   const std::string price = NumberFormat::Format(diner->RenovatePrice());
-  EXPECT_EQ(popup->GoldLine()->GetText(), "Gold: " + NumberFormat::Format(GoldCtrl::Instance()->Value()) + " / " + price);
+  EXPECT_EQ(popup->GoldLine()->GetText(),
+            "Gold: " + NumberFormat::Format(GoldCtrl::Instance()->Value()) + " / " + price);
   EXPECT_TRUE(SameHue(popup->UpgradesLine()->GetColor(), RenovatePopup::kToDoColor));
   EXPECT_TRUE(SameHue(popup->DishesLine()->GetColor(), RenovatePopup::kToDoColor));
   EXPECT_TRUE(SameHue(popup->GoldLine()->GetColor(), RenovatePopup::kToDoColor));
@@ -299,8 +300,7 @@ TEST_F(Screens2FlowTest, TheMapOffersTheNextCityOnlyOnceTheLastRestaurantIsFinis
     for (size_t i = 0; i < upgrades->Upgrades().size(); ++i)
       Prefs::SetUpgrade(upgrades->Upgrades()[i]->Title() + std::to_string(i), true);
     for (size_t i = 0; i < pizzeria->Dishes().size(); ++i)
-      Prefs::SetLevelDish(pizzeria->Dishes()[i].DishType(),
-                          pizzeria->DishMaxLevel() - (finished || i > 0 ? 1 : 2));
+      Prefs::SetLevelDish(pizzeria->Dishes()[i].DishType(), pizzeria->DishMaxLevel() - (finished || i > 0 ? 1 : 2));
     Prefs::SetRestaurant(4);
     Prefs::SetRestaurantName(pizzeria->RestaurantName());
     Prefs::OpenRestaurant("Pizzeria");

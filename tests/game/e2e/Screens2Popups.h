@@ -33,28 +33,33 @@ inline std::string GemFaces() {
 // VAULT: a grid of tiles (template under "Template", copies under "Content"), the unlock panel.
 inline std::string VaultPopupJson() {
   return R"({"name": "VaultPopup", "components": [)" + Stretch() + R"(, {"class": "VaultPopup"}], "children": [
-    {"name": "Grid", "components": [)" + Rect(0, 300, 1000, 800) + R"(, {"class": "VaultGenerateItem"}], "children": [
+    {"name": "Grid", "components": [)" +
+         Rect(0, 300, 1000, 800) + R"(, {"class": "VaultGenerateItem"}], "children": [
       {"name": "Template", "children": [
-        {"name": "Tile", "components": [)" + Rect(0, 0, 150, 150) + R"(, {"class": "Button"}, {"class": "VaultItem"},
+        {"name": "Tile", "components": [)" +
+         Rect(0, 0, 150, 150) + R"(, {"class": "Button"}, {"class": "VaultItem"},
                                         {"class": "OpenDetailVaultButton"}], "children": [
           {"name": "Lock"},
-          {"name": "Unlock", "children": [)" + ImageNode("VaultImage") + ", " + TextNode("LevelText") + R"(]}]}]},
+          {"name": "Unlock", "children": [)" +
+         ImageNode("VaultImage") + ", " + TextNode("LevelText") + R"(]}]}]},
       {"name": "Content", "components": [{"class": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1],
                                           "sizeDelta": [0, 0]},
                                          {"class": "GridLayoutGroup", "cellSize": [150, 150], "spacing": [20, 20],
                                           "constraint": "FixedColumnCount", "constraintCount": 4}]}]},
-    {"name": "UnlockPanel", "components": [)" + Rect(0, -500, 600, 300) + R"(], "children": [)" +
+    {"name": "UnlockPanel", "components": [)" +
+         Rect(0, -500, 600, 300) + R"(], "children": [)" +
          ButtonNode("UnlockVaultButton", "UnlockVaultButton", 0, 0, GemFaces()) + R"(]},)" +
          ButtonNode("ExitVaultButton", "ExitVaultButton", 400, 850) + "]}";
 }
 
 // VAULT_DETAIL: texts, arrow, thumbnail, the upgrade button with its faces and "Max".
 inline std::string DetailVaultPopupJson() {
-  return R"({"name": "DetailVaultPopup", "components": [)" + Stretch() + R"(, {"class": "DetailVaultPopup"}], "children": [
-    {"name": "Panel", "components": [)" + Stretch() + R"(], "children": [)" + ImageNode("ThumbImage") + ", " +
-         TextNode("TitleText") + ", " + TextNode("LevelText") + ", " + TextNode("DesText") + ", " +
-         TextNode("ShortDesText") + ", " + TextNode("CurrentText") + ", " + ImageNode("ArrowImage") + ", " +
-         TextNode("NextText") + ", " +
+  return R"({"name": "DetailVaultPopup", "components": [)" + Stretch() +
+         R"(, {"class": "DetailVaultPopup"}], "children": [
+    {"name": "Panel", "components": [)" +
+         Stretch() + R"(], "children": [)" + ImageNode("ThumbImage") + ", " + TextNode("TitleText") + ", " +
+         TextNode("LevelText") + ", " + TextNode("DesText") + ", " + TextNode("ShortDesText") + ", " +
+         TextNode("CurrentText") + ", " + ImageNode("ArrowImage") + ", " + TextNode("NextText") + ", " +
          ButtonNode("UpgradeVaultButton", "UpgradeVaultButton", 0, -400, GemFaces() + R"(, {"name": "Max"})") + ", " +
          ButtonNode("ExitDetailVaultButton", "ExitDetailVaultButton", 400, 700) + "]}]}";
 }
@@ -75,13 +80,14 @@ inline std::string RenovatePopupJson(const std::string& citySO) {
 inline std::string RenovateConfirmPopupJson() {
   return R"({"name": "RenovateConfirmPopup", "components": [)" + Stretch() +
          R"(, {"class": "RenovateConfirmPopup"}], "children": [)" + TextNode("TitleText") + ", " +
-         TextNode("MessageText") + ", " + ButtonNode("ConfirmButton", "ConfirmRenovateButton", 0, -300, TextNode("ConfirmLabel")) +
-         ", " + ButtonNode("CancelButton", "CancelRenovateButton", 0, -600) + "]}";
+         TextNode("MessageText") + ", " +
+         ButtonNode("ConfirmButton", "ConfirmRenovateButton", 0, -300, TextNode("ConfirmLabel")) + ", " +
+         ButtonNode("CancelButton", "CancelRenovateButton", 0, -600) + "]}";
 }
 
 inline std::string LoadingRenovatePopupJson(const std::string& loadingTime = "") {
-  return R"({"name": "LoadingRenovatePopup", "components": [)" + Stretch() +
-         R"(, {"class": "LoadingRenovatePopup")" + loadingTime + R"(}], "children": [)" +
+  return R"({"name": "LoadingRenovatePopup", "components": [)" + Stretch() + R"(, {"class": "LoadingRenovatePopup")" +
+         loadingTime + R"(}], "children": [)" +
          ImageNode("Bar", R"({"name": "Fill", "components": [{"class": "Image", "fillMethod": "Horizontal"}]})") + "]}";
 }
 
@@ -92,17 +98,21 @@ inline std::string MapPopupJson(const std::string& citySO, int items) {
   for (int i = 0; i < items; ++i)
     list += std::string(i ? ", " : "") + R"({"name": "Item)" + std::to_string(i) + R"(", "components": [)" +
             Rect(0, 0, 800, 400) + R"(, {"class": "RestaurantItem"}], "children": [
-              {"name": "Unlock", "children": [)" + TextNode("UnlockName") + R"(]},
-              {"name": "Lock", "active": false, "children": [)" + TextNode("LockedName") + R"(]},
-              {"name": "Here", "active": false, "children": [)" + TextNode("HereText") + R"(]}, )" +
-            ImageNode("Thumb") + "]}";
+              {"name": "Unlock", "children": [)" +
+            TextNode("UnlockName") + R"(]},
+              {"name": "Lock", "active": false, "children": [)" +
+            TextNode("LockedName") + R"(]},
+              {"name": "Here", "active": false, "children": [)" +
+            TextNode("HereText") + R"(]}, )" + ImageNode("Thumb") + "]}";
   return R"({"name": "MapPopup", "components": [)" + Stretch() + R"(, {"class": "MapPopup"}], "children": [
-    {"name": "Scroll View", "components": [)" + Rect(0, 0, 1000, 1200) + R"(, {"class": "RectMask2D"},
+    {"name": "Scroll View", "components": [)" +
+         Rect(0, 0, 1000, 1200) + R"(, {"class": "RectMask2D"},
         {"class": "ScrollRect", "content": "Scroll View/Content", "horizontal": false}], "children": [
       {"name": "Content", "components": [{"class": "RectTransform", "anchorMin": [0, 1], "anchorMax": [1, 1],
                                           "pivot": [0.5, 1], "sizeDelta": [0, 2400]},
                                          {"class": "VerticalLayoutGroup"}, {"class": "RestaurantItemCtrl", "citySO": ")" +
-         citySO + R"("}], "children": [)" + list + R"(]}]},)" + R"({"name": "ShopButton", "components": [)" + Rect(-400, 850) + "]}, " + ButtonNode("ExitMapButton", "ExitMapButton", 400, 850) +
+         citySO + R"("}], "children": [)" + list + R"(]}]},)" + R"({"name": "ShopButton", "components": [)" +
+         Rect(-400, 850) + "]}, " + ButtonNode("ExitMapButton", "ExitMapButton", 400, 850) +
          R"(, {"name": "NextCityPanel", "active": false, "children": [)" + TextNode("NextCityText") + ", " +
          ButtonNode("TravelButton", "TravelButton", 0, -850) + "]}]}";
 }
@@ -127,8 +137,9 @@ inline std::string RatePopupJson() {
                                                  {"class": "Image", "raycastTarget": false}]}]})";
   return R"({"name": "RatePopup", "components": [)" + Stretch() + R"(, {"class": "RatePopup"}], "children": [)" +
          TextNode("Text") + R"(, {"name": "Stars", "components": [)" + Rect(0, 0, 1000, 200) +
-         R"(, {"class": "RateCtrl"}], "children": [)" + stars + "]}, " + ButtonNode("RateButton", "RateButton", -200, -400) +
-         ", " + ButtonNode("NoThanksButton", "NoThanksButton", 200, -400) + "]}";
+         R"(, {"class": "RateCtrl"}], "children": [)" + stars + "]}, " +
+         ButtonNode("RateButton", "RateButton", -200, -400) + ", " +
+         ButtonNode("NoThanksButton", "NoThanksButton", 200, -400) + "]}";
 }
 
 }  // namespace screens2

@@ -86,7 +86,8 @@ class Screens2World {
   // names per city. Restaurant "X" has the display name "X", the picture "XThumb", renovation price
   // `renovatePrice` × its place in the city (so the second of a city costs that much), one dish whose
   // station template has no DishCtrl (so it never plays) and no upgrades (so only the gold decides
-  // renovation), and a template "XTpl" with its controller, that menu, a seat, a rest place and a door. A "GoldGemPanel" root stands for the counters.
+  // renovation), and a template "XTpl" with its controller, that menu, a seat, a rest place and a door. A
+  // "GoldGemPanel" root stands for the counters.
   bool Game(const std::vector<std::vector<std::string>>& cities, double renovatePrice = 1500) {
     Data("NoUpgrades", R"({"class": "UpgradeSO", "upgrades": []})");
     std::string cityList;
@@ -98,7 +99,8 @@ class Screens2World {
         Data(n, R"({"class": "RestaurantSO", "restaurantName": ")" + n + R"(", "sprite": ")" + n +
                     R"(Thumb", "template": ")" + n + R"(Tpl", "upgrade": "NoUpgrades", "renovatePrice": )" +
                     std::to_string(renovatePrice * static_cast<double>(i)) + R"(, "dishes": [{"dishType": "Soda"}]})");
-        Template(n + "Tpl", R"({"name": "Restaurant", "components": [{"class": "RestaurantCtrl", "restaurantSO": ")" + n +
+        Template(n + "Tpl", R"({"name": "Restaurant", "components": [{"class": "RestaurantCtrl", "restaurantSO": ")" +
+                                n +
                                 R"("}], "children": [{"name": "Menu", "components": [{"class": "MenuCtrl"}],
                                 "children": [{"name": "Template"}, {"name": "Dishes"}]},
                                 {"name": "Seats", "components": [{"class": "ListSeatPositionCtrl"}], "children": [
@@ -133,15 +135,20 @@ class Screens2World {
       vaultNames += std::string(i ? ", " : "") + "\"Vault" + n + "\"";
     }
     const std::string scene = R"({"objects": [)" + firstRoots + R"(
-      )" + testcontent::MainCameraRoot() + R"(,
-      {"name": "Controllers", "children": [)" + testcontent::WalletControllers(vaultNames) + R"(,
-        {"name": "TutorialManager", "components": [{"class": "TutorialManager")" + tutorialFields + R"(}]}]},
-      )" + testcontent::ToastSpawnerRoot() + R"(,
-      {"name": "Canvas", "components": [{"class": "Canvas"}], "children": [)" + canvasChildren + R"(
+      )" + testcontent::MainCameraRoot() +
+                              R"(,
+      {"name": "Controllers", "children": [)" +
+                              testcontent::WalletControllers(vaultNames) + R"(,
+        {"name": "TutorialManager", "components": [{"class": "TutorialManager")" +
+                              tutorialFields + R"(}]}]},
+      )" + testcontent::ToastSpawnerRoot() +
+                              R"(,
+      {"name": "Canvas", "components": [{"class": "Canvas"}], "children": [)" +
+                              canvasChildren + R"(
         {"name": "MainUI", "components": [{"class": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1],
                                            "sizeDelta": [0, 0]}]}]},
-      {"name": "PopupManager", "components": [{"class": "PopupManager", "listPopup": [)" + popupList + R"(]}]})" +
-                              extraRoots + "]}";
+      {"name": "PopupManager", "components": [{"class": "PopupManager", "listPopup": [)" +
+                              popupList + R"(]}]})" + extraRoots + "]}";
     if (!Remember(w.Load("scene", "Game", scene))) return false;
     if (!Remember(w.Finish())) return false;
     return w.StartScene("Game");

@@ -126,11 +126,14 @@ class SimulationE2E : public ::testing::Test {
     EXPECT_TRUE(r.Orders().empty());
     EXPECT_TRUE(r.Customers().empty());
     EXPECT_EQ(r.Staffs().size() + r.OrderStaffs().size() + r.ChefStaffs().size(), staffCount);
-    ASSERT_TRUE(s.RunUntil([&] {
-      for (BaseStaff* staff : s.Staff())
-        if (staff->AnimationName() != "Sleep") return false;
-      return true;
-    }, 30)) << "staff did not get back to their rest places";
+    ASSERT_TRUE(s.RunUntil(
+        [&] {
+          for (BaseStaff* staff : s.Staff())
+            if (staff->AnimationName() != "Sleep") return false;
+          return true;
+        },
+        30))
+        << "staff did not get back to their rest places";
     for (BaseStaff* staff : s.Staff()) {
       EXPECT_EQ(staff->Status(), StaffStatus::FREE);
       EXPECT_LT(engine::Vec3::Distance(staff->Object()->Position(), staff->FreePosition()->Position()), 0.11f);
@@ -211,10 +214,16 @@ TEST_F(SimulationE2E, AfterARenovationEveryPoolHoldsItsObjectsAndNothingOfTheOld
   s.Frames(1);                 // the new restaurant's first frame: its first chef and order taker
 
   // Every pooled object is in its pool or serving the new restaurant; none points at the old one.
-  const std::vector<Spawner*> pools = {CharSpawner::Instance(), CustomerSpawner::Instance(), StaffSpawner::Instance(),
-                                       BoxStaffSpawner::Instance(), DishSpawner::Instance(), TipSpawner::Instance(),
-                                       CustomerOrderBubbleSpawner::Instance(), CircleProgressSpawner::Instance(),
-                                       ConversationSpawner::Instance(), SleepEffectSpawner::Instance()};
+  const std::vector<Spawner*> pools = {CharSpawner::Instance(),
+                                       CustomerSpawner::Instance(),
+                                       StaffSpawner::Instance(),
+                                       BoxStaffSpawner::Instance(),
+                                       DishSpawner::Instance(),
+                                       TipSpawner::Instance(),
+                                       CustomerOrderBubbleSpawner::Instance(),
+                                       CircleProgressSpawner::Instance(),
+                                       ConversationSpawner::Instance(),
+                                       SleepEffectSpawner::Instance()};
   for (Spawner* pool : pools) {
     SCOPED_TRACE(pool->Object()->Name());
     for (size_t i = 0; i < pool->Holder()->ChildCount(); ++i) {

@@ -110,7 +110,10 @@ TEST_F(SimulatorFingerTest, CoveredClippedOrHiddenButtonsAreNotSeen) {
          b->Object()->SetActive(false);
          return b->Object();
        }},
-      {"off the screen", [&] { return MakeButton("Away", {540, 2600}, &clicks)->Object(); }},
+      {"off the screen",
+       [&] {
+         return MakeButton("Away", {540, 2600}, &clicks)->Object();
+       }},
   };
   for (const Case& c : cases) {
     engine::SceneObject* target = c.build();
@@ -129,7 +132,8 @@ TEST_F(SimulatorFingerTest, RowOutsideItsViewportGetsADragThatBringsItIn) {
   auto* scroll = view->Object()->AddComponent<engine::ScrollRect>();
   scroll->SetContent(content);
   scroll->SetHorizontal(false);
-  engine::RectTransform* row = MakeRect(content->Object(), "Row", {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, -1200}, {400, 120});
+  engine::RectTransform* row =
+      MakeRect(content->Object(), "Row", {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, -1200}, {400, 120});
   row->Object()->AddComponent<engine::Button>();
   Idle();
 

@@ -75,24 +75,23 @@ TEST_P(DishTableTest, LevelUpsFollowTheTableStepByStep) {
   EXPECT_EQ(Prefs::GetLeveDish(d->DishType()), static_cast<int>(c.prices.size()));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Tables, DishTableTest,
-    ::testing::Values(
-        // The reference menu: p0 = 10, c0 = 5, thresholds 10, 25, 50.
-        TableCase{"ReferenceMenu",
-                  R"([{"dishType": "Soda", "price": 10, "upgradePrice": 5}])",
-                  "[10, 25, 50]",
-                  {12, 14, 16, 18, 20, 23, 26, 29, 64},
-                  {7, 9, 12, 15, 19, 24, 30, 37, 45},
-                  {9}},
-        // Computed independently: p0 = 7, c0 = 3, thresholds 5 and 12 (stars at levels 4 and 11).
-        TableCase{"SmallStars",
-                  R"([{"dishType": "Fries", "price": 7, "upgradePrice": 3}])",
-                  "[5, 12]",
-                  {9, 11, 13, 30, 33, 37, 41, 45, 50, 55, 120, 131, 142},
-                  {5, 7, 9, 12, 15, 19, 24, 30, 37, 45, 55, 67, 81},
-                  {4, 11}}),
-    [](const ::testing::TestParamInfo<TableCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Tables, DishTableTest,
+                         ::testing::Values(
+                             // The reference menu: p0 = 10, c0 = 5, thresholds 10, 25, 50.
+                             TableCase{"ReferenceMenu",
+                                       R"([{"dishType": "Soda", "price": 10, "upgradePrice": 5}])",
+                                       "[10, 25, 50]",
+                                       {12, 14, 16, 18, 20, 23, 26, 29, 64},
+                                       {7, 9, 12, 15, 19, 24, 30, 37, 45},
+                                       {9}},
+                             // Computed independently: p0 = 7, c0 = 3, thresholds 5 and 12 (stars at levels 4 and 11).
+                             TableCase{"SmallStars",
+                                       R"([{"dishType": "Fries", "price": 7, "upgradePrice": 3}])",
+                                       "[5, 12]",
+                                       {9, 11, 13, 30, 33, 37, 41, 45, 50, 55, 120, 131, 142},
+                                       {5, 7, 9, 12, 15, 19, 24, 30, 37, 45, 55, 67, 81},
+                                       {4, 11}}),
+                         [](const ::testing::TestParamInfo<TableCase>& info) { return std::string(info.param.name); });
 
 TEST_F(DishTest, LongRunKeepsTheWidenedFactorsExactly) {
   // Computed independently with the factors 1.0800000429153442 and 1.2000000476837158 in double.
@@ -237,7 +236,7 @@ TEST_F(DishTest, GetPriceWithMultiProfitAndNoTimedBoostIsPriceTimesMultiTimesTwo
   e.dishCtrlFields = R"(, "multiProfit": 1.5)";
   StartGame();
   EXPECT_EQ(e.Dish(DishType::Soda)->GetPrice(), 30.0);  // 10 × 1.5 × 2
-  e.Boost().StartBoost();  // vault boost factor 1 while locked: 10 × 1.5 × 4
+  e.Boost().StartBoost();                               // vault boost factor 1 while locked: 10 × 1.5 × 4
   EXPECT_EQ(e.Dish(DishType::Soda)->GetPrice(), 60.0);
 }
 

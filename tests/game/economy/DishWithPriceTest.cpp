@@ -42,8 +42,11 @@ TEST_F(DishWithPriceTest, FollowsTheWayTheCarrierFaces) {
     float labelY;
     float plateX;
   };
-  const Case cases[] = {{{1, 1}, 0.03f, 0.4f},  {{-1, 1}, 0.03f, -0.4f}, {{-1, -1}, -0.03f, -0.4f},
-                        {{0, 0}, -0.03f, 0.4f}, {{0, 1}, 0.03f, 0.4f}};
+  const Case cases[] = {{{1, 1}, 0.03f, 0.4f},
+                        {{-1, 1}, 0.03f, -0.4f},
+                        {{-1, -1}, -0.03f, -0.4f},
+                        {{0, 0}, -0.03f, 0.4f},
+                        {{0, 1}, 0.03f, 0.4f}};
   for (const Case& c : cases) {
     ctrl->SetFrontBackDish(c.direction);
     EXPECT_EQ(canvas->LocalPosition(), (engine::Vec3{0.2f, c.labelY, -1.0f})) << c.direction.x << "," << c.direction.y;

@@ -49,9 +49,9 @@ class EconomyWorld {
   // Extra fields of the dish template's DishCtrl, e.g. R"(, "multiProfit": 1.5)".
   std::string dishCtrlFields;
   // Values of the eleven vault items by slot: level 0 (locked), 1, 2. Prices of levels 1 and 2.
-  std::vector<std::vector<float>> vaultValues = {
-      {5, 10, 15},   {1, 1.5f, 2}, {10, 20, 30}, {1, 1.25f, 1.5f}, {1, 2, 3},     {1, 1.5f, 2},
-      {1, 2, 3},     {1, 1.5f, 2}, {1, 1.1f, 1.2f}, {1, 2, 4},    {10, 200, 500}};
+  std::vector<std::vector<float>> vaultValues = {{5, 10, 15},     {1, 1.5f, 2}, {10, 20, 30},  {1, 1.25f, 1.5f},
+                                                 {1, 2, 3},       {1, 1.5f, 2}, {1, 2, 3},     {1, 1.5f, 2},
+                                                 {1, 1.1f, 1.2f}, {1, 2, 4},    {10, 200, 500}};
   std::vector<float> vaultPrices = {15, 40};
 
   bool Start() {
@@ -90,8 +90,8 @@ class EconomyWorld {
                    R"(, "value": )" + std::to_string(vaultValues[slot][level]) + "}";
       }
       const std::string name = "Vault" + std::to_string(slot);
-      if (!w.Load("data", name, R"({"class": "VaultSO", "title": "T)" + std::to_string(slot) + R"(", "vaults": [)" +
-                                     entries + "]}"))
+      if (!w.Load("data", name,
+                  R"({"class": "VaultSO", "title": "T)" + std::to_string(slot) + R"(", "vaults": [)" + entries + "]}"))
         return false;
       vaultNames += (slot ? ", \"" : "\"") + name + "\"";
     }
@@ -100,7 +100,8 @@ class EconomyWorld {
            w.Load("data", "CafeUpgrades", R"({"class": "UpgradeSO", "upgrades": []})") &&
            w.Load("data", "Diner",
                   R"({"class": "RestaurantSO", "restaurantName": "Diner", "template": "DinerTpl", "dishMaxLevel": 1,
-                      "upgrade": "DinerUpgrades", "dishes": )" + dinerDishes + "}") &&
+                      "upgrade": "DinerUpgrades", "dishes": )" +
+                      dinerDishes + "}") &&
            w.Load("data", "Cafe",
                   R"({"class": "RestaurantSO", "restaurantName": "Cafe", "template": "CafeTpl", "dishMaxLevel": 10,
                       "upgrade": "CafeUpgrades", "renovatePrice": )" +
@@ -108,8 +109,7 @@ class EconomyWorld {
            w.Load("data", "Cities", R"({"class": "CitySO", "cities": [
                       {"cityName": "One", "restaurants": ["Diner", "Cafe"]}]})") &&
            w.Load("template", "DinerTpl", RestaurantTemplate("Diner")) &&
-           w.Load("template", "CafeTpl", RestaurantTemplate("Cafe")) &&
-           w.Load("scene", "Game", R"({"objects": [
+           w.Load("template", "CafeTpl", RestaurantTemplate("Cafe")) && w.Load("scene", "Game", R"({"objects": [
                       {"name": "GameManager", "components": [{"class": "GameManager", "citySO": "Cities"}]},
                       {"name": "Economy", "components": [{"class": "GoldCtrl"}, {"class": "GemCtrl"},
                           {"class": "VaultCtrl", "vaults": [)" + vaultNames + R"(]},

@@ -96,14 +96,14 @@ struct ClaimCase {
   double dishPrice;  // profit = 2 × price per minute (60 s dishes)
   float offlineTime;
   float offlineEarn;
-  int minutes;      // measured (capped)
+  int minutes;  // measured (capped)
   int cap;
-  double claim;     // 0 = nothing offered
+  double claim;  // 0 = nothing offered
   const char* time;
 };
 void PrintTo(const ClaimCase& c, std::ostream* os) {
-  *os << c.minutesAway << " min away, price " << c.dishPrice << ", offline time x" << c.offlineTime
-      << ", earnings x" << c.offlineEarn;
+  *os << c.minutesAway << " min away, price " << c.dishPrice << ", offline time x" << c.offlineTime << ", earnings x"
+      << c.offlineEarn;
 }
 
 class OfflineClaimTest : public OfflineCtrlTest, public ::testing::WithParamInterface<ClaimCase> {};
@@ -207,12 +207,13 @@ TEST(OfflineCapRuleTest, ContentWhoseOfflineFactorMakesTheCapZeroIsRefused) {
                          R"({"class": "VaultSO", "vaults": [{"value": 1}, {"value": )" + value + "}]}"));
       names += std::string(slot ? ", " : "") + "\"V" + std::to_string(slot) + "\"";
     }
-    ASSERT_TRUE(w.Load("template", "Controllers", R"({"name": "Vault", "components": [{"class": "VaultCtrl", "vaults": [)" +
-                                                      names + "]}]}"));
+    ASSERT_TRUE(w.Load("template", "Controllers",
+                       R"({"name": "Vault", "components": [{"class": "VaultCtrl", "vaults": [)" + names + "]}]}"));
     EXPECT_EQ(w.Finish(), c.accepted) << c.value;
     if (!c.accepted) {
       EXPECT_NE(w.Error().find("data V3: /vaults/1/value: the offline-time factor"), std::string::npos) << w.Error();
-      EXPECT_NE(w.Error().find("makes the offline cap 0 minutes; expected a value of at least 1/240"), std::string::npos);
+      EXPECT_NE(w.Error().find("makes the offline cap 0 minutes; expected a value of at least 1/240"),
+                std::string::npos);
     }
   }
 }

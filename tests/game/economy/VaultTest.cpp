@@ -18,11 +18,11 @@ class VaultTest : public ::testing::Test {
   void StartGame() { ASSERT_TRUE(e.Start()) << e.Error(); }
   std::vector<float> AllValues() {
     VaultCtrl& v = e.Vault();
-    return {v.GetPercentTip(),          v.GetMultiBoost(),
-            v.GetPercentInvestorGem(),  v.GetMultiMaxOfflineTime(),
-            v.GetMultiOrderSpeed(),     v.GetMultiAdBoostDuration(),
-            v.GetMultiTip(),            static_cast<float>(v.GetMultOfflineEarn()),
-            v.GetMultiCustomerSpeed(),  v.GetMultiOfferInvestor(),
+    return {v.GetPercentTip(),         v.GetMultiBoost(),
+            v.GetPercentInvestorGem(), v.GetMultiMaxOfflineTime(),
+            v.GetMultiOrderSpeed(),    v.GetMultiAdBoostDuration(),
+            v.GetMultiTip(),           static_cast<float>(v.GetMultOfflineEarn()),
+            v.GetMultiCustomerSpeed(), v.GetMultiOfferInvestor(),
             v.GetStartGold()};
   }
   std::vector<float> ValuesAtLevel(size_t level) {

@@ -45,10 +45,22 @@ TEST_F(EffectsTest, TimedEffectsEndAfterTheirTimeAndAreReused) {
     double seconds;
   };
   const Case cases[] = {
-      {"cooking done", [] { return CookingDoneEffectSpawner::Instance()->Spawn(engine::Vec3{1, 2, 0}); }, 1.0},
+      {"cooking done",
+       [] {
+         return CookingDoneEffectSpawner::Instance()->Spawn(engine::Vec3{1, 2, 0});
+       },
+       1.0},
       {"open restaurant", [] { return OpenRestaurantEffectSpawner::Instance()->Spawn(engine::Vec3{}); }, 5.0},
-      {"smoke", [] { return SmokeEffectSpawner::Instance()->Spawn(engine::Vec3{1, 2, 0}); }, 1.0},
-      {"touch", [] { return TouchEffectSpawner::Instance()->Spawn(engine::Vec3{1, 2, 0}); }, 0.5},
+      {"smoke",
+       [] {
+         return SmokeEffectSpawner::Instance()->Spawn(engine::Vec3{1, 2, 0});
+       },
+       1.0},
+      {"touch",
+       [] {
+         return TouchEffectSpawner::Instance()->Spawn(engine::Vec3{1, 2, 0});
+       },
+       0.5},
       {"upgrade dish", [] { return UpgradeDishEffectSpawner::Instance()->SpawnUpgrade(engine::Vec3{}); }, 0.5},
       {"up star", [] { return UpgradeDishEffectSpawner::Instance()->SpawnUpStar(engine::Vec3{}); }, 1.0},
   };
@@ -101,7 +113,8 @@ TEST_F(EffectsTest, TenCoinsCallBackTenTimesAndCompleteOnceAfterOnePointEightTwo
   engine::SceneObject* root = s.Scene().CreateObject("Coins");
   engine::SceneObject* list = s.Scene().CreateObject("Templates", root);
   engine::SceneObject* group = s.Scene().CreateObject("TenCoins", list);
-  for (int i = 0; i < 10; ++i) s.Scene().CreateObject("Coin", group)->SetLocalPosition({0.1f * static_cast<float>(i), 0, 0});
+  for (int i = 0; i < 10; ++i)
+    s.Scene().CreateObject("Coin", group)->SetLocalPosition({0.1f * static_cast<float>(i), 0, 0});
   group->AddComponent<CollectGold>();
   s.Scene().CreateObject("Holder", root);
   s.Scene().CreateObject("Target", root)->SetPosition({-3, 8, 0});
@@ -112,10 +125,12 @@ TEST_F(EffectsTest, TenCoinsCallBackTenTimesAndCompleteOnceAfterOnePointEightTwo
     int arrived = 0, completed = 0;
     double completedAt = -1;
     const double start = s.Scene().Time();
-    pool->SpawnCollectGold({0, 0, 0}, [&](float) { ++arrived; }, [&] {
-      ++completed;
-      completedAt = s.Scene().Time() - start;
-    });
+    pool->SpawnCollectGold(
+        {0, 0, 0}, [&](float) { ++arrived; },
+        [&] {
+          ++completed;
+          completedAt = s.Scene().Time() - start;
+        });
     s.Seconds(2.5);
     EXPECT_EQ(arrived, 10);
     EXPECT_EQ(completed, 1);

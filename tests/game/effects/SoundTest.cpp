@@ -43,7 +43,8 @@ class SoundTest : public ::testing::Test {
     std::string roots;
     for (int i = 0; i < managers; ++i) {
       roots += std::string(i ? "," : "") + R"({"name": "SoundManager", "components": [{"class": "SoundManager",
-          "sfxChannelCount": )" + std::to_string(channels) + R"(, "backgroundClip": "background",
+          "sfxChannelCount": )" +
+               std::to_string(channels) + R"(, "backgroundClip": "background",
           "clickClip": "click", "collectGoldClip": "collect_gold", "openChestClip": "open_chest"}]})";
     }
     ASSERT_TRUE(w.Load("scene", "Game", R"({"objects": [)" + roots + "]}")) << w.Error();

@@ -136,11 +136,11 @@ TEST_P(CameraOpeningHoldTest, KeepsTheTopOfTheViewAndEndsWhereItBegan) {
   EXPECT_FLOAT_EQ(ctrl->Object()->Position().z, -10.0f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ranges, CameraOpeningHoldTest,
-    ::testing::Values(OpeningHoldCase{"a tall restaurant opened at the bottom of its range", 0.0f, 12.4f, 1.2f},
-                      OpeningHoldCase{"a restaurant that does not scroll", 0.0f, 0.0f, 0.0f},
-                      OpeningHoldCase{"a range shorter than the hold", 0.0f, 0.5f, 0.5f}));
+INSTANTIATE_TEST_SUITE_P(Ranges, CameraOpeningHoldTest,
+                         ::testing::Values(OpeningHoldCase{"a tall restaurant opened at the bottom of its range", 0.0f,
+                                                           12.4f, 1.2f},
+                                           OpeningHoldCase{"a restaurant that does not scroll", 0.0f, 0.0f, 0.0f},
+                                           OpeningHoldCase{"a range shorter than the hold", 0.0f, 0.5f, 0.5f}));
 
 TEST(CameraBoundaryTest, ScrollsVerticallyWithinTheCurrentRestaurantsRangeAlsoAfterARenovation) {
   ScreensWorld s;
@@ -167,7 +167,8 @@ TEST(CameraBoundaryTest, ScrollsVerticallyWithinTheCurrentRestaurantsRangeAlsoAf
 
 TEST(BackgroundStripTest, StripsFillTheScreenBeyondTheSafeAreaAndFollowItsChanges) {
   UiTestWorld w;
-  ASSERT_TRUE(w.Load("template", "Strips", R"({"name": "Canvas", "components": [{"class": "RectTransform"}, {"class": "Canvas"}],
+  ASSERT_TRUE(w.Load("template", "Strips",
+                     R"({"name": "Canvas", "components": [{"class": "RectTransform"}, {"class": "Canvas"}],
     "children": [
       {"name": "TopBackground", "components": [{"class": "RectTransform", "anchorMin": [0, 1], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
                                               {"class": "UITopBotBackground", "backgroundEnum": "TOP"}]},
@@ -205,7 +206,8 @@ TEST(CoverFitTest, CoversTheCanvasKeepingProportionsAndRefitsWhenTheCanvasChange
   sprite->SetName("Backdrop");
   sprite->SetPixelSize({1080, 1920});
   w.assets.Add(std::move(sprite));
-  ASSERT_TRUE(w.Load("template", "Cover", R"({"name": "Canvas", "components": [{"class": "RectTransform"}, {"class": "Canvas"}],
+  ASSERT_TRUE(
+      w.Load("template", "Cover", R"({"name": "Canvas", "components": [{"class": "RectTransform"}, {"class": "Canvas"}],
     "children": [{"name": "Background", "components": [{"class": "RectTransform", "sizeDelta": [10, 10]},
       {"class": "Image", "sprite": "Backdrop"}, {"class": "CenterCropImage"}]}]})"));
   ASSERT_TRUE(w.Finish()) << w.Error();

@@ -18,9 +18,10 @@ using engine::PermissionStatus;
 class LoadingTest : public ::testing::Test {
  protected:
   void Build(float timeLoading) {
-    ASSERT_TRUE(w.Load("template", "Loading", R"({
+    ASSERT_TRUE(w.Load("template", "Loading",
+                       R"({
       "name": "Loading", "components": [{"class": "UILoading", "timeLoading": )" +
-                                               std::to_string(timeLoading) + R"(}],
+                           std::to_string(timeLoading) + R"(}],
       "children": [
         {"name": "Slider", "children": [{"name": "Fill", "components": [{"class": "Image", "fillAmount": 0.25}]}]},
         {"name": "TapToPlayButton", "components": [{"class": "Button"}, {"class": "TapToPlayButton"}]}

@@ -94,7 +94,8 @@ TEST_F(RateTest, FewerThanThreeStarsOnlyClose) {
     ASSERT_TRUE(world.Start()) << world.Error();
     world.Show(PopupName::RATE);
     world.Frames(1);
-    if (star >= 0) world.TapAt(engine::RectTransform::Of(world.Find("Star" + std::to_string(star)))->ScreenRect().Center());
+    if (star >= 0)
+      world.TapAt(engine::RectTransform::Of(world.Find("Star" + std::to_string(star)))->ScreenRect().Center());
     ASSERT_TRUE(world.Tap("RateButton"));
     EXPECT_FALSE(world.PopupOf<RatePopup>(PopupName::RATE)->Object()->ActiveInScene()) << star;
     EXPECT_TRUE(opened.empty()) << star;

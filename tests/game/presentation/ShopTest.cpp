@@ -94,7 +94,7 @@ TEST_F(ShopTest, APressWithoutEnoughGemsChangesNothingAndSaysSo) {
   Begin(44);
   const double gold = r.Gold();
   ASSERT_TRUE(r.Tap(Pack<BuyGoldX2Button>()->Object()));  // not interactable: nothing
-  Pack<BuyGoldX2Button>()->OnClick();                        // a press that still arrives
+  Pack<BuyGoldX2Button>()->OnClick();                     // a press that still arrives
   EXPECT_DOUBLE_EQ(r.Gold(), gold);
   EXPECT_DOUBLE_EQ(r.Gem(), 44);
   EXPECT_EQ(r.Toasts("Not Enough Gem"), 1);

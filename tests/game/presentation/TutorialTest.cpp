@@ -24,7 +24,8 @@ std::string Overlay(const std::string& rootName, int steps) {
     children += std::string(i ? ", " : "") + R"({"name": "Step)" + std::to_string(i) + R"(", "active": )" +
                 (i == 0 ? "true" : "false") + "}";
   return R"({"name": ")" + rootName + R"(", "components": [{"class": "RectTransform"}, {"class": "TutorialCtrl"}],
-            "children": [)" + children + "]}";
+            "children": [)" +
+         children + "]}";
 }
 
 class TutorialTest : public ::testing::Test {
@@ -36,7 +37,8 @@ class TutorialTest : public ::testing::Test {
   void Start(int city, int restaurant, double gems = 0, int upgradeSteps = 2) {
     s.Template("TutorialUpgrade", Overlay("UpgradeTutorial", upgradeSteps));
     s.Template("TutorialVault", Overlay("VaultTutorial", 3));
-    s.tutorialFields = R"(, "tutorialUpgrade": "TutorialUpgrade", "tutorialVault": "TutorialVault", "tipJar": "Vault0")";
+    s.tutorialFields =
+        R"(, "tutorialUpgrade": "TutorialUpgrade", "tutorialVault": "TutorialVault", "tipJar": "Vault0")";
     s.Popup("VAULT", "VaultPopup", screens2::VaultPopupJson());
     s.Popup("VAULT_DETAIL", "DetailVaultPopup", screens2::DetailVaultPopupJson());
     s.CanvasChild(screens2::ButtonNode("VaultButton", "OpenVaultButton", 0, -850));
@@ -84,8 +86,8 @@ TEST_F(TutorialTest, TheUpgradeTutorialStartsNowhereElseAndNotOnANoLongerAfforda
     bool canUpgrade;
     bool alreadyShown;
   };
-  for (const Case c : {Case{0, 0, false, false}, Case{0, 1, true, false}, Case{1, 0, true, false},
-                       Case{0, 0, true, true}}) {
+  for (const Case c :
+       {Case{0, 0, false, false}, Case{0, 1, true, false}, Case{1, 0, true, false}, Case{0, 0, true, true}}) {
     Screens2World world;
     world.Template("TutorialUpgrade", Overlay("UpgradeTutorial", 2));
     world.tutorialFields = R"(, "tutorialUpgrade": "TutorialUpgrade")";
@@ -227,10 +229,11 @@ std::string FocusStep(const std::string& focusFields, const std::string& extraCh
   return R"({"name": "Step", "components": [)" + screens2::Stretch() +
          R"(, {"class": "TutorialFocus", "targetName": "Target", "padding": 10, "bobHeight": 0)" + focusFields +
          R"(}], "children": [
-      {"name": "BlockTop", "components": [)" + blocker + R"(]}, {"name": "BlockBottom", "components": [)" + blocker +
+      {"name": "BlockTop", "components": [)" +
+         blocker + R"(]}, {"name": "BlockBottom", "components": [)" + blocker +
          R"(]},
-      {"name": "BlockLeft", "components": [)" + blocker + R"(]}, {"name": "BlockRight", "components": [)" + blocker +
-         R"(]})" + extraChildren + "]}";
+      {"name": "BlockLeft", "components": [)" +
+         blocker + R"(]}, {"name": "BlockRight", "components": [)" + blocker + R"(]})" + extraChildren + "]}";
 }
 
 engine::Rect CanvasRectOf(Screens2World& s, const char* name) {

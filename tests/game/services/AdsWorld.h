@@ -42,9 +42,12 @@ class AdsWorld : public TestAdServices {
 
   // Extra scene roots (JSON object nodes, comma-separated) go after the ad control and the toasts.
   bool Start(const std::string& adsFields = "", const std::string& extraRoots = "") {
-    if (!w.Load("scene", "Game", R"({"objects": [
-          {"name": "Ads", "components": [{"class": "AdsControl")" + adsFields + R"(}]},
-          )" + testcontent::ToastSpawnerRoot() + (extraRoots.empty() ? "" : ", " + extraRoots) + "]}") ||
+    if (!w.Load("scene", "Game",
+                R"({"objects": [
+          {"name": "Ads", "components": [{"class": "AdsControl")" +
+                    adsFields + R"(}]},
+          )" + testcontent::ToastSpawnerRoot() +
+                    (extraRoots.empty() ? "" : ", " + extraRoots) + "]}") ||
         !w.Finish())
       return false;
     return w.StartScene("Game");

@@ -27,7 +27,7 @@ class BackAndCloseTest : public ::testing::Test {
  protected:
   void Start() {
     ASSERT_TRUE(s.Prepare()) << s.Error();
-    Prefs::SetIsTutorialUpgrade(true);  // no tutorial step in the way
+    Prefs::SetIsTutorialUpgrade(true);               // no tutorial step in the way
     Prefs::SetLevelDish(DishType::Orange_Juice, 2);  // the first dish bought: its panel opens
     ASSERT_TRUE(s.Begin());
     s.PassLoading();

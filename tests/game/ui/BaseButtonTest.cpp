@@ -28,9 +28,11 @@ class BaseButtonTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(w.Load("template", "Plain", R"({"name": "Plain", "components": [
         {"class": "Button", "transition": "None"}, {"class": "TestCountButton"}]})"));
-    ASSERT_TRUE(w.Load("template", "Linked", R"({"name": "Linked", "components": [{"class": "TestCountButton", "button": "Face"}],
+    ASSERT_TRUE(w.Load("template", "Linked",
+                       R"({"name": "Linked", "components": [{"class": "TestCountButton", "button": "Face"}],
         "children": [{"name": "Face", "components": [{"class": "Button", "transition": "ColorTint"}]}]})"));
-    ASSERT_TRUE(w.Load("template", "Label", R"({"name": "Label", "components": [{"class": "Text", "text": "0"}, {"class": "BaseText"}]})"));
+    ASSERT_TRUE(w.Load("template", "Label",
+                       R"({"name": "Label", "components": [{"class": "Text", "text": "0"}, {"class": "BaseText"}]})"));
     ASSERT_TRUE(w.Finish()) << w.Error();
   }
   UiTestWorld w;

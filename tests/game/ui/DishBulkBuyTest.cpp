@@ -136,23 +136,23 @@ TEST_P(DishBulkBuyTest, BuysWhatOnePressAtATimeWouldAtThePriceItShows) {
   // One effect per press: the star effect when some level on the way was a star level.
   const StarSO* table = bulk.info->StarSO();
   bool crossedStar = false;
-  for (int l = c.startLevel + 1; l <= c.startLevel + c.expectLevels; ++l) crossedStar = crossedStar || table->IsX2Profit(l);
+  for (int l = c.startLevel + 1; l <= c.startLevel + c.expectLevels; ++l)
+    crossedStar = crossedStar || table->IsX2Profit(l);
   EXPECT_EQ(stars, crossedStar ? 1 : 0);
   EXPECT_EQ(plain, crossedStar ? 0 : 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Amounts, DishBulkBuyTest,
-    ::testing::Values(BulkCase{"OneLevel", 0, 0, kPlenty, BuyAmount::ONE, 1},
-                      BulkCase{"TenAcrossTheFirstStar", 0, 0, kPlenty, BuyAmount::TEN, 10},
-                      BulkCase{"TenWithGoldForSevenBuysSeven", 0, 7, 0, BuyAmount::TEN, 7},
-                      BulkCase{"TenWithGoldForNoneBuysNothing", 0, 0, 0, BuyAmount::TEN, 0},
-                      BulkCase{"NextStarFromLevelThree", 3, 0, kPlenty, BuyAmount::NEXT_STAR, 6},
-                      BulkCase{"NextStarFromAStarLevel", 9, 0, kPlenty, BuyAmount::NEXT_STAR, 15},
-                      BulkCase{"TenStopsAtTheTopLevel", 45, 0, kPlenty, BuyAmount::TEN, 4},
-                      BulkCase{"MaxBuysWhatTheGoldCovers", 0, 12, 0, BuyAmount::MAX, 12},
-                      BulkCase{"MaxAtTheTopBuysNothing", 49, 0, kPlenty, BuyAmount::MAX, 0}),
-    [](const ::testing::TestParamInfo<BulkCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Amounts, DishBulkBuyTest,
+                         ::testing::Values(BulkCase{"OneLevel", 0, 0, kPlenty, BuyAmount::ONE, 1},
+                                           BulkCase{"TenAcrossTheFirstStar", 0, 0, kPlenty, BuyAmount::TEN, 10},
+                                           BulkCase{"TenWithGoldForSevenBuysSeven", 0, 7, 0, BuyAmount::TEN, 7},
+                                           BulkCase{"TenWithGoldForNoneBuysNothing", 0, 0, 0, BuyAmount::TEN, 0},
+                                           BulkCase{"NextStarFromLevelThree", 3, 0, kPlenty, BuyAmount::NEXT_STAR, 6},
+                                           BulkCase{"NextStarFromAStarLevel", 9, 0, kPlenty, BuyAmount::NEXT_STAR, 15},
+                                           BulkCase{"TenStopsAtTheTopLevel", 45, 0, kPlenty, BuyAmount::TEN, 4},
+                                           BulkCase{"MaxBuysWhatTheGoldCovers", 0, 12, 0, BuyAmount::MAX, 12},
+                                           BulkCase{"MaxAtTheTopBuysNothing", 49, 0, kPlenty, BuyAmount::MAX, 0}),
+                         [](const ::testing::TestParamInfo<BulkCase>& info) { return std::string(info.param.name); });
 
 // The plan alone: what it shows when the gold covers nothing, and a price with a half that the
 // wallet rounds (a definition may start a dish at a fractional cost).

@@ -42,9 +42,9 @@ TEST_P(ContainerOffsetTest, EndsOneHundredthOfTheWidthFromTheEdgeItWouldCross) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ContainerOffsetTest,
-                         ::testing::Values(OffsetCase{0.1f, 340 - 108 + 10.8f},    // left edge: 10.8 from it
-                                           OffsetCase{0.5f, 0.0f},                  // middle: centred
-                                           OffsetCase{0.4f, 0.0f},                  // 432 ≥ 340: fits
+                         ::testing::Values(OffsetCase{0.1f, 340 - 108 + 10.8f},         // left edge: 10.8 from it
+                                           OffsetCase{0.5f, 0.0f},                      // middle: centred
+                                           OffsetCase{0.4f, 0.0f},                      // 432 ≥ 340: fits
                                            OffsetCase{0.9f, 1080 - 340 - 972 - 10.8f},  // right edge
                                            OffsetCase{0.65f, 0.0f}));
 
@@ -121,7 +121,7 @@ TEST_F(DishPanelTest, TheLevelUpButtonNeedsTheGoldAndTakesTheOldPrice) {
   EXPECT_EQ(raised, 1);
   EXPECT_EQ(Text(info->LevelText()), "Level 2");
   EXPECT_EQ(EffectsShown(UpgradeDishEffectSpawner::UpgradeDishEffect), 1);
-  EXPECT_FALSE(button->Interactable());  // the next level costs more than nothing
+  EXPECT_FALSE(button->Interactable());          // the next level costs more than nothing
   EXPECT_TRUE(info->Object()->ActiveInScene());  // a press on the panel keeps it open
 }
 

@@ -36,8 +36,8 @@ class DrawnParts {
     const size_t first = *std::min_element(over.begin(), over.end());
     const size_t last = *std::max_element(under.begin(), under.end());
     if (first > last) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "drawn from item " << first << ", but what should be below it is drawn up to item "
-                                         << last;
+    return ::testing::AssertionFailure() << "drawn from item " << first
+                                         << ", but what should be below it is drawn up to item " << last;
   }
 
  private:

@@ -117,11 +117,10 @@ TEST_F(MapScreensTest, TheMarkShowsWhereThePlayerIsAndAnEarlierRestaurantOffersN
   ASSERT_NE(map, nullptr);
   for (size_t i = 0; i < 5; ++i) EXPECT_EQ(Item(i)->HereGo()->ActiveInScene(), i == 2) << i;
   EXPECT_FALSE(map->NextCityPanel()->ActiveInScene()) << "not the city's last restaurant";
-
 }
 
 TEST_F(MapScreensTest, TravellingAsksFirstThenOpensTheNextCitysFirstRestaurant) {
-  Start(0, 4);      // the city's last restaurant, finished: it has no upgrades and no playing dish
+  Start(0, 4);     // the city's last restaurant, finished: it has no upgrades and no playing dish
   s.Seconds(1.2);  // the upgrade list is loaded
   MapPopup* map = Open();
   EXPECT_TRUE(Item(4)->HereGo()->ActiveInScene());
@@ -166,13 +165,15 @@ TEST(MapPagesTest, TheSavedCitysPageIsShownAndTheOthersHiddenBeforeTheyBind) {
       return R"({"name": ")" + name + R"(", "active": )" + (active ? "true" : "false") +
              R"(, "components": [{"class": "RectTransform"}], "children": [
                {"name": "List", "components": [{"class": "RectTransform"}, {"class": "RestaurantItemCtrl", "citySO": "Cities",
-                                               "restaurantItems": [")" + name + R"(/List/Item"]}],
+                                               "restaurantItems": [")" +
+             name + R"(/List/Item"]}],
                 "children": [{"name": "Item", "components": [{"class": "RectTransform"}, {"class": "RestaurantItem"}],
                               "children": [{"name": "Thumb", "components": [{"class": "Image"}]}]}]}]})";
     };
-    s.Popup("MAP", "MapPopup", R"({"name": "MapPopup", "components": [{"class": "RectTransform"},
-        {"class": "MapPopup", "cityMaps": ["City0", "City1"]}], "children": [)" + page("City0", true) + ", " +
-                                   page("City1", false) + "]}");
+    s.Popup("MAP", "MapPopup",
+            R"({"name": "MapPopup", "components": [{"class": "RectTransform"},
+        {"class": "MapPopup", "cityMaps": ["City0", "City1"]}], "children": [)" +
+                page("City0", true) + ", " + page("City1", false) + "]}");
     Prefs::SetCity(c.city);
     Prefs::SetRestaurant(0);
     ASSERT_TRUE(s.Start()) << s.Error();

@@ -24,9 +24,7 @@ class OfflinePopupTest : public ::testing::Test {
     ASSERT_EQ(r.TextOf("GoldClaimText"), "450");
     gold0 = r.Gold();
   }
-  OfflineClaimX2Button& X2() const {
-    return *r.Find("ClaimX2Button")->GetComponent<OfflineClaimX2Button>();
-  }
+  OfflineClaimX2Button& X2() const { return *r.Find("ClaimX2Button")->GetComponent<OfflineClaimX2Button>(); }
   void ExpectClosedAndCleared() {
     r.Seconds(0.5);
     EXPECT_FALSE(r.Shown("OfflinePopup"));

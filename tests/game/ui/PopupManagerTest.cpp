@@ -42,10 +42,11 @@ constexpr const char* kAnimator = R"({"class": "StateAnimator",
 class PopupManagerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(w.Load("template", "VaultPopup",
-                       std::string(R"({"name": "VaultPopup", "components": [{"class": "TestVaultPopup"}, )") +
-                           kAnimator + "]}"));
-    ASSERT_TRUE(w.Load("template", "ShopPopup", R"({"name": "ShopPopup", "components": [{"class": "TestShopPopup"}]})"));
+    ASSERT_TRUE(w.Load(
+        "template", "VaultPopup",
+        std::string(R"({"name": "VaultPopup", "components": [{"class": "TestVaultPopup"}, )") + kAnimator + "]}"));
+    ASSERT_TRUE(
+        w.Load("template", "ShopPopup", R"({"name": "ShopPopup", "components": [{"class": "TestShopPopup"}]})"));
     ASSERT_TRUE(w.Load("template", "TestCanvas", R"({
       "name": "Canvas",
       "components": [{"class": "PopupManager", "listPopup": [
@@ -248,8 +249,10 @@ TEST_P(PopupListCheckTest, NamesTheFileTheEntryAndWhatWasExpected) {
   UiTestWorld w;
   ASSERT_TRUE(w.Load("template", "ShopPopup", R"({"name": "ShopPopup", "components": [{"class": "TestShopPopup"}]})"));
   ASSERT_TRUE(w.Load("template", "Plain", R"({"name": "Plain"})"));
-  ASSERT_TRUE(w.Load("template", "Canvas", std::string(R"({"name": "Canvas", "components": [{"class": "PopupManager",
-      "listPopup": [{"template": "ShopPopup", "popupName": "SHOP"}, )") + GetParam().entry + "]}]}"));
+  ASSERT_TRUE(w.Load("template", "Canvas",
+                     std::string(R"({"name": "Canvas", "components": [{"class": "PopupManager",
+      "listPopup": [{"template": "ShopPopup", "popupName": "SHOP"}, )") +
+                         GetParam().entry + "]}]}"));
   EXPECT_FALSE(w.Finish()) << GetParam().what;
   EXPECT_NE(w.Error().find("listPopup/1"), std::string::npos) << w.Error();
   EXPECT_NE(w.Error().find(GetParam().message), std::string::npos) << w.Error();

@@ -1,7 +1,7 @@
 // Renovation through the screens: the renovation screen's comparison, price, checklist and button
-// state, the renovate button asking first and the confirm starting one renovation 0.3 s later, the loading screen's bar, hold and event, the
-// counters and the opening popup coming back, the home entry's badge, and the last restaurant of a
-// city that only says "Coming soon".
+// state, the renovate button asking first and the confirm starting one renovation 0.3 s later, the loading screen's
+// bar, hold and event, the counters and the opening popup coming back, the home entry's badge, and the last restaurant
+// of a city that only says "Coming soon".
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,9 +14,9 @@
 #include "game/ui/OpenRenovateButton.h"
 #include "game/ui/RenovateConfirmPopup.h"
 #include "game/ui/RenovatePopup.h"
+#include "tests/game/RecordingPlatformScope.h"
 #include "tests/game/e2e/Screens2Popups.h"
 #include "tests/game/e2e/Screens2World.h"
-#include "tests/game/RecordingPlatformScope.h"
 
 namespace {
 
@@ -28,9 +28,11 @@ class RenovateScreensTest : public ::testing::Test {
     s.Popup("RENOVATE", "RenovatePopup", screens2::RenovatePopupJson("Cities"));
     s.Popup("LOADING_RENOVATE", "LoadingRenovatePopup", screens2::LoadingRenovatePopupJson(loadingTime));
     s.Popup("RENOVATE_CONFIRM", "RenovateConfirmPopup", screens2::RenovateConfirmPopupJson());
-    s.Popup("OPEN", "OpenPopup", R"({"name": "OpenPopup", "components": [{"class": "RectTransform"}, {"class": "OpenPopup"}]})");
+    s.Popup("OPEN", "OpenPopup",
+            R"({"name": "OpenPopup", "components": [{"class": "RectTransform"}, {"class": "OpenPopup"}]})");
     s.CanvasChild(R"({"name": "Home", "components": [{"class": "RectTransform"}], "children": [)" +
-           screens2::ButtonNode("RenovateButton", "OpenRenovateButton", 0, 0, R"({"name": "CanUpgradeImage"})") + "]}");
+                  screens2::ButtonNode("RenovateButton", "OpenRenovateButton", 0, 0, R"({"name": "CanUpgradeImage"})") +
+                  "]}");
     Prefs::SetRestaurant(restaurant);
     Prefs::SetRestaurantName(restaurant == 0 ? "Alpha" : restaurant == 1 ? "Bravo" : "Charlie");
     Prefs::SetGold(10);

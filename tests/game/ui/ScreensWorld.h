@@ -91,8 +91,8 @@ class ScreensWorld : public UiTestWorld {
 
   bool LoadTestRestaurant() {
     nlohmann::json so = nlohmann::json::parse(ReadFile("content/data/restaurants/SnackBar.json"), nullptr, false);
-    nlohmann::json tpl = nlohmann::json::parse(ReadFile("content/templates/restaurants/Restaurant_SnackBar.json"),
-                                               nullptr, false);
+    nlohmann::json tpl =
+        nlohmann::json::parse(ReadFile("content/templates/restaurants/Restaurant_SnackBar.json"), nullptr, false);
     if (so.is_discarded() || tpl.is_discarded()) return false;
     so["restaurantName"] = "Test Diner";
     so["template"] = "TestDinerTpl";

@@ -47,9 +47,7 @@ class UiTestWorld : public GameTestWorld, public uitest::PointerSteps<UiTestWorl
   engine::SceneObject* Find(std::string_view name) { return Scene().Find(name, true); }
 
   // --- pointer, one frame per call (Press, MoveTo, Release, Idle, Tap, Drag: PointerSteps) ---------
-  void Frame() {
-    Scene().Step(kDt);
-  }
+  void Frame() { Scene().Step(kDt); }
   void IdleSeconds(double seconds) {
     const double end = Scene().Time() + seconds - 1e-9;
     while (Scene().Time() < end) Idle();

@@ -345,8 +345,7 @@ TEST_F(UpgradeScreenTest, BuyAllBuysEveryRowTheGoldCoversTopToBottomAsSinglePres
   EXPECT_TRUE(buyAll->Button()->Interactable());
 
   std::vector<std::string> announced;
-  engine::ScopedConnection c =
-      UpgradeCtrl::OnUpgrade.Subscribe([&](::Upgrade& u) { announced.push_back(u.Title()); });
+  engine::ScopedConnection c = UpgradeCtrl::OnUpgrade.Subscribe([&](::Upgrade& u) { announced.push_back(u.Title()); });
   std::vector<std::string> rest;
   std::vector<std::string> bought;
   for (size_t i = 0, e = 0; i < all.size(); ++i)
@@ -360,7 +359,8 @@ TEST_F(UpgradeScreenTest, BuyAllBuysEveryRowTheGoldCoversTopToBottomAsSinglePres
   s.IdleSeconds(LeavingRow::kSettleSeconds + LeavingRow::kCloseSeconds + 0.05);
   EXPECT_EQ(announced, bought) << "in list order, once each";
   for (size_t i = 0; i < all.size(); ++i)
-    EXPECT_EQ(Prefs::IsUpgrade(Id(*upgrades, i)), std::find(expected.begin(), expected.end(), i) != expected.end()) << i;
+    EXPECT_EQ(Prefs::IsUpgrade(Id(*upgrades, i)), std::find(expected.begin(), expected.end(), i) != expected.end())
+        << i;
   EXPECT_DOUBLE_EQ(s.Gold(), gold - total);
   std::vector<std::string> shown;
   for (const auto& row : list->UpgradeItems())

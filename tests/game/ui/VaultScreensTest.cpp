@@ -213,8 +213,8 @@ TEST_F(VaultScreensTest, ValuesOf1000OrMoreUseTheBigNumberFormInTheAuthoredForma
     float value;
     const char* text;
   };
-  for (const Case c : {Case{999.5f, "999.5"}, Case{1000, "1K"}, Case{1500, "1.5K"}, Case{0.25f, "0.25"},
-                       Case{1234567, "1.23M"}})
+  for (const Case c :
+       {Case{999.5f, "999.5"}, Case{1000, "1K"}, Case{1500, "1.5K"}, Case{0.25f, "0.25"}, Case{1234567, "1.23M"}})
     EXPECT_EQ(DetailVaultPopup::ValueText(c.value), c.text) << c.value;
 }
 

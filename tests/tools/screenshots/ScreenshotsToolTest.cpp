@@ -21,7 +21,6 @@ class ScreenshotsToolTest : public BuiltToolTest {
  protected:
   ScreenshotsToolTest() : BuiltToolTest("screenshots") {}
   fs::path Save() const { return folder / "save.db"; }
-
 };
 
 TEST_F(ScreenshotsToolTest, PreparedSavesHoldWhatTheirStatesShow) {

@@ -46,10 +46,9 @@ class SimulateToolTest : public BuiltToolTest {
   ToolOutcome FirstRestaurant(const fs::path& dir) const {
     fs::create_directories(dir);
     return Tool("--seed 7 --renovations 1 --max-hours 3 --csv " + (dir / "curves.csv").string() + " --svg " +
-                (dir / "curves.svg").string() + " --milestones " + (dir / "milestones.csv").string() +
-                " --report " + (dir / "report.txt").string());
+                (dir / "curves.svg").string() + " --milestones " + (dir / "milestones.csv").string() + " --report " +
+                (dir / "report.txt").string());
   }
-
 };
 
 TEST_F(SimulateToolTest, SameSeedWritesTheSameReportAndCurves) {
@@ -78,8 +77,10 @@ TEST_F(SimulateToolTest, FilesHoldTheMilestonesAndTheCurves) {
   std::stringstream row(milestones[1]);
   std::string cell;
   for (int column = 0; std::getline(row, cell, ','); ++column)
-    if (column == 1) EXPECT_EQ(cell, "Snack Bar");
-    else if (column >= 2 && column <= 6) times.push_back(std::stod(cell));
+    if (column == 1)
+      EXPECT_EQ(cell, "Snack Bar");
+    else if (column >= 2 && column <= 6)
+      times.push_back(std::stod(cell));
   ASSERT_EQ(times.size(), 5u);
   for (size_t i = 1; i < times.size(); ++i) EXPECT_GE(times[i], times[i - 1]) << "milestone " << i;
   EXPECT_GT(times[2], 20 * 60.0) << "the finish takes minutes of game time";
@@ -88,7 +89,8 @@ TEST_F(SimulateToolTest, FilesHoldTheMilestonesAndTheCurves) {
   // Curves: one row per 10 s of game time, with the menu's rate rising in the first restaurant.
   const std::vector<std::string> curves = Lines(ReadFile(folder / "curves.csv"));
   ASSERT_GT(curves.size(), static_cast<size_t>(times[4] / 10.0));
-  EXPECT_EQ(curves[0], "game_seconds,restaurant,name,gold,gems,menu_gold_per_minute,earned_gold_per_minute,resident_kb");
+  EXPECT_EQ(curves[0],
+            "game_seconds,restaurant,name,gold,gems,menu_gold_per_minute,earned_gold_per_minute,resident_kb");
   std::vector<double> rates;
   for (size_t i = 1; i < curves.size(); ++i) {
     std::stringstream line(curves[i]);
