@@ -2,7 +2,6 @@
 
 #include "engine/core/Fields.h"
 #include "game/data/Prefs.h"
-#include "game/data/Rounding.h"
 #include "game/economy/StatisticsCtrl.h"
 #include "game/effects/CollectGoldSpawner.h"
 
@@ -21,8 +20,7 @@ void GoldCtrl::OnCreated() {
 
 // Changes are whole gold (halves to even); a gain also counts toward the gold earned in all.
 void GoldCtrl::GoldValueChange(double v) {
-  const double change = Rounding::HalfEven(v);
-  Change(v);
+  const double change = Change(v);
   if (change > 0)
     if (StatisticsCtrl* statistics = StatisticsCtrl::Instance()) statistics->GoldEarned(change);
 }

@@ -3,10 +3,12 @@
 #include "engine/core/Application.h"
 #include "game/data/Rounding.h"
 
-void Wallet::Change(double v) {
-  value += kind_.halfEven ? Rounding::HalfEven(v) : v;
+double Wallet::Change(double v) {
+  const double change = kind_.halfEven ? Rounding::HalfEven(v) : v;
+  value += change;
   kind_.save(value);
   if (kind_.changed->HasSubscribers()) kind_.changed->Raise(value);
+  return change;
 }
 
 void Wallet::Set(double amount) {

@@ -29,8 +29,9 @@ class Wallet : public BaseBehaviour {
 
   // Reads the saved amount.
   void Load() { value = kind_.saved(); }
-  // Adds `v` (rounded if the kind says so), saves, then raises the event if it has subscribers.
-  void Change(double v);
+  // Adds `v` (rounded if the kind says so), saves, then raises the event if it has subscribers;
+  // returns the amount added.
+  double Change(double v);
   // Replaces the amount with `amount` exactly, saves, raises the event.
   void Set(double amount);
   // Remembers the reward `amount` as flying: `fly` starts the effect with the credit to call when it
