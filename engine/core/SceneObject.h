@@ -66,19 +66,22 @@ class SceneObject {
   // --- transform (2D: rotation in degrees about z; z of positions is kept for depth) -------------
   Vec3 LocalPosition() const { return localPosition_; }
   void SetLocalPosition(Vec3 p) {
-    if (layoutWatch_ == LayoutWatch::All && p != localPosition_) LayoutChanged();
+    if (p != localPosition_) TransformTouched();
     localPosition_ = p;
   }
   float LocalRotation() const { return localRotation_; }
   void SetLocalRotation(float degrees) {
-    if (layoutWatch_ == LayoutWatch::All && degrees != localRotation_) LayoutChanged();
+    if (degrees != localRotation_) TransformTouched();
     localRotation_ = degrees;
   }
   Vec3 LocalScale() const { return localScale_; }
   void SetLocalScale(Vec3 s) {
-    if (layoutWatch_ == LayoutWatch::All && s != localScale_) LayoutChanged();
+    if (s != localScale_) TransformTouched();
     localScale_ = s;
   }
+  // Moves with every change of the local transform, so the render walk can keep what it placed for
+  // an object whose transform and ancestors' transforms stand (only these setters write it).
+  uint32_t TransformVersion() const { return transformVersion_; }
 
   Vec3 Position() const;
   void SetPosition(Vec3 worldPosition);
@@ -183,6 +186,10 @@ class SceneObject {
     if (layoutWatch_ != LayoutWatch::None) LayoutChanged();
   }
   void UnwatchLayout();
+  void TransformTouched() {
+    ++transformVersion_;
+    if (layoutWatch_ == LayoutWatch::All) LayoutChanged();
+  }
 
   // Process-wide: scenes run on one thread, and a change in one scene only costs another a pass.
   static inline uint64_t layoutVersion_ = 0;
@@ -196,6 +203,7 @@ class SceneObject {
   bool activeInScene_ = false;
   bool destroying_ = false;
   LayoutWatch layoutWatch_ = LayoutWatch::None;
+  uint32_t transformVersion_ = 0;
   Vec3 localPosition_;
   float localRotation_ = 0.0f;
   Vec3 localScale_ = Vec3::One();

@@ -2,6 +2,8 @@
 // An image with a fill amount (progress bars, rings). In world space it is drawn at its object's
 // position with `size` in world units (zero: the sprite's own size); under a Canvas it fills its
 // RectTransform. A UI image with raycastTarget set catches pointer presses.
+#include <cstdint>
+
 #include "engine/core/Component.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Math.h"
@@ -21,29 +23,39 @@ class Image : public Component {
 
  public:
   Sprite* GetSprite() const { return sprite; }
-  void SetSprite(Sprite* s) { sprite = s; }
+  void SetSprite(Sprite* s) { Change(sprite, s); }
   Color GetColor() const { return color; }
-  void SetColor(Color c) { color = c; }
+  void SetColor(Color c) { Change(color, c); }
   FillMethod Fill() const { return fillMethod; }
-  void SetFill(FillMethod m) { fillMethod = m; }
+  void SetFill(FillMethod m) { Change(fillMethod, m); }
   // Kept within 0..1.
   float FillAmount() const { return fillAmount; }
-  void SetFillAmount(float f) { fillAmount = f < 0.0f ? 0.0f : (f > 1.0f ? 1.0f : f); }
+  void SetFillAmount(float f) { Change(fillAmount, f < 0.0f ? 0.0f : (f > 1.0f ? 1.0f : f)); }
   Vec2 Size() const { return size; }
-  void SetSize(Vec2 s) { size = s; }
+  void SetSize(Vec2 s) { Change(size, s); }
   bool PreserveAspect() const { return preserveAspect; }
-  void SetPreserveAspect(bool p) { preserveAspect = p; }
+  void SetPreserveAspect(bool p) { Change(preserveAspect, p); }
   bool RaycastTarget() const { return raycastTarget; }
   void SetRaycastTarget(bool r) {
     if (r != raycastTarget) SceneObject::LayoutChanged();
     raycastTarget = r;
   }
   SortingLayer Layer() const { return layer; }
-  void SetLayer(SortingLayer l) { layer = l; }
+  void SetLayer(SortingLayer l) { Change(layer, l); }
   int Order() const { return order; }
-  void SetOrder(int o) { order = o; }
+  void SetOrder(int o) { Change(order, o); }
+
+  // Moves with every setter call, so the render walk can keep what it made of this while it stands
+  // (by reference: the walk keeps its address).
+  const uint32_t& RenderVersion() const { return version_; }
 
  private:
+  template <class T, class V>
+  void Change(T& field, V value) {
+    field = value;
+    ++version_;
+  }
+
   Sprite* sprite = nullptr;
   Color color = Color::White();
   FillMethod fillMethod = FillMethod::None;
@@ -53,6 +65,7 @@ class Image : public Component {
   bool raycastTarget = true;
   SortingLayer layer = SortingLayer::WorldLabels;
   int order = 0;
+  uint32_t version_ = 0;
 };
 
 }  // namespace engine

@@ -152,36 +152,31 @@ bool RenderSystem::OnScreen(const DrawItem& item) const {
   return px + r >= 0.0f && px - r <= view_.screenWidth && py + r >= 0.0f && py - r <= view_.screenHeight;
 }
 
-void RenderSystem::Emit(int32_t layer, int32_t order, float y, const Group& group) {
-  const auto index = static_cast<uint32_t>(worldItems_.size() - 1);
-  if (group.active)
-    sortEntries_.push_back(
-        {OuterKey(group.layer, group.order, group.depth), InnerKey(group.unit, layer, order), index});
-  else
-    sortEntries_.push_back({OuterKey(layer, order, DepthOf(layer, y)), InnerKey(index, 0, 0), index});
-}
-
-DrawItem& RenderSystem::NewItem() {
-  // Filled in place; taken back when it turns out to be off the screen.
-  DrawItem& item = worldItems_.emplace_back();
-  return item;
-}
-
 void RenderSystem::SortEntries() {
-  // Keys end with the item's index, so the order is total and any sort gives the same list. Frames
-  // change it little (characters passing each other), so the entries start in last frame's order
-  // and an insertion sort puts right what moved; too much to put right falls back to a full sort.
+  // Keys end with the part's index, so the order is total and any sort gives the same list. Walks
+  // change it little (characters passing each other), so the entries start in the last walk's order,
+  // without what is no longer drawn and with what is new at the end, and an insertion sort puts
+  // right what moved; too much to put right falls back to a full sort.
   const auto less = [](const SortEntry& a, const SortEntry& b) {
     if (a.outer != b.outer) return a.outer < b.outer;
     if (a.inner != b.inner) return a.inner < b.inner;
     return a.index < b.index;
   };
-  const size_t n = sortEntries_.size();
-  if (lastOrder_.size() == n) {
-    sortScratch_.resize(n);
-    for (size_t k = 0; k < n; ++k) sortScratch_[k] = sortEntries_[lastOrder_[k]];
-    sortEntries_.swap(sortScratch_);
+  size_t kept = 0;
+  for (const SortEntry& e : sortEntries_) {
+    Part& part = parts_[e.index];
+    if (part.seenWalk == walk_ && part.drawn)
+      sortEntries_[kept++] = {keys_[e.index].outer, keys_[e.index].inner, e.index};
+    else
+      part.listed = false;
   }
+  sortEntries_.resize(kept);
+  for (uint32_t p : newcomers_) {
+    parts_[p].listed = true;
+    sortEntries_.push_back({keys_[p].outer, keys_[p].inner, p});
+  }
+  newcomers_.clear();
+  const size_t n = sortEntries_.size();
   size_t budget = 8 * n + 64;
   bool sorted = true;
   for (size_t i = 1; i < n && sorted; ++i) {
@@ -196,8 +191,6 @@ void RenderSystem::SortEntries() {
     sorted = budget > 0;
   }
   if (!sorted) std::sort(sortEntries_.begin(), sortEntries_.end(), less);
-  lastOrder_.resize(n);
-  for (size_t k = 0; k < n; ++k) lastOrder_[k] = sortEntries_[k].index;
 }
 
 void RenderSystem::RebuildNodes() {
@@ -205,8 +198,28 @@ void RenderSystem::RebuildNodes() {
   parts_.clear();
   for (size_t i = 0; i < scene_.RootCount(); ++i) AddNode(*scene_.Root(i), kNoParent);
   placed_.resize(nodes_.size());
+  items_.resize(parts_.size());
+  keys_.resize(parts_.size());
+  // Part indices name other parts now: nothing of the last walk is kept.
+  sortEntries_.clear();
+  newcomers_.clear();
+  listedSources_.clear();
+  walk_ = 1;  // the next walk is 2: marks of 0 (never) are never taken for the last walk
   nodesVersion_ = scene_.StructureVersion();
   nodesGeneration_ = g_rootsGeneration;
+}
+
+const uint32_t* RenderSystem::VersionOf(const Component& c, Kind kind) {
+  static constexpr uint32_t kNever = 0;  // other kinds are not drawn
+  switch (kind) {
+    case Kind::SpriteRenderer: return &static_cast<const SpriteRenderer&>(c).RenderVersion();
+    case Kind::Image: return &static_cast<const Image&>(c).RenderVersion();
+    case Kind::Text: return &static_cast<const Text&>(c).RenderVersion();
+    case Kind::SortingGroup: return &static_cast<const SortingGroup&>(c).RenderVersion();
+    case Kind::Other:
+    case Kind::OverlayRoot: break;
+  }
+  return &kNever;
 }
 
 bool RenderSystem::AddNode(const SceneObject& object, uint32_t parent) {
@@ -219,7 +232,7 @@ bool RenderSystem::AddNode(const SceneObject& object, uint32_t parent) {
     const Component* comp = object.ComponentAt(i);
     const Kind kind = Classify(*comp);
     if (kind == Kind::Other) continue;
-    parts_.push_back({comp, kind});
+    parts_.push_back({comp, VersionOf(*comp, kind), kind});
     draws = draws || kind != Kind::SortingGroup;
   }
   nodes_.push_back({&object, parent, 0, firstPart, static_cast<uint32_t>(parts_.size()) - firstPart});
@@ -234,8 +247,7 @@ bool RenderSystem::AddNode(const SceneObject& object, uint32_t parent) {
   return true;
 }
 
-void RenderSystem::PlaceAndEmit(const Node& node, const Placed& placedParent, Placed& out) {
-  const SceneObject& object = *node.object;
+void RenderSystem::Place(const SceneObject& object, const Placed& placedParent, Placed& out) {
   const Affine& parent = placedParent.w;
   // The same composition as SceneObject::TransformPoint: scale, then rotate, then move, up the chain.
   const Vec3 lp = object.LocalPosition();
@@ -249,144 +261,209 @@ void RenderSystem::PlaceAndEmit(const Node& node, const Placed& placedParent, Pl
   w.m11 = (parent.m10 * -s + parent.m11 * c) * ls.y;
   w.tx = parent.m00 * lp.x + parent.m01 * lp.y + parent.tx;
   w.ty = parent.m10 * lp.x + parent.m11 * lp.y + parent.ty;
-  const float rotation = placedParent.rotation + object.LocalRotation();
+  out.rotation = placedParent.rotation + object.LocalRotation();
   const Vec3 parentScale = placedParent.scale;
-  const Vec3 scale{parentScale.x * ls.x, parentScale.y * ls.y, parentScale.z * ls.z};
-  out.rotation = rotation;
-  out.scale = scale;
-  Group& group = out.group;
-  group = placedParent.group;
+  out.scale = {parentScale.x * ls.x, parentScale.y * ls.y, parentScale.z * ls.z};
+}
 
-  const Vec2 anchor = ToScreen(w.tx, w.ty);
-  const float ppu = view_.pixelsPerUnit;
-
-  for (uint32_t p = node.firstPart, pend = node.firstPart + node.partCount; p < pend; ++p) {
-    const Component* comp = parts_[p].component;
-    if (!comp->ActiveInScene()) continue;
-    switch (parts_[p].kind) {
-      case Kind::SortingGroup:
-        if (!group.active) {
-          const auto* g = static_cast<const SortingGroup*>(comp);
-          group.active = true;
-          group.layer = static_cast<int32_t>(g->Layer());
-          group.order = g->Order();
-          group.depth = DepthOf(group.layer, w.ty);
-          group.unit = static_cast<uint32_t>(worldItems_.size());
-        }
-        break;
-      case Kind::SpriteRenderer: {
-        const auto* r = static_cast<const SpriteRenderer*>(comp);
-        const Sprite* sprite = r->GetSprite();
-        if (!r->Enabled() || !sprite) break;
-        const Vec2 size = sprite->WorldSize();
-        DrawItem& item = NewItem();
-        item.sprite = sprite;
-        item.flipX = r->FlipX() != (scale.x < 0.0f);
-        item.flipY = scale.y < 0.0f;
-        item.rect.width = std::fabs(size.x * scale.x) * ppu;
-        item.rect.height = std::fabs(size.y * scale.y) * ppu;
-        // A flip mirrors the picture about its pivot, as a negative scale would.
-        item.pivot = {item.flipX ? 1.0f - sprite->Pivot().x : sprite->Pivot().x,
-                      item.flipY ? 1.0f - sprite->Pivot().y : sprite->Pivot().y};
-        item.rect.x = anchor.x - item.pivot.x * item.rect.width;
-        item.rect.y = anchor.y - item.pivot.y * item.rect.height;
-        item.rotation = rotation;
-        item.color = r->GetColor();
-        item.source = comp->Id();
-        if (OnScreen(item))
-          Emit(static_cast<int32_t>(r->Layer()), r->Order(), w.ty, group);
-        else
-          worldItems_.pop_back();
-        break;
-      }
-      case Kind::Image: {
-        const auto* im = static_cast<const Image*>(comp);
-        const Sprite* sprite = im->GetSprite();
-        Vec2 size = im->Size();
-        if (size.x == 0.0f && size.y == 0.0f && sprite) size = sprite->WorldSize();
-        if (im->PreserveAspect() && sprite && size.x > 0.0f && size.y > 0.0f) {
-          const Vec2 own = sprite->WorldSize();
-          const float k = std::min(size.x / own.x, size.y / own.y);
-          size = own * k;
-        }
-        if (size.x <= 0.0f || size.y <= 0.0f) break;
-        DrawItem& item = NewItem();
-        item.sprite = sprite;
-        item.flipX = scale.x < 0.0f;
-        item.flipY = scale.y < 0.0f;
-        item.rect.width = std::fabs(size.x * scale.x) * ppu;
-        item.rect.height = std::fabs(size.y * scale.y) * ppu;
-        const Vec2 pivot = sprite ? sprite->Pivot() : Vec2{0.5f, 0.5f};
-        item.pivot = {item.flipX ? 1.0f - pivot.x : pivot.x, item.flipY ? 1.0f - pivot.y : pivot.y};
-        item.rect.x = anchor.x - item.pivot.x * item.rect.width;
-        item.rect.y = anchor.y - item.pivot.y * item.rect.height;
-        item.rotation = rotation;
-        item.color = im->GetColor();
-        item.fillMethod = im->Fill();
-        item.fillAmount = im->FillAmount();
-        item.source = comp->Id();
-        if (OnScreen(item))
-          Emit(static_cast<int32_t>(im->Layer()), im->Order(), w.ty, group);
-        else
-          worldItems_.pop_back();
-        break;
-      }
-      case Kind::Text: {
-        const auto* t = static_cast<const Text*>(comp);
-        const float unit = std::fabs(scale.y) * ppu;
-        if (t->GetText().empty() || t->FontSize() * unit <= 0.0f) break;
-        DrawItem& item = NewItem();
-        item.kind = DrawKind::Text;
-        item.text = t->GetText();
-        item.fontSize = t->FontSize() * unit;
-        item.outlineWidth = t->OutlineWidth() * unit;
-        item.color = t->GetColor();
-        item.outlineColor = t->OutlineColor();
-        item.outlineColor.a *= item.color.a;  // a fading label fades its outline with it
-        item.align = t->Align();
-        item.verticalAlign = t->VerticalAlign();
-        item.bold = t->Bold();
-        item.wrapWidth = t->WrapWidth() * std::fabs(scale.x) * ppu;
-        const float along = t->Align() == TextAlign::Left ? 0.0f : t->Align() == TextAlign::Right ? 1.0f : 0.5f;
-        item.rect = {anchor.x - along * item.wrapWidth, anchor.y, item.wrapWidth, 0.0f};
-        item.pivot = {along, 0.5f};
-        item.rotation = rotation;
-        item.source = comp->Id();
-        Emit(static_cast<int32_t>(t->Layer()), t->Order(), w.ty, group);
-        break;
-      }
-      case Kind::Other:
-      case Kind::OverlayRoot: break;
+void RenderSystem::Walk(bool remake) {
+  const Placed top{Affine{}, 0.0f, Vec3::One(), Group{}};
+  const uint32_t walk = walk_;
+  Node* const nodes = nodes_.data();
+  Part* const parts = parts_.data();
+  Placed* const placed = placed_.data();
+  for (uint32_t i = 0, n = static_cast<uint32_t>(nodes_.size()); i < n;) {
+    Node& node = nodes[i];
+    const SceneObject& object = *node.object;
+    if (!object.ActiveInScene()) {
+      i = node.end;  // its subtree's marks grow old: all of it is made anew when it comes back
+      continue;
     }
+    const bool root = node.parent == kNoParent;
+    const Placed& up = root ? top : placed[node.parent];
+    const uint32_t transformVersion = object.TransformVersion();
+    bool moved =
+        (!root && nodes[node.parent].moved) || node.placedWalk + 1 != walk || node.transformVersion != transformVersion;
+    node.placedWalk = walk;
+    node.transformVersion = transformVersion;
+    Placed& out = placed[i];
+    if (moved) Place(object, up, out);
+    // The group the next part sorts in: the parent's, or the one this object starts.
+    const Group* group = &up.group;
+    for (uint32_t p = node.firstPart, pend = node.firstPart + node.partCount; p < pend; ++p) {
+      Part& part = parts[p];
+      const bool active = part.component->ActiveInScene();
+      const uint32_t version = *part.version;
+      const bool stands = part.seenWalk + 1 == walk && part.active == active && part.seenVersion == version;
+      part.seenWalk = walk;
+      part.active = active;
+      part.seenVersion = version;
+      if (part.kind == Kind::SortingGroup) {
+        // A group that changes, comes or goes regroups everything after it.
+        if (!stands) moved = true;
+        if (active && !group->active) {
+          const auto* g = static_cast<const SortingGroup*>(part.component);
+          out.group = {true, static_cast<int32_t>(g->Layer()), g->Order(), 0.0f, p};
+          out.group.depth = DepthOf(out.group.layer, out.w.ty);
+          group = &out.group;
+        }
+        continue;
+      }
+      if (!active) {
+        part.drawn = false;
+        continue;
+      }
+      if (!stands || moved || remake) {
+        part.drawn = MakeItem(p, out, *group);
+        part.madeWalk = walk;
+      }
+      if (part.drawn && !part.listed) newcomers_.push_back(p);
+    }
+    if (moved && group == &up.group) out.group = up.group;
+    node.moved = moved;
+    ++i;
   }
 }
 
+bool RenderSystem::MakeItem(uint32_t p, const Placed& at, const Group& group) {
+  Part& part = parts_[p];
+  DrawItem& item = items_[p];
+  item = DrawItem{};
+  const Vec3 scale = at.scale;
+  const Vec2 anchor = ToScreen(at.w.tx, at.w.ty);
+  const float ppu = view_.pixelsPerUnit;
+  int32_t layer = 0, order = 0;
+  switch (part.kind) {
+    case Kind::SpriteRenderer: {
+      const auto* r = static_cast<const SpriteRenderer*>(part.component);
+      const Sprite* sprite = r->GetSprite();
+      if (!r->Enabled() || !sprite) return false;
+      const Vec2 size = sprite->WorldSize();
+      item.sprite = sprite;
+      item.flipX = r->FlipX() != (scale.x < 0.0f);
+      item.flipY = scale.y < 0.0f;
+      item.rect.width = std::fabs(size.x * scale.x) * ppu;
+      item.rect.height = std::fabs(size.y * scale.y) * ppu;
+      // A flip mirrors the picture about its pivot, as a negative scale would.
+      item.pivot = {item.flipX ? 1.0f - sprite->Pivot().x : sprite->Pivot().x,
+                    item.flipY ? 1.0f - sprite->Pivot().y : sprite->Pivot().y};
+      item.rect.x = anchor.x - item.pivot.x * item.rect.width;
+      item.rect.y = anchor.y - item.pivot.y * item.rect.height;
+      item.rotation = at.rotation;
+      item.color = r->GetColor();
+      item.source = r->Id();
+      if (!OnScreen(item)) return false;
+      layer = static_cast<int32_t>(r->Layer());
+      order = r->Order();
+      break;
+    }
+    case Kind::Image: {
+      const auto* im = static_cast<const Image*>(part.component);
+      const Sprite* sprite = im->GetSprite();
+      Vec2 size = im->Size();
+      if (size.x == 0.0f && size.y == 0.0f && sprite) size = sprite->WorldSize();
+      if (im->PreserveAspect() && sprite && size.x > 0.0f && size.y > 0.0f) {
+        const Vec2 own = sprite->WorldSize();
+        const float k = std::min(size.x / own.x, size.y / own.y);
+        size = own * k;
+      }
+      if (size.x <= 0.0f || size.y <= 0.0f) return false;
+      item.sprite = sprite;
+      item.flipX = scale.x < 0.0f;
+      item.flipY = scale.y < 0.0f;
+      item.rect.width = std::fabs(size.x * scale.x) * ppu;
+      item.rect.height = std::fabs(size.y * scale.y) * ppu;
+      const Vec2 pivot = sprite ? sprite->Pivot() : Vec2{0.5f, 0.5f};
+      item.pivot = {item.flipX ? 1.0f - pivot.x : pivot.x, item.flipY ? 1.0f - pivot.y : pivot.y};
+      item.rect.x = anchor.x - item.pivot.x * item.rect.width;
+      item.rect.y = anchor.y - item.pivot.y * item.rect.height;
+      item.rotation = at.rotation;
+      item.color = im->GetColor();
+      item.fillMethod = im->Fill();
+      item.fillAmount = im->FillAmount();
+      item.source = im->Id();
+      if (!OnScreen(item)) return false;
+      layer = static_cast<int32_t>(im->Layer());
+      order = im->Order();
+      break;
+    }
+    case Kind::Text: {
+      const auto* t = static_cast<const Text*>(part.component);
+      const float unit = std::fabs(scale.y) * ppu;
+      if (t->GetText().empty() || t->FontSize() * unit <= 0.0f) return false;
+      item.kind = DrawKind::Text;
+      item.text = t->GetText();
+      item.fontSize = t->FontSize() * unit;
+      item.outlineWidth = t->OutlineWidth() * unit;
+      item.color = t->GetColor();
+      item.outlineColor = t->OutlineColor();
+      item.outlineColor.a *= item.color.a;  // a fading label fades its outline with it
+      item.align = t->Align();
+      item.verticalAlign = t->VerticalAlign();
+      item.bold = t->Bold();
+      item.wrapWidth = t->WrapWidth() * std::fabs(scale.x) * ppu;
+      const float along = t->Align() == TextAlign::Left ? 0.0f : t->Align() == TextAlign::Right ? 1.0f : 0.5f;
+      item.rect = {anchor.x - along * item.wrapWidth, anchor.y, item.wrapWidth, 0.0f};
+      item.pivot = {along, 0.5f};
+      item.rotation = at.rotation;
+      item.source = t->Id();
+      layer = static_cast<int32_t>(t->Layer());
+      order = t->Order();
+      break;
+    }
+    case Kind::Other:
+    case Kind::SortingGroup:
+    case Kind::OverlayRoot: return false;
+  }
+  if (group.active)
+    keys_[p] = {OuterKey(group.layer, group.order, group.depth), InnerKey(group.unit, layer, order)};
+  else
+    keys_[p] = {OuterKey(layer, order, DepthOf(layer, at.w.ty)), InnerKey(p, 0, 0)};
+  return true;
+}
+
 const std::vector<DrawItem>& RenderSystem::BuildDrawList() {
-  worldItems_.clear();
-  sortEntries_.clear();
-  drawList_.clear();
+  // The world items of the last build stay at the front of drawList_ until rewritten below.
+  size_t listed = worldCount_;
   clearColor_ = Color::Black();
 
   Camera* camera = FindCamera();
-  if (camera && camera->OrthographicSize() > 0.0f && Screen::Height() > 0) {
+  const int screenHeight = Screen::Height();
+  if (camera && camera->OrthographicSize() > 0.0f && screenHeight > 0) {
     clearColor_ = camera->Background();
-    view_.cameraPosition = camera->Object()->Position();
-    view_.screenWidth = static_cast<float>(Screen::Width());
-    view_.screenHeight = static_cast<float>(Screen::Height());
-    view_.pixelsPerUnit = view_.screenHeight / (camera->OrthographicSize() * 2.0f);
+    View view;
+    view.cameraPosition = camera->Object()->Position();
+    view.screenWidth = static_cast<float>(Screen::Width());
+    view.screenHeight = static_cast<float>(screenHeight);
+    view.pixelsPerUnit = view.screenHeight / (camera->OrthographicSize() * 2.0f);
+    // Bit for bit: an item made anew from the same numbers is the same item.
+    static_assert(sizeof(View) == 6 * sizeof(float));
+    const bool remake = !viewValid_ || std::memcmp(&view, &view_, sizeof view) != 0;
+    view_ = view;
+    viewValid_ = true;
     if (nodesVersion_ != scene_.StructureVersion() || nodesGeneration_ != g_rootsGeneration) RebuildNodes();
-    const Placed top{Affine{}, 0.0f, Vec3::One(), Group{}};
-    for (uint32_t i = 0, n = static_cast<uint32_t>(nodes_.size()); i < n;) {
-      const Node& node = nodes_[i];
-      if (!node.object->ActiveInScene()) {
-        i = node.end;
-        continue;
-      }
-      PlaceAndEmit(node, node.parent == kNoParent ? top : placed_[node.parent], placed_[i]);
-      ++i;
+    if (++walk_ == 0) {
+      // After four billion walks the marks would come round again: start over.
+      RebuildNodes();
+      ++walk_;
     }
+    Walk(remake);
     SortEntries();
-    for (const SortEntry& e : sortEntries_) drawList_.push_back(worldItems_[e.index]);
+    // Only places whose part or item changed are written again.
+    const size_t n = sortEntries_.size();
+    if (listedSources_.size() > listed) listedSources_.resize(listed);
+    drawList_.resize(n);
+    listedSources_.resize(n, kNoParent);
+    for (size_t k = 0; k < n; ++k) {
+      const uint32_t p = sortEntries_[k].index;
+      if (k < listed && listedSources_[k] == p && parts_[p].madeWalk != walk_) continue;
+      drawList_[k] = items_[p];
+      listedSources_[k] = p;
+    }
+  } else {
+    viewValid_ = false;
+    drawList_.clear();
+    listedSources_.clear();
   }
   worldCount_ = drawList_.size();
   // Providers added while running wait for the next frame; removed ones are skipped.

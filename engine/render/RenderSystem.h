@@ -20,8 +20,12 @@
 // are world units in world space. The item's rotation is the object's world rotation.
 //
 // Contracts:
-// - A provider appends to the vector it is given and must not keep it; it runs inside BuildDrawList.
-//   Text views it emits must stay valid until the frame's EndFrame.
+// - A provider appends to the vector it is given, leaves the items already in it as they are, and
+//   must not keep it; it runs inside BuildDrawList. Text views it emits must stay valid until the
+//   frame's EndFrame.
+// - What a frame draws follows only what the setters of SceneObject's local transform and of the
+//   drawing components change (each moves a version the list is kept by), activity, the scene's
+//   structure, the camera and the screen. A sprite's size and pivot do not change once loaded.
 // - DrawList() is valid until the next BuildDrawList; its text views only until the texts change.
 // - Once warm (same scene shape as last frame) building the list allocates nothing.
 #include <cstdint>
@@ -98,18 +102,38 @@ class RenderSystem {
   // above one (subtrees with nothing to draw and overlay roots are left out), each with its drawing
   // components. Rebuilt when the scene's structure changes (objects made, destroyed or moved,
   // components added) or the overlay root classes change.
+  //
+  // A walk keeps what the last one made for whatever stands: an object whose transform version is
+  // the same, under ancestors that were not placed anew, keeps where it was placed; a component
+  // whose render version and activity are the same, on such an object, keeps its item and sort keys
+  // while the view (camera position, zoom, screen) is the same. An object skipped as inactive is
+  // placed anew with its subtree when it comes back. Items and keys are kept by part; in the keys a
+  // part's index stands for its hierarchy order (parts are in pre-order).
   struct Node {
     const SceneObject* object;
     uint32_t parent;  // index of the parent's node, or kNoParent
     uint32_t end;     // one past the last node of its subtree
     uint32_t firstPart;
     uint32_t partCount;
+    uint32_t transformVersion = 0;  // the object's, when last placed
+    uint32_t placedWalk = 0;        // the walk that placed it last (0: none)
+    bool moved = false;             // placed anew or regrouped in that walk: its subtree is made anew
   };
   struct Part {
     const Component* component;
+    const uint32_t* version;  // the component's render version
     Kind kind;
+    bool active = false;       // the component's activity when last looked at
+    bool drawn = false;        // whether it made an item on the screen then
+    bool listed = false;       // in sortEntries_ (the last walk's order)
+    uint32_t seenVersion = 0;  // its render version then
+    uint32_t seenWalk = 0;     // the walk that looked at it last (0: none)
+    uint32_t madeWalk = 0;     // the walk that last made its item
   };
-  // Where a node's object ended up this frame, for its children.
+  struct Keys {
+    uint64_t outer, inner;
+  };
+  // Where a node's object ended up, for its children.
   struct Placed {
     Affine w;
     float rotation;
@@ -122,20 +146,26 @@ class RenderSystem {
   Kind Classify(const Component& component);
   void RebuildNodes();
   bool AddNode(const SceneObject& object, uint32_t parent);
-  void PlaceAndEmit(const Node& node, const Placed& parent, Placed& out);
-  // The next world item, made at the end of worldItems_; Emit gives it its sort entry.
-  DrawItem& NewItem();
-  void Emit(int32_t layer, int32_t order, float y, const Group& group);
+  static const uint32_t* VersionOf(const Component& component, Kind kind);
+  // Places every active node and makes the items of what changed; `remake`: every item anew.
+  void Walk(bool remake);
+  static void Place(const SceneObject& object, const Placed& parent, Placed& out);
+  // Makes part `p`'s item and keys (in items_[p], keys_[p]); false when there is nothing to draw or
+  // it is off the screen.
+  bool MakeItem(uint32_t p, const Placed& at, const Group& group);
   void SortEntries();
   Vec2 ToScreen(float worldX, float worldY) const;
   bool OnScreen(const DrawItem& item) const;
 
   Scene& scene_;
   View view_;
-  std::vector<DrawItem> worldItems_;
-  std::vector<SortEntry> sortEntries_;
-  std::vector<SortEntry> sortScratch_;
-  std::vector<uint32_t> lastOrder_;  // last frame's sorted entries, by item index
+  bool viewValid_ = false;               // view_ is the view of the last walk
+  uint32_t walk_ = 0;                    // counts the walks; marks of 0 mean never
+  std::vector<DrawItem> items_;          // by part
+  std::vector<Keys> keys_;               // by part
+  std::vector<SortEntry> sortEntries_;   // the last walk's drawn parts, sorted
+  std::vector<uint32_t> newcomers_;      // parts drawn in this walk that were not listed
+  std::vector<uint32_t> listedSources_;  // the part drawn at each place of the world list
   std::vector<DrawItem> drawList_;
   size_t worldCount_ = 0;
   Color clearColor_ = Color::Black();

@@ -4,6 +4,8 @@
 // and inside the group by its own layer, its own order, then hierarchy order (pre-order). A character
 // assembled from parts carries one, so its head never slips behind its own legs or another customer.
 // Nested groups draw as part of the outermost one.
+#include <cstdint>
+
 #include "engine/core/Component.h"
 #include "engine/core/Reflection.h"
 #include "engine/render/SortingLayer.h"
@@ -15,13 +17,24 @@ class SortingGroup : public Component {
 
  public:
   SortingLayer Layer() const { return layer; }
-  void SetLayer(SortingLayer l) { layer = l; }
+  void SetLayer(SortingLayer l) { Change(layer, l); }
   int Order() const { return order; }
-  void SetOrder(int o) { order = o; }
+  void SetOrder(int o) { Change(order, o); }
+
+  // Moves with every setter call, so the render walk can keep what it made of this while it stands
+  // (by reference: the walk keeps its address).
+  const uint32_t& RenderVersion() const { return version_; }
 
  private:
+  template <class T, class V>
+  void Change(T& field, V value) {
+    field = value;
+    ++version_;
+  }
+
   SortingLayer layer = SortingLayer::Characters;
   int order = 0;
+  uint32_t version_ = 0;
 };
 
 }  // namespace engine

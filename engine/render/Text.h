@@ -3,6 +3,7 @@
 // `fontSize` in world units; under a Canvas it fills its RectTransform and `fontSize` is in canvas
 // (reference) pixels; `align` and `verticalAlign` place the lines inside that rect. Every label uses the game's TTF
 // font; the backend caches rendered text.
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -25,32 +26,44 @@ class Text : public Component {
  public:
   const std::string& GetText() const { return text; }
   void SetText(std::string_view t) {
-    if (text != t) text.assign(t.data(), t.size());
+    if (text == t) return;
+    text.assign(t.data(), t.size());
+    ++version_;
   }
+
   float FontSize() const { return fontSize; }
-  void SetFontSize(float s) { fontSize = s; }
+  void SetFontSize(float s) { Change(fontSize, s); }
   Color GetColor() const { return color; }
-  void SetColor(Color c) { color = c; }
+  void SetColor(Color c) { Change(color, c); }
   // The outline's width is in the unit of fontSize; 0 = no outline.
   Color OutlineColor() const { return outlineColor; }
-  void SetOutlineColor(Color c) { outlineColor = c; }
+  void SetOutlineColor(Color c) { Change(outlineColor, c); }
   float OutlineWidth() const { return outlineWidth; }
-  void SetOutlineWidth(float w) { outlineWidth = w; }
+  void SetOutlineWidth(float w) { Change(outlineWidth, w); }
   TextAlign Align() const { return align; }
-  void SetAlign(TextAlign a) { align = a; }
+  void SetAlign(TextAlign a) { Change(align, a); }
   TextVerticalAlign VerticalAlign() const { return verticalAlign; }
-  void SetVerticalAlign(TextVerticalAlign a) { verticalAlign = a; }
+  void SetVerticalAlign(TextVerticalAlign a) { Change(verticalAlign, a); }
   SortingLayer Layer() const { return layer; }
-  void SetLayer(SortingLayer l) { layer = l; }
+  void SetLayer(SortingLayer l) { Change(layer, l); }
   int Order() const { return order; }
-  void SetOrder(int o) { order = o; }
+  void SetOrder(int o) { Change(order, o); }
   bool Bold() const { return bold; }
-  void SetBold(bool b) { bold = b; }
+  void SetBold(bool b) { Change(bold, b); }
   // Wrap width (world units or canvas pixels); 0 = one line.
   float WrapWidth() const { return wrapWidth; }
-  void SetWrapWidth(float w) { wrapWidth = w; }
+  void SetWrapWidth(float w) { Change(wrapWidth, w); }
+
+  // Moves with every setter call, so the render walk can keep what it made of this while it stands
+  // (by reference: the walk keeps its address).
+  const uint32_t& RenderVersion() const { return version_; }
 
  private:
+  template <class T, class V>
+  void Change(T& field, V value) {
+    field = value;
+    ++version_;
+  }
   std::string text;
   float fontSize = 0.3f;
   Color color = Color::White();
@@ -62,6 +75,7 @@ class Text : public Component {
   int order = 0;
   bool bold = true;
   float wrapWidth = 0.0f;
+  uint32_t version_ = 0;
 };
 
 }  // namespace engine

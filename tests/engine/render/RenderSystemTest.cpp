@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <string>
@@ -531,6 +532,161 @@ TEST_F(RenderSystemTest, AProviderMayRemoveItselfOrAddAnotherWhileRunning) {
   Render();
   EXPECT_EQ(selfRuns, 1);
   EXPECT_EQ(addedRuns, 1);
+}
+
+// --- what a frame keeps from the last ----------------------------------------------------------------
+
+// Every field of an item, floats bit for bit.
+std::string Describe(const DrawItem& d) {
+  char buf[512];
+  const auto* c = engine::ComponentTable().Get(d.source);
+  std::snprintf(buf, sizeof buf,
+                "%s kind=%d sprite=%p text='%.*s' rect=(%a %a %a %a) pivot=(%a %a) rot=%a color=(%a %a %a %a) "
+                "flip=%d%d fill=%d %a clip=%d font=%a outline=%a (%a %a %a %a) align=%d %d bold=%d wrap=%a",
+                c ? c->Object()->Name().c_str() : "?", static_cast<int>(d.kind), static_cast<const void*>(d.sprite),
+                static_cast<int>(d.text.size()), d.text.data(), d.rect.x, d.rect.y, d.rect.width, d.rect.height,
+                d.pivot.x, d.pivot.y, d.rotation, d.color.r, d.color.g, d.color.b, d.color.a, d.flipX, d.flipY,
+                static_cast<int>(d.fillMethod), d.fillAmount, d.clipped, d.fontSize, d.outlineWidth, d.outlineColor.r,
+                d.outlineColor.g, d.outlineColor.b, d.outlineColor.a, static_cast<int>(d.align),
+                static_cast<int>(d.verticalAlign), d.bold, d.wrapWidth);
+  return buf;
+}
+
+std::vector<std::string> WorldList(RenderSystem& system) {
+  const std::vector<DrawItem>& list = system.BuildDrawList();
+  std::vector<std::string> out;
+  for (size_t i = 0; i < system.WorldItemCount(); ++i) out.push_back(Describe(list[i]));
+  return out;
+}
+
+// The render system keeps, from one frame to the next, what it placed and made for whatever stands.
+// The fault that can bring is a stale item: a change that leaves the list as it was. Each step below
+// changes the scene through the real objects and components, runs a frame, and compares the world
+// list with the one a system that has seen nothing before builds; every step must change the list,
+// so a kept item that should not have been kept shows.
+TEST_F(RenderSystemTest, WhatAFrameKeepsIsWhatAListBuiltFromScratchHolds) {
+  SceneObject* shelf = scene.CreateObject("shelf");
+  shelf->SetLocalPosition({-2, 1, 0});
+  SpriteRenderer* box = AddSprite("box", {0.5f, 0, 0}, SortingLayer::Furniture, 0, shelf);
+  SpriteRenderer* jar = AddSprite("jar", {-0.5f, 0, 0}, SortingLayer::Furniture, 0, shelf);
+  SceneObject* corner = scene.CreateObject("corner");
+  corner->SetLocalPosition({3, -4, 0});
+  SpriteRenderer* lamp = AddSprite("lamp", {0, 1, 0}, SortingLayer::Furniture, 0, corner);
+  AddSprite("table", {0, 0.5f, 0}, SortingLayer::Characters, 0);
+  SceneObject* guy = scene.CreateObject("guy");
+  guy->SetLocalPosition({0, 0, 0});
+  auto* group = guy->AddComponent<engine::SortingGroup>();
+  SpriteRenderer* head = AddSprite("head", {0, 1.2f, 0}, SortingLayer::Characters, 1, guy);
+  AddSprite("legs", {0, 0.2f, 0}, SortingLayer::Characters, 0, guy);
+  SceneObject* ringObject = scene.CreateObject("ring", corner);
+  auto* ring = ringObject->AddComponent<Image>();
+  ring->SetSprite(square);
+  ring->SetFill(FillMethod::Radial360);
+  ring->SetFillAmount(0.5f);
+  SceneObject* labelObject = scene.CreateObject("label", guy);
+  labelObject->SetLocalPosition({0, 2, 0});
+  auto* label = labelObject->AddComponent<Text>();
+  label->SetText("12");
+
+  RenderSystem& system = scene.System<RenderSystem>();
+  std::vector<std::string> last;
+  const auto frameAndCompare = [&](const char* what) {
+    SCOPED_TRACE(what);
+    std::vector<std::string> kept = WorldList(system);
+    RenderSystem fresh(scene);
+    EXPECT_EQ(kept, WorldList(fresh));
+    EXPECT_NE(kept, last) << "the step changes nothing drawn";
+    last = std::move(kept);
+  };
+  frameAndCompare("first frame");
+
+  const struct {
+    const char* what;
+    std::function<void()> change;
+  } steps[] = {
+      {"an object moved",
+       [&] {
+         box->Object()->SetLocalPosition({0.7f, 0.1f, 0});
+       }},
+      {"a parent moved: its children follow",
+       [&] {
+         shelf->SetLocalPosition({-1.5f, 1, 0});
+       }},
+      {"a parent turned and scaled",
+       [&] {
+         shelf->SetLocalRotation(30);
+         shelf->SetLocalScale({2, 2, 1});
+       }},
+      {"a grandparent moved",
+       [&] {
+         corner->SetLocalPosition({2, -4, 0});
+       }},
+      {"re-parented, keeping where it is", [&] { jar->Object()->SetParent(corner); }},
+      {"re-parented, keeping its local place", [&] { box->Object()->SetParent(nullptr, false); }},
+      {"an object deactivated", [&] { lamp->Object()->SetActive(false); }},
+      {"its parent moved while it was inactive, then it came back",
+       [&] {
+         corner->SetLocalPosition({1, -3, 0});
+         frameAndCompare("moved while inactive");
+         lamp->Object()->SetActive(true);
+       }},
+      {"a parent deactivated", [&] { corner->SetActive(false); }},
+      {"and back", [&] { corner->SetActive(true); }},
+      {"another sprite", [&] { box->SetSprite(feet); }},
+      {"another colour",
+       [&] {
+         box->SetColor({1, 0, 0, 0.5f});
+       }},
+      {"another order", [&] { jar->SetOrder(-1); }},
+      {"another layer", [&] { box->SetLayer(SortingLayer::Floor); }},
+      {"flipped", [&] { jar->SetFlipX(true); }},
+      {"disabled", [&] { jar->SetEnabled(false); }},
+      {"enabled", [&] { jar->SetEnabled(true); }},
+      {"a fill amount", [&] { ring->SetFillAmount(0.75f); }},
+      {"an image size",
+       [&] {
+         ring->SetSize({2, 1});
+       }},
+      {"a text", [&] { label->SetText("13"); }},
+      {"a text colour",
+       [&] {
+         label->SetColor({1, 1, 0, 1});
+       }},
+      {"a character walked behind the table",
+       [&] {
+         guy->SetLocalPosition({0, 1, 0});
+       }},
+      {"a part of it moved",
+       [&] {
+         head->Object()->SetLocalPosition({0.1f, 1.3f, 0});
+       }},
+      {"its group's order", [&] { group->SetOrder(1); }},
+      {"its group's layer", [&] { group->SetLayer(SortingLayer::Floor); }},
+      {"its group deactivated", [&] { group->Object()->SetActive(false); }},
+      {"off the screen",
+       [&] {
+         box->Object()->SetLocalPosition({40, 0, 0});
+       }},
+      {"and back on",
+       [&] {
+         box->Object()->SetLocalPosition({0, 0, 0});
+       }},
+      {"the camera moved",
+       [&] {
+         cameraObject->SetLocalPosition({0.5f, 0.25f, -10});
+       }},
+      {"the camera zoomed", [&] { camera->SetOrthographicSize(5); }},
+      {"the screen changed", [&] { Screen::Set(720, 1280); }},
+      {"a renderer added",
+       [&] {
+         AddSprite("cup", {1, 1, 0}, SortingLayer::Furniture, 0, shelf);
+       }},
+      {"an object destroyed", [&] { scene.Destroy(shelf); }},
+  };
+  for (const auto& step : steps) {
+    step.change();
+    frameAndCompare(step.what);
+  }
 }
 
 TEST_F(RenderSystemTest, InstalledRenderCallbackDrawsOncePerStep) {
