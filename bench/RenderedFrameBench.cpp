@@ -2,7 +2,8 @@
 // argument), finished and full of customers, characters posed, drawn to the headless renderer. Each
 // frame is timed on its own, so the spread shows beside the mean: p50, p99, p99.9 and max per frame in
 // µs. Targets: median at most 15 µs, p99.9 at most twice the median (nothing that can wait lands
-// inside one frame).
+// inside one frame). The frames in which the tree changed shape (an object made, destroyed or moved
+// to another parent: the render list is made again) are counted apart, with their median.
 //
 // On a shared, noisy machine count instructions instead: only the timed frames are instrumented, so
 //   valgrind --tool=callgrind --instr-atstart=no build/benchmarks --benchmark_filter=BM_RenderedFrameCounted/0
@@ -70,17 +71,22 @@ void BM_RenderedFrame(benchmark::State& state) {
     state.SkipWithError(error.empty() ? "the restaurant did not start" : error.c_str());
     return;
   }
-  std::vector<double> micros;
+  std::vector<double> micros, reshaped;
   micros.reserve(1 << 21);
+  reshaped.reserve(1 << 16);
   CALLGRIND_START_INSTRUMENTATION;
   for (auto _ : state) {
+    const uint64_t shape = b.w.scene->StructureVersion();
     const auto t0 = std::chrono::steady_clock::now();
     b.Frame(nothing);
     const auto t1 = std::chrono::steady_clock::now();
-    if (micros.size() < micros.capacity()) micros.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
+    const double us = std::chrono::duration<double, std::micro>(t1 - t0).count();
+    if (micros.size() < micros.capacity()) micros.push_back(us);
+    if (b.w.scene->StructureVersion() != shape && reshaped.size() < reshaped.capacity()) reshaped.push_back(us);
   }
   CALLGRIND_STOP_INSTRUMENTATION;
   std::sort(micros.begin(), micros.end());
+  std::sort(reshaped.begin(), reshaped.end());
   state.SetLabel(b.name);
   state.counters["customers"] = b.customers;
   state.counters["staff"] = b.staff;
@@ -89,6 +95,8 @@ void BM_RenderedFrame(benchmark::State& state) {
   state.counters["p99_us"] = Percentile(micros, 0.99);
   state.counters["p999_us"] = Percentile(micros, 0.999);
   state.counters["max_us"] = micros.empty() ? 0.0 : micros.back();
+  state.counters["reshaped"] = static_cast<double>(reshaped.size());
+  state.counters["reshaped_p50_us"] = Percentile(reshaped, 0.5);
 }
 BENCHMARK(BM_RenderedFrame)->DenseRange(0, 1)->Unit(benchmark::kMicrosecond)->MinTime(3.0);
 // The same, a fixed 300 frames, for instruction counts.

@@ -143,7 +143,7 @@ void SceneObject::SetTag(std::string_view tag) {
 void SceneObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
   activeSelf_ = active;
-  StructureTouched();
+  LayoutTouched();
   if (scene_ && !destroying_) RefreshActiveInScene(parent_ ? parent_->activeInScene_ : true);
 }
 
@@ -196,6 +196,11 @@ void SceneObject::WalkChildren(void (*visit)(SceneObject& child, bool parentActi
     else
       i = 0;
   }
+}
+
+void SceneObject::ShapeTouched() const {
+  const uint64_t now = ++shapeClock_;
+  for (const SceneObject* o = this; o; o = o->parent_) o->shapeStamp_ = now;
 }
 
 void SceneObject::UnwatchLayout() {

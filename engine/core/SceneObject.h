@@ -83,6 +83,14 @@ class SceneObject {
   // an object whose transform and ancestors' transforms stand (only these setters write it).
   uint32_t TransformVersion() const { return transformVersion_; }
 
+  // --- shape stamp -----------------------------------------------------------------------------
+  // Set from a process-wide clock on an object made, and on an object and all its ancestors when
+  // its children are added, removed or reordered or a component is added to it: a subtree whose
+  // stamp is not past the clock read when a copy of its shape was taken still has the same
+  // objects, in the same order, with the same components.
+  uint64_t ShapeStamp() const { return shapeStamp_; }
+  static uint64_t ShapeClock() { return shapeClock_; }
+
   Vec3 Position() const;
   void SetPosition(Vec3 worldPosition);
   float Rotation() const;
@@ -181,10 +189,16 @@ class SceneObject {
   // change the list during the walk (see the .cpp). Stops when this object is destroyed.
   void WalkChildren(void (*visit)(SceneObject& child, bool parentActive));
   void DetachChild(SceneObject* child, std::unique_ptr<SceneObject>& out);
-  // A change of this object's children, active flag or components.
+  // A change of this object's children or components.
   void StructureTouched() const {
+    LayoutTouched();
+    ShapeTouched();
+  }
+  // A change the layout reads (children, components, the active flag).
+  void LayoutTouched() const {
     if (layoutWatch_ != LayoutWatch::None) LayoutChanged();
   }
+  void ShapeTouched() const;
   void UnwatchLayout();
   void TransformTouched() {
     ++transformVersion_;
@@ -193,6 +207,7 @@ class SceneObject {
 
   // Process-wide: scenes run on one thread, and a change in one scene only costs another a pass.
   static inline uint64_t layoutVersion_ = 0;
+  static inline uint64_t shapeClock_ = 0;
 
   HandleId id_;
   Scene* scene_ = nullptr;
@@ -204,6 +219,7 @@ class SceneObject {
   bool destroying_ = false;
   LayoutWatch layoutWatch_ = LayoutWatch::None;
   uint32_t transformVersion_ = 0;
+  mutable uint64_t shapeStamp_ = ++shapeClock_;
   Vec3 localPosition_;
   float localRotation_ = 0.0f;
   Vec3 localScale_ = Vec3::One();

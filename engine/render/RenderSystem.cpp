@@ -194,19 +194,63 @@ void RenderSystem::SortEntries() {
 }
 
 void RenderSystem::RebuildNodes() {
+  // What the last walks made is kept only while the component classes are classified the same way.
+  const bool keep = nodesGeneration_ == g_rootsGeneration && walk_ != 0;
+  nodes_.swap(oldNodes_);
+  parts_.swap(oldParts_);
+  placed_.swap(oldPlaced_);
+  items_.swap(oldItems_);
+  keys_.swap(oldKeys_);
   nodes_.clear();
   parts_.clear();
-  for (size_t i = 0; i < scene_.RootCount(); ++i) AddNode(*scene_.Root(i), kNoParent);
-  placed_.resize(nodes_.size());
-  items_.resize(parts_.size());
-  keys_.resize(parts_.size());
-  // Part indices name other parts now: nothing of the last walk is kept.
-  sortEntries_.clear();
+  placed_.clear();
+  items_.clear();
+  keys_.clear();
+  if (!keep) {
+    oldNodes_.clear();
+    walk_ = 1;  // the next walk is 2: marks of 0 (never) are never taken for the last walk
+  }
+  partMoves_.assign(oldParts_.size(), kNoParent);
+  const auto oldCount = static_cast<uint32_t>(oldNodes_.size());
+  uint32_t cursor = 0;
+  for (size_t i = 0; i < scene_.RootCount(); ++i) {
+    const SceneObject& root = *scene_.Root(i);
+    const uint32_t old = FindOld(root, 0, oldCount, cursor);
+    // A root that did not change and was not in the last list still draws nothing.
+    if (old == kNoParent && keep && root.ShapeStamp() <= shapeClockAtRebuild_) continue;
+    AddNode(root, kNoParent, old);
+  }
+  // The last walk's order, in the new part indices, is where the next sort starts.
+  size_t kept = 0;
+  for (const SortEntry& e : sortEntries_) {
+    const uint32_t p = partMoves_[e.index];
+    if (p < parts_.size() && parts_[p].component == oldParts_[e.index].component) sortEntries_[kept++] = {0, 0, p};
+  }
+  sortEntries_.resize(kept);
+  for (Part& part : parts_) part.listed = false;
+  for (const SortEntry& e : sortEntries_) parts_[e.index].listed = true;
   newcomers_.clear();
   listedSources_.clear();
-  walk_ = 1;  // the next walk is 2: marks of 0 (never) are never taken for the last walk
+  rekey_ = true;
+  shapeClockAtRebuild_ = SceneObject::ShapeClock();
   nodesVersion_ = scene_.StructureVersion();
   nodesGeneration_ = g_rootsGeneration;
+}
+
+uint32_t RenderSystem::FindOld(const SceneObject& object, uint32_t first, uint32_t end, uint32_t& cursor) const {
+  if (first >= end) return kNoParent;
+  const HandleId id = object.Id();
+  if (cursor < first || cursor >= end) cursor = first;
+  // Siblings mostly keep their order: the next one is usually where the last search ended.
+  for (int pass = 0; pass < 2; ++pass) {
+    const uint32_t from = pass == 0 ? cursor : first, to = pass == 0 ? end : cursor;
+    for (uint32_t j = from; j < to; j = oldNodes_[j].end)
+      if (oldNodes_[j].id == id) {
+        cursor = oldNodes_[j].end;
+        return j;
+      }
+  }
+  return kNoParent;
 }
 
 const uint32_t* RenderSystem::VersionOf(const Component& c, Kind kind) {
@@ -222,29 +266,91 @@ const uint32_t* RenderSystem::VersionOf(const Component& c, Kind kind) {
   return &kNever;
 }
 
-bool RenderSystem::AddNode(const SceneObject& object, uint32_t parent) {
+bool RenderSystem::AddNode(const SceneObject& object, uint32_t parent, uint32_t old) {
+  if (old != kNoParent && object.ShapeStamp() <= shapeClockAtRebuild_) {
+    CopySubtree(old, parent);
+    return true;
+  }
   for (size_t i = 0; i < object.ComponentCount(); ++i)
     if (Classify(*object.ComponentAt(i)) == Kind::OverlayRoot) return false;
   const auto index = static_cast<uint32_t>(nodes_.size());
   const auto firstPart = static_cast<uint32_t>(parts_.size());
+  // Components are only ever added: the ones found again are in the same order.
+  uint32_t oldPart = old == kNoParent ? 0 : oldNodes_[old].firstPart;
+  const uint32_t oldPartEnd = old == kNoParent ? 0 : oldPart + oldNodes_[old].partCount;
   bool draws = false;
   for (size_t i = 0; i < object.ComponentCount(); ++i) {
     const Component* comp = object.ComponentAt(i);
     const Kind kind = Classify(*comp);
     if (kind == Kind::Other) continue;
-    parts_.push_back({comp, VersionOf(*comp, kind), kind});
+    if (oldPart < oldPartEnd && oldParts_[oldPart].component == comp) {
+      partMoves_[oldPart] = static_cast<uint32_t>(parts_.size());
+      parts_.push_back(oldParts_[oldPart]);
+      items_.push_back(oldItems_[oldPart]);
+      keys_.push_back(oldKeys_[oldPart]);
+      ++oldPart;
+    } else {
+      parts_.push_back({comp, VersionOf(*comp, kind), kind});
+      items_.emplace_back();
+      keys_.emplace_back();
+    }
     draws = draws || kind != Kind::SortingGroup;
   }
-  nodes_.push_back({&object, parent, 0, firstPart, static_cast<uint32_t>(parts_.size()) - firstPart});
-  for (size_t i = 0; i < object.ChildCount(); ++i) draws = AddNode(*object.Child(i), index) || draws;
+  const auto partCount = static_cast<uint32_t>(parts_.size()) - firstPart;
+  if (old != kNoParent) {
+    Node node = oldNodes_[old];
+    node.parent = parent;
+    node.firstPart = firstPart;
+    node.partCount = partCount;
+    nodes_.push_back(node);
+    placed_.push_back(oldPlaced_[old]);
+  } else {
+    nodes_.push_back({&object, object.Id(), parent, 0, firstPart, partCount});
+    placed_.emplace_back();
+  }
+  uint32_t cursor = 0;
+  const uint32_t oldEnd = old == kNoParent ? 0 : oldNodes_[old].end;
+  for (size_t i = 0; i < object.ChildCount(); ++i) {
+    const SceneObject& child = *object.Child(i);
+    const uint32_t childOld = old == kNoParent ? kNoParent : FindOld(child, old + 1, oldEnd, cursor);
+    // A child that did not change and was not in the last list still draws nothing.
+    if (childOld == kNoParent && old != kNoParent && child.ShapeStamp() <= shapeClockAtRebuild_) continue;
+    draws = AddNode(child, index, childOld) || draws;
+  }
   if (!draws) {
     // Nothing below is drawn: the subtree is left out (a sorting group alone draws nothing).
     nodes_.resize(index);
+    placed_.resize(index);
     parts_.resize(firstPart);
+    items_.resize(firstPart);
+    keys_.resize(firstPart);
     return false;
   }
   nodes_[index].end = static_cast<uint32_t>(nodes_.size());
   return true;
+}
+
+void RenderSystem::CopySubtree(uint32_t old, uint32_t parent) {
+  // Unsigned offsets: the sums wrap round to the right indices.
+  const uint32_t nodeShift = static_cast<uint32_t>(nodes_.size()) - old;
+  const uint32_t oldFirstPart = oldNodes_[old].firstPart;
+  const uint32_t partShift = static_cast<uint32_t>(parts_.size()) - oldFirstPart;
+  const uint32_t oldEnd = oldNodes_[old].end;
+  const uint32_t oldPartEnd =
+      oldEnd < oldNodes_.size() ? oldNodes_[oldEnd].firstPart : static_cast<uint32_t>(oldParts_.size());
+  const size_t firstNode = nodes_.size();
+  nodes_.insert(nodes_.end(), oldNodes_.begin() + old, oldNodes_.begin() + oldEnd);
+  placed_.insert(placed_.end(), oldPlaced_.begin() + old, oldPlaced_.begin() + oldEnd);
+  for (size_t j = firstNode; j < nodes_.size(); ++j) {
+    Node& node = nodes_[j];
+    node.parent = j == firstNode ? parent : node.parent + nodeShift;
+    node.end += nodeShift;
+    node.firstPart += partShift;
+  }
+  for (uint32_t q = oldFirstPart; q < oldPartEnd; ++q) partMoves_[q] = q + partShift;
+  parts_.insert(parts_.end(), oldParts_.begin() + oldFirstPart, oldParts_.begin() + oldPartEnd);
+  items_.insert(items_.end(), oldItems_.begin() + oldFirstPart, oldItems_.begin() + oldPartEnd);
+  keys_.insert(keys_.end(), oldKeys_.begin() + oldFirstPart, oldKeys_.begin() + oldPartEnd);
 }
 
 void RenderSystem::Place(const SceneObject& object, const Placed& placedParent, Placed& out) {
@@ -269,6 +375,8 @@ void RenderSystem::Place(const SceneObject& object, const Placed& placedParent, 
 void RenderSystem::Walk(bool remake) {
   const Placed top{Affine{}, 0.0f, Vec3::One(), Group{}};
   const uint32_t walk = walk_;
+  const bool rekey = rekey_;
+  rekey_ = false;
   Node* const nodes = nodes_.data();
   Part* const parts = parts_.data();
   Placed* const placed = placed_.data();
@@ -316,10 +424,14 @@ void RenderSystem::Walk(bool remake) {
       if (!stands || moved || remake) {
         part.drawn = MakeItem(p, out, *group);
         part.madeWalk = walk;
+      } else if (rekey && part.drawn) {
+        // Kept keys name the part, or its group's part, by its index before the rebuild.
+        Keys& keys = keys_[p];
+        keys.inner = static_cast<uint64_t>(group->active ? group->unit : p) << 32 | (keys.inner & 0xffffffffu);
       }
       if (part.drawn && !part.listed) newcomers_.push_back(p);
     }
-    if (moved && group == &up.group) out.group = up.group;
+    if ((moved || rekey) && group == &up.group) out.group = up.group;
     node.moved = moved;
     ++i;
   }
@@ -442,11 +554,12 @@ const std::vector<DrawItem>& RenderSystem::BuildDrawList() {
     view_ = view;
     viewValid_ = true;
     if (nodesVersion_ != scene_.StructureVersion() || nodesGeneration_ != g_rootsGeneration) RebuildNodes();
-    if (++walk_ == 0) {
-      // After four billion walks the marks would come round again: start over.
+    if (walk_ == 0xffffffffu) {
+      // The marks would come round again: start over.
+      walk_ = 0;
       RebuildNodes();
-      ++walk_;
     }
+    ++walk_;
     Walk(remake);
     SortEntries();
     // Only places whose part or item changed are written again.

@@ -101,7 +101,9 @@ class RenderSystem {
   // The world pass walks a flat pre-order list of the objects that hold something to draw, or lie
   // above one (subtrees with nothing to draw and overlay roots are left out), each with its drawing
   // components. Rebuilt when the scene's structure changes (objects made, destroyed or moved,
-  // components added) or the overlay root classes change.
+  // components added) or the overlay root classes change. A rebuild copies the nodes of a subtree
+  // whose shape stamp is not past the last rebuild (SceneObject::ShapeStamp) from the last list, and
+  // walks the rest; an object found again under the same parent keeps what the last walk made of it.
   //
   // A walk keeps what the last one made for whatever stands: an object whose transform version is
   // the same, under ancestors that were not placed anew, keeps where it was placed; a component
@@ -111,6 +113,7 @@ class RenderSystem {
   // part's index stands for its hierarchy order (parts are in pre-order).
   struct Node {
     const SceneObject* object;
+    HandleId id;      // the object's: an old list's objects may be gone, their addresses taken again
     uint32_t parent;  // index of the parent's node, or kNoParent
     uint32_t end;     // one past the last node of its subtree
     uint32_t firstPart;
@@ -145,7 +148,12 @@ class RenderSystem {
   Camera* FindCamera();
   Kind Classify(const Component& component);
   void RebuildNodes();
-  bool AddNode(const SceneObject& object, uint32_t parent);
+  // Adds the node of `object` and its subtree; `old`: its node in the last list (kNoParent: none).
+  bool AddNode(const SceneObject& object, uint32_t parent, uint32_t old);
+  void CopySubtree(uint32_t old, uint32_t parent);
+  // The node among the last list's siblings [first, end) (a chain through `end`) whose object is
+  // `object`, looked for from `cursor` on and then from `first`; kNoParent when there is none.
+  uint32_t FindOld(const SceneObject& object, uint32_t first, uint32_t end, uint32_t& cursor) const;
   static const uint32_t* VersionOf(const Component& component, Kind kind);
   // Places every active node and makes the items of what changed; `remake`: every item anew.
   void Walk(bool remake);
@@ -179,6 +187,15 @@ class RenderSystem {
   std::vector<Node> nodes_;
   std::vector<Part> parts_;
   std::vector<Placed> placed_;
+  // The list before the rebuild under way, and where each of its parts went (kNoParent: gone).
+  std::vector<Node> oldNodes_;
+  std::vector<Part> oldParts_;
+  std::vector<Placed> oldPlaced_;
+  std::vector<DrawItem> oldItems_;
+  std::vector<Keys> oldKeys_;
+  std::vector<uint32_t> partMoves_;
+  uint64_t shapeClockAtRebuild_ = 0;
+  bool rekey_ = false;  // the first walk after a rebuild: part indices in kept keys are renumbered
   uint64_t nodesVersion_ = ~uint64_t{0};
   uint32_t nodesGeneration_ = 0;
   // The main camera found last frame and the scene state it was found in.

@@ -578,6 +578,7 @@ TEST_F(RenderSystemTest, WhatAFrameKeepsIsWhatAListBuiltFromScratchHolds) {
   auto* group = guy->AddComponent<engine::SortingGroup>();
   SpriteRenderer* head = AddSprite("head", {0, 1.2f, 0}, SortingLayer::Characters, 1, guy);
   AddSprite("legs", {0, 0.2f, 0}, SortingLayer::Characters, 0, guy);
+  AddSprite("hand", {0.3f, -0.5f, 0}, SortingLayer::Characters, 2, head->Object());  // deeper in the group
   SceneObject* ringObject = scene.CreateObject("ring", corner);
   auto* ring = ringObject->AddComponent<Image>();
   ring->SetSprite(square);
@@ -587,6 +588,10 @@ TEST_F(RenderSystemTest, WhatAFrameKeepsIsWhatAListBuiltFromScratchHolds) {
   labelObject->SetLocalPosition({0, 2, 0});
   auto* label = labelObject->AddComponent<Text>();
   label->SetText("12");
+
+  SceneObject* pair = nullptr;
+  SpriteRenderer* left = nullptr;
+  SpriteRenderer* right = nullptr;
 
   RenderSystem& system = scene.System<RenderSystem>();
   std::vector<std::string> last;
@@ -663,6 +668,7 @@ TEST_F(RenderSystemTest, WhatAFrameKeepsIsWhatAListBuiltFromScratchHolds) {
       {"its group's order", [&] { group->SetOrder(1); }},
       {"its group's layer", [&] { group->SetLayer(SortingLayer::Floor); }},
       {"its group deactivated", [&] { group->Object()->SetActive(false); }},
+      {"and back", [&] { group->Object()->SetActive(true); }},
       {"off the screen",
        [&] {
          box->Object()->SetLocalPosition({40, 0, 0});
@@ -677,9 +683,25 @@ TEST_F(RenderSystemTest, WhatAFrameKeepsIsWhatAListBuiltFromScratchHolds) {
        }},
       {"the camera zoomed", [&] { camera->SetOrthographicSize(5); }},
       {"the screen changed", [&] { Screen::Set(720, 1280); }},
+      // Changes of the tree's shape: the list is made again, keeping what did not change.
       {"a renderer added",
        [&] {
          AddSprite("cup", {1, 1, 0}, SortingLayer::Furniture, 0, shelf);
+       }},
+      {"a root with two sprites that tie with the lamp",
+       [&] {
+         pair = scene.CreateObject("pair");
+         left = AddSprite("left", {-1, -1, 0}, SortingLayer::Furniture, 0, pair);
+         right = AddSprite("right", {1, -1, 0}, SortingLayer::Furniture, 0, pair);
+       }},
+      {"siblings reordered: ties follow the hierarchy", [&] { right->Object()->SetAsFirstSibling(); }},
+      {"roots reordered", [&] { pair->SetAsFirstSibling(); }},
+      {"a second renderer on a drawn object", [&] { left->Object()->AddComponent<SpriteRenderer>()->SetSprite(feet); }},
+      {"moved into a sorting group", [&] { right->Object()->SetParent(guy); }},
+      {"a change of shape and a move in one frame",
+       [&] {
+         scene.CreateObject("empty", corner);
+         guy->SetLocalPosition({0.5f, 0.2f, 0});
        }},
       {"an object destroyed", [&] { scene.Destroy(shelf); }},
   };
