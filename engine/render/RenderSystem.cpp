@@ -231,6 +231,7 @@ void RenderSystem::RebuildNodes() {
   for (const SortEntry& e : sortEntries_) parts_[e.index].listed = true;
   newcomers_.clear();
   listedSources_.clear();
+  moved_.resize(nodes_.size());
   rekey_ = true;
   shapeClockAtRebuild_ = SceneObject::ShapeClock();
   nodesVersion_ = scene_.StructureVersion();
@@ -380,6 +381,7 @@ void RenderSystem::Walk(bool remake) {
   Node* const nodes = nodes_.data();
   Part* const parts = parts_.data();
   Placed* const placed = placed_.data();
+  uint8_t* const movedIn = moved_.data();  // placed anew or regrouped in this walk: the subtree is made anew
   for (uint32_t i = 0, n = static_cast<uint32_t>(nodes_.size()); i < n;) {
     Node& node = nodes[i];
     const SceneObject& object = *node.object;
@@ -391,13 +393,13 @@ void RenderSystem::Walk(bool remake) {
     const Placed& up = root ? top : placed[node.parent];
     const uint32_t transformVersion = object.TransformVersion();
     bool moved =
-        (!root && nodes[node.parent].moved) || node.placedWalk + 1 != walk || node.transformVersion != transformVersion;
+        (!root && movedIn[node.parent]) || node.placedWalk + 1 != walk || node.transformVersion != transformVersion;
     node.placedWalk = walk;
     node.transformVersion = transformVersion;
     Placed& out = placed[i];
     if (moved) Place(object, up, out);
-    // The group the next part sorts in: the parent's, or the one this object starts.
-    const Group* group = &up.group;
+    // The group the next part sorts in: the parent's (null), or the one this object starts.
+    const Group* group = nullptr;
     for (uint32_t p = node.firstPart, pend = node.firstPart + node.partCount; p < pend; ++p) {
       Part& part = parts[p];
       const bool active = part.component->ActiveInScene();
@@ -409,7 +411,7 @@ void RenderSystem::Walk(bool remake) {
       if (part.kind == Kind::SortingGroup) {
         // A group that changes, comes or goes regroups everything after it.
         if (!stands) moved = true;
-        if (active && !group->active) {
+        if (active && !(group ? *group : up.group).active) {
           const auto* g = static_cast<const SortingGroup*>(part.component);
           out.group = {true, static_cast<int32_t>(g->Layer()), g->Order(), 0.0f, p};
           out.group.depth = DepthOf(out.group.layer, out.w.ty);
@@ -422,17 +424,18 @@ void RenderSystem::Walk(bool remake) {
         continue;
       }
       if (!stands || moved || remake) {
-        part.drawn = MakeItem(p, out, *group);
+        part.drawn = MakeItem(p, out, group ? *group : up.group);
         part.madeWalk = walk;
       } else if (rekey && part.drawn) {
         // Kept keys name the part, or its group's part, by its index before the rebuild.
         Keys& keys = keys_[p];
-        keys.inner = static_cast<uint64_t>(group->active ? group->unit : p) << 32 | (keys.inner & 0xffffffffu);
+        const Group& g = group ? *group : up.group;
+        keys.inner = static_cast<uint64_t>(g.active ? g.unit : p) << 32 | (keys.inner & 0xffffffffu);
       }
       if (part.drawn && !part.listed) newcomers_.push_back(p);
     }
-    if ((moved || rekey) && group == &up.group) out.group = up.group;
-    node.moved = moved;
+    if ((moved || rekey) && !group) out.group = up.group;
+    movedIn[i] = moved;
     ++i;
   }
 }

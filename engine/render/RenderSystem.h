@@ -120,7 +120,6 @@ class RenderSystem {
     uint32_t partCount;
     uint32_t transformVersion = 0;  // the object's, when last placed
     uint32_t placedWalk = 0;        // the walk that placed it last (0: none)
-    bool moved = false;             // placed anew or regrouped in that walk: its subtree is made anew
   };
   struct Part {
     const Component* component;
@@ -187,6 +186,7 @@ class RenderSystem {
   std::vector<Node> nodes_;
   std::vector<Part> parts_;
   std::vector<Placed> placed_;
+  std::vector<uint8_t> moved_;  // by node, for its children
   // The list before the rebuild under way, and where each of its parts went (kNoParent: gone).
   std::vector<Node> oldNodes_;
   std::vector<Part> oldParts_;
