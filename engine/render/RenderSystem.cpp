@@ -50,6 +50,16 @@ uint64_t InnerKey(uint32_t unit, int32_t layer, int32_t order) {
   return static_cast<uint64_t>(unit) << 32 | static_cast<uint64_t>(layer & 0xFF) << 24 | OrderBits(order);
 }
 
+// Sizes a quad of `size` world units by the scale, its pivot on `anchor`. A flip (already set on the
+// item) mirrors the picture about its pivot, as a negative scale would.
+void PlaceQuad(DrawItem& item, Vec2 size, Vec2 pivot, Vec3 scale, Vec2 anchor, float ppu) {
+  item.rect.width = std::fabs(size.x * scale.x) * ppu;
+  item.rect.height = std::fabs(size.y * scale.y) * ppu;
+  item.pivot = {item.flipX ? 1.0f - pivot.x : pivot.x, item.flipY ? 1.0f - pivot.y : pivot.y};
+  item.rect.x = anchor.x - item.pivot.x * item.rect.width;
+  item.rect.y = anchor.y - item.pivot.y * item.rect.height;
+}
+
 }  // namespace
 
 RenderSystem::RenderSystem(Scene& scene) : scene_(scene) {}
@@ -457,13 +467,7 @@ bool RenderSystem::MakeItem(uint32_t p, const Placed& at, const Group& group) {
       item.sprite = sprite;
       item.flipX = r->FlipX() != (scale.x < 0.0f);
       item.flipY = scale.y < 0.0f;
-      item.rect.width = std::fabs(size.x * scale.x) * ppu;
-      item.rect.height = std::fabs(size.y * scale.y) * ppu;
-      // A flip mirrors the picture about its pivot, as a negative scale would.
-      item.pivot = {item.flipX ? 1.0f - sprite->Pivot().x : sprite->Pivot().x,
-                    item.flipY ? 1.0f - sprite->Pivot().y : sprite->Pivot().y};
-      item.rect.x = anchor.x - item.pivot.x * item.rect.width;
-      item.rect.y = anchor.y - item.pivot.y * item.rect.height;
+      PlaceQuad(item, size, sprite->Pivot(), scale, anchor, ppu);
       item.rotation = at.rotation;
       item.color = r->GetColor();
       item.source = r->Id();
@@ -486,12 +490,7 @@ bool RenderSystem::MakeItem(uint32_t p, const Placed& at, const Group& group) {
       item.sprite = sprite;
       item.flipX = scale.x < 0.0f;
       item.flipY = scale.y < 0.0f;
-      item.rect.width = std::fabs(size.x * scale.x) * ppu;
-      item.rect.height = std::fabs(size.y * scale.y) * ppu;
-      const Vec2 pivot = sprite ? sprite->Pivot() : Vec2{0.5f, 0.5f};
-      item.pivot = {item.flipX ? 1.0f - pivot.x : pivot.x, item.flipY ? 1.0f - pivot.y : pivot.y};
-      item.rect.x = anchor.x - item.pivot.x * item.rect.width;
-      item.rect.y = anchor.y - item.pivot.y * item.rect.height;
+      PlaceQuad(item, size, sprite ? sprite->Pivot() : Vec2{0.5f, 0.5f}, scale, anchor, ppu);
       item.rotation = at.rotation;
       item.color = im->GetColor();
       item.fillMethod = im->Fill();
