@@ -278,6 +278,107 @@ TEST_F(PathRequestTest, AnswersThroughRoomChangesAreThoseOfAFreshSearch) {
   }
 }
 
+// A request is searched ahead on another thread from the moment it is made; the answering frame
+// hands that answer over only while the grid has the cells and geometry it was searched on. Changes
+// made between asking and answering must give the answer a search at answering time gives.
+TEST_F(PathRequestTest, AnswersSearchedAheadAreHandedOverOnlyWhileTheGridStands) {
+  PathService& service = scene.System<PathService>();
+  if (!service.Lookahead()) GTEST_SKIP() << "no threads in this build";
+  struct Case {
+    const char* name;
+    std::function<void()> change;
+    bool rescan;
+    bool handedOver;
+  };
+  std::vector<SceneObject*> placed;
+  const Case cases[] = {
+      {"nothing changed", [] {}, false, true},
+      {"rescanned, nothing new", [] {}, true, true},
+      {"a table placed on the way, not rescanned",
+       [&] {
+         placed.push_back(Wall({7, 4}, {2, 1})->Object());
+       },
+       false, true},
+      {"a table placed on the way",
+       [&] {
+         placed.push_back(Wall({7, 4}, {2, 1})->Object());
+       },
+       true, false},
+      {"the grid moved",
+       [&] {
+         grid->SetOrigin({0.3f, 0});
+       },
+       false, false},
+  };
+  Wall({3, 5}, {6, 0.6f});  // a counter to walk round, on its right
+  const Vec3 from{5, 1, 0}, to{5, 9, 0};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (SceneObject* o : placed) scene.Destroy(o);
+    placed.clear();
+    grid->SetOrigin({0, 0});
+    grid->Scan();
+    std::vector<Vec3> before;
+    engine::GridSearch().FindPath(grid->View(), from.XY(), to.XY(), before);
+    Path answer;
+    bool answered = false;
+    seeker->StartPath(from, to, [&](const Path& p) {
+      answer = p;
+      answered = true;
+    });
+    service.SettleLookahead();  // the search ahead has finished
+    c.change();
+    if (c.rescan) grid->Scan();
+    engine::GridView now = grid->View();
+    now.version = 0;
+    std::vector<Vec3> want;
+    ASSERT_TRUE(engine::GridSearch().FindPath(now, from.XY(), to.XY(), want));
+    const uint64_t aheadBefore = service.AnsweredAhead();
+    for (int i = 0; i < 3 && !answered; ++i) scene.Step(1.0 / 60);
+    ASSERT_TRUE(answered);
+    EXPECT_FALSE(answer.error);
+    EXPECT_EQ(answer.waypoints, want);
+    EXPECT_EQ(service.AnsweredAhead() - aheadBefore, c.handedOver ? 1u : 0u);
+    if (!c.handedOver) {
+      EXPECT_NE(want, before) << "the change should have changed the way";
+    }
+  }
+}
+
+// Replaced and cancelled requests give their searches back: after many more of them than there are
+// searches to hand out, answers still come from ahead, and every one is the search's own.
+TEST_F(PathRequestTest, ReplacedRequestsGiveTheirSearchesAheadBack) {
+  PathService& service = scene.System<PathService>();
+  if (!service.Lookahead()) GTEST_SKIP() << "no threads in this build";
+  Wall({5, 5}, {6, 0.6f});
+  grid->Scan();
+  std::vector<Seeker*> seekers{seeker};
+  for (int i = 0; i < 5; ++i) seekers.push_back(scene.CreateObject("Mover")->AddComponent<Seeker>());
+  int answers = 0;
+  for (int round = 0; round < 40; ++round) {
+    for (size_t k = 0; k < seekers.size(); ++k) {
+      const Vec3 from{1.0f + static_cast<float>(k), 1.0f + 0.1f * static_cast<float>(round % 7), 0};
+      const Vec3 to{9.0f - static_cast<float>(k), 9.0f, 0};
+      seekers[k]->StartPath({from.x, 2, 0}, to, [](const Path&) { ADD_FAILURE() << "a replaced request answered"; });
+      if (k % 3 == 0) {
+        seekers[k]->CancelPath();
+        continue;
+      }
+      seekers[k]->StartPath(from, to, [&, from, to](const Path& p) {
+        ++answers;
+        engine::GridSearch fresh;
+        std::vector<Vec3> want;
+        fresh.FindPath(grid->View(), from.XY(), to.XY(), want);
+        EXPECT_EQ(p.waypoints, want);
+      });
+    }
+    service.SettleLookahead();
+    scene.Step(1.0 / 60);
+  }
+  EXPECT_EQ(answers, 40 * 4);
+  EXPECT_EQ(service.AnsweredAhead(), 40u * 4u);
+}
+
 TEST_F(PathRequestTest, GridWithoutCellsLogsAndFailsRequests) {
   grid->SetCellSize(0);
   grid->Scan();
