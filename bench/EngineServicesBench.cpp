@@ -119,12 +119,10 @@ BENCHMARK(BM_PathRequest)->Unit(benchmark::kMicrosecond);
 void BM_PathRequestRemembered(benchmark::State& state) { PathRequest(state, true); }
 BENCHMARK(BM_PathRequestRemembered)->Unit(benchmark::kMicrosecond);
 
-// The same request through a Seeker and the frame loop, as the characters ask, searched in the
-// answering frame (without the search ahead, which a request answered at once gives no time).
+// The same request through a Seeker and the frame loop, as the characters ask.
 void BM_PathRequestThroughSeeker(benchmark::State& state) {
   engine::Scene scene;
   Restaurant(scene);
-  scene.System<engine::PathService>().SetLookahead(false);
   auto* seeker = scene.CreateObject("Mover")->AddComponent<engine::Seeker>();
   size_t answers = 0;
   const auto ask = [&] {

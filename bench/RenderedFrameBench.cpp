@@ -17,7 +17,6 @@
 
 #include "bench/FinishedRestaurant.h"
 #include "engine/core/Log.h"
-#include "engine/pathfinding/PathService.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
@@ -73,7 +72,6 @@ void BM_RenderedFrame(benchmark::State& state) {
   }
   std::vector<double> micros;
   micros.reserve(1 << 21);
-  const uint64_t aheadBefore = b.w.scene->System<engine::PathService>().AnsweredAhead();
   CALLGRIND_START_INSTRUMENTATION;
   for (auto _ : state) {
     const auto t0 = std::chrono::steady_clock::now();
@@ -91,9 +89,6 @@ void BM_RenderedFrame(benchmark::State& state) {
   state.counters["p99_us"] = Percentile(micros, 0.99);
   state.counters["p999_us"] = Percentile(micros, 0.999);
   state.counters["max_us"] = micros.empty() ? 0.0 : micros.back();
-  // Path answers handed over from the search made ahead on another thread, in the timed frames.
-  state.counters["paths_ahead"] =
-      static_cast<double>(b.w.scene->System<engine::PathService>().AnsweredAhead() - aheadBefore);
 }
 BENCHMARK(BM_RenderedFrame)->DenseRange(0, 1)->Unit(benchmark::kMicrosecond)->MinTime(3.0);
 // The same, a fixed 300 frames, for instruction counts.

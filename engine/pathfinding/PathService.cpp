@@ -11,24 +11,6 @@ namespace engine {
 
 PathService::PathService(Scene& scene) : scene_(scene) {
   scene.AddFrameHook([this](Scene& s) { Step(s); });
-#ifndef __EMSCRIPTEN__
-  lookahead_ = std::make_unique<PathLookahead>();
-#endif
-}
-
-PathService::~PathService() = default;
-
-void PathService::SetLookahead(bool on) {
-  if (on == Lookahead()) return;
-#ifndef __EMSCRIPTEN__
-  if (on) {
-    lookahead_ = std::make_unique<PathLookahead>();
-    return;
-  }
-#endif
-  // Searches still out are spent with it; their entries are searched when due.
-  for (size_t i = head_; i < queue_.size(); ++i) queue_[i].ahead = -1;
-  lookahead_.reset();
 }
 
 size_t PathService::PendingCount() const {
@@ -41,13 +23,7 @@ size_t PathService::PendingCount() const {
 }
 
 void PathService::Enqueue(Seeker& seeker) {
-  int ahead = -1;
-  if (lookahead_) {
-    PathGrid* grid = seeker.grid.Get();
-    if (!grid) grid = PathGrid::Find(scene_);
-    if (grid && grid->Scanned()) ahead = lookahead_->Start(*grid, seeker.from_.XY(), seeker.to_.XY());
-  }
-  queue_.push_back({Ref<Seeker>(&seeker), seeker.ticket_, scene_.FrameCount(), ahead});
+  queue_.push_back({Ref<Seeker>(&seeker), seeker.ticket_, scene_.FrameCount()});
 }
 
 bool PathService::FindPath(PathGrid& grid, Vec3 from, Vec3 to, Path& out) {
@@ -65,10 +41,7 @@ void PathService::Step(Scene& scene) {
     if (e.frame >= frame) break;  // asked during this frame: the answer is due in a later one
     ++head_;
     Seeker* seeker = e.seeker.Get();
-    if (!seeker || !seeker->pending_ || seeker->ticket_ != e.ticket) {  // replaced, cancelled, gone
-      if (lookahead_) lookahead_->Drop(e.ahead);
-      continue;
-    }
+    if (!seeker || !seeker->pending_ || seeker->ticket_ != e.ticket) continue;  // replaced, cancelled, gone
     ++answered;
     seeker->pending_ = false;
     Seeker::Callback callback = std::move(seeker->callback_);
@@ -76,12 +49,9 @@ void PathService::Step(Scene& scene) {
 
     PathGrid* grid = seeker->grid.Get();
     if (!grid) grid = PathGrid::Find(scene);
-    if (grid && lookahead_ && lookahead_->Take(e.ahead, *grid, answer_)) {
-      ++answeredAhead_;
-    } else if (grid) {
+    if (grid) {
       FindPath(*grid, seeker->from_, seeker->to_, answer_);
     } else {
-      if (lookahead_) lookahead_->Drop(e.ahead);
       LogWarning("PathService: no PathGrid in the scene; the path request of " + seeker->Object()->PathName() +
                  " fails");
       answer_.error = true;

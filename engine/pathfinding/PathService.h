@@ -3,19 +3,13 @@
 // oldest request first, at most RequestsPerFrame() a frame (the rest wait for the next frame), each on
 // the seeker's grid. The search buffers and the answer's waypoint list are reused, so a warm service
 // allocates nothing per request. Requests come through Seeker::StartPath.
-//
-// Each request is also searched ahead on a thread of its own from the moment it is made
-// (PathLookahead), so the answering frame mostly hands the waypoints over; the answer is used only
-// while the grid has the same cells and geometry, otherwise it is searched then, as without it.
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <vector>
 
 #include "engine/core/Handle.h"
 #include "engine/pathfinding/GridSearch.h"
 #include "engine/pathfinding/Path.h"
-#include "engine/pathfinding/PathLookahead.h"
 
 namespace engine {
 
@@ -26,7 +20,6 @@ class Seeker;
 class PathService {
  public:
   explicit PathService(Scene& scene);
-  ~PathService();
   PathService(const PathService&) = delete;
   PathService& operator=(const PathService&) = delete;
 
@@ -34,17 +27,6 @@ class PathService {
   void SetRequestsPerFrame(int n) { requestsPerFrame_ = n > 0 ? n : 1; }
   // Requests waiting for an answer (replaced and cancelled ones excluded).
   size_t PendingCount() const;
-
-  // Searching ahead on a thread (on by default where there are threads); off, every answer is searched
-  // in the answering frame. The answers are the same either way.
-  bool Lookahead() const { return lookahead_ != nullptr; }
-  void SetLookahead(bool on);
-  // Answers handed over from a search made ahead, and waiting until every search ahead has finished
-  // (for tests and benchmarks).
-  uint64_t AnsweredAhead() const { return answeredAhead_; }
-  void SettleLookahead() {
-    if (lookahead_) lookahead_->Settle();
-  }
 
   // The search behind every answer, for callers that want a path at once (tools, tests, benchmarks).
   bool FindPath(PathGrid& grid, Vec3 from, Vec3 to, Path& out);
@@ -55,7 +37,6 @@ class PathService {
     Ref<Seeker> seeker;
     uint32_t ticket;
     uint64_t frame;
-    int ahead;  // PathLookahead ticket, or -1
   };
 
   void Enqueue(Seeker& seeker);
@@ -67,8 +48,6 @@ class PathService {
   int requestsPerFrame_ = 8;
   GridSearch search_;
   Path answer_;
-  std::unique_ptr<PathLookahead> lookahead_;
-  uint64_t answeredAhead_ = 0;
 };
 
 }  // namespace engine
