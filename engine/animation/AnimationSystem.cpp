@@ -31,7 +31,9 @@ void AnimationSystem::Step(Scene& scene) {
     if (SkeletonAnimation* s = skeletons_[i].Get(); s && s->ActiveInScene()) s->Advance(game, frame, posing_);
   for (size_t i = 0; i < animators_.size(); ++i)
     if (StateAnimator* a = animators_[i].Get(); a && a->ActiveInScene()) a->Advance(game, real, frame);
-  // Those gone or inactive leave; they join again when next activated.
+  // Those gone or inactive leave; they join again when next activated. Components become inactive
+  // (destroyed ones first) only with a change of the scene's lookup version.
+  if (scene.LookupVersion() == prunedVersion_) return;
   std::erase_if(skeletons_, [](const Ref<SkeletonAnimation>& r) {
     SkeletonAnimation* s = r.Get();
     if (s && s->ActiveInScene()) return false;
@@ -44,6 +46,7 @@ void AnimationSystem::Step(Scene& scene) {
     if (a) a->registered_ = false;
     return true;
   });
+  prunedVersion_ = scene.LookupVersion();
 }
 
 }  // namespace engine

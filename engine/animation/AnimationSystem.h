@@ -9,6 +9,7 @@
 // still count their clips' time and change clips, skins and views, but leave their parts where they
 // are; turning it on again places every skeleton's parts at once. State animators are unaffected
 // (their end events drive the game).
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Handle.h"
@@ -36,6 +37,9 @@ class AnimationSystem {
 
   std::vector<Ref<SkeletonAnimation>> skeletons_;
   std::vector<Ref<StateAnimator>> animators_;
+  // The scene's lookup version when the lists were last pruned: while it stands, nothing in the scene
+  // became inactive or was destroyed, so every listed component is still there and active.
+  uint64_t prunedVersion_ = ~uint64_t{0};
   bool posing_ = true;
 };
 
