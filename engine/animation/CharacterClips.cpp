@@ -111,14 +111,13 @@ double CharacterClips::CycleTime(double seconds, float period, bool loop) {
   const double p = static_cast<double>(period);
   if (!loop) return std::min(seconds, p);
   // q whole periods leave seconds - q·p, which a fused multiply-add gives exactly once q is right: the
-  // remainder is a double itself. The quotient's rounding can make q one too many or too few; the
-  // remainder's sign and size say which. Negative or huge times, and odd periods, take the library.
+  // remainder is a double itself. The quotient is rounded to the nearest double, so q is never too
+  // small, but just below a whole number of periods it can be one too many: then the remainder is
+  // negative. Negative or huge times, and odd periods, take the library.
   if (!(seconds >= 0.0) || !(p > 0.0) || !(seconds < p * 0x1p52)) return std::fmod(seconds, p);
-  double q = static_cast<double>(static_cast<int64_t>(seconds / p));  // below 2^52: whole, rounded down
-  double r = std::fma(-q, p, seconds);
-  while (r < 0.0) r = std::fma(-(q -= 1.0), p, seconds);
-  while (r >= p) r = std::fma(-(q += 1.0), p, seconds);
-  return r;
+  const double q = static_cast<double>(static_cast<int64_t>(seconds / p));  // below 2^52: whole, rounded down
+  const double r = std::fma(-q, p, seconds);
+  return r < 0.0 ? std::fma(-(q - 1.0), p, seconds) : r;
 }
 
 PartPose CharacterClips::Pose(CharacterClip clip, PartRole role, Phase phase) { return Poses(clip, phase)[role]; }

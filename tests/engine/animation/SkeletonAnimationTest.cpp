@@ -399,6 +399,11 @@ TEST(CharacterClipsTest, CycleTimeIsTheExactRemainderOfThePeriod) {
       }
     }
   }
+  // Times just below a whole number of periods whose quotient rounds up to that number.
+  for (const double x : {0x1.565e4f68b4b23p+41, 0x1.89cad6e418761p+41, 0x1.cd2933e245571p+35}) {
+    const float period = 0x1.31f49cp-3f;
+    EXPECT_TRUE(same(CharacterClips::CycleTime(x, period, true), std::fmod(x, static_cast<double>(period)))) << x;
+  }
   // Played once: the time itself, up to one period.
   EXPECT_EQ(CharacterClips::CycleTime(0.2, 0.5f, false), 0.2);
   EXPECT_EQ(CharacterClips::CycleTime(7.0, 0.5f, false), 0.5);
