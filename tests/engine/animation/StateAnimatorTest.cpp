@@ -152,15 +152,13 @@ TEST_F(StateAnimatorTest, ClearingTheConditionReturnsToTheFirstStateAndNextChain
   EXPECT_EQ(anim->CurrentState(), "Show");
 }
 
-}  // namespace
-
 // The animation system keeps its animators in the order they joined; one that became inactive leaves at
 // the end of that frame, and joins again at the back when next activated. The order is the order of
 // their end events in a frame, which the game's handlers see.
-TEST(StateAnimatorOrderTest, OneThatLeftJoinsAgainBehindThoseThatStayed) {
-  Scene scene;
-  std::vector<std::string> ended;
-  auto make = [&](const char* name) {
+class StateAnimatorOrderTest : public ::testing::Test {
+ protected:
+  // An animator that raises "End" every 0.1 s, each end noted in `ended`.
+  SceneObject* Pulsing(const char* name) {
     SceneObject* o = scene.CreateObject(name);
     o->SetActive(false);  // its states are in before it plays
     auto* a = o->AddComponent<StateAnimator>();
@@ -170,16 +168,22 @@ TEST(StateAnimatorOrderTest, OneThatLeftJoinsAgainBehindThoseThatStayed) {
     pulse.endEvent = "End";
     pulse.next = "Pulse";
     a->States() = {pulse};
-    a->AnimationEvent().Subscribe([&ended, name](const std::string&) { ended.push_back(name); });
+    a->AnimationEvent().Subscribe([this, name](const std::string&) { ended.push_back(name); });
     o->SetActive(true);
     return o;
-  };
-  SceneObject* first = make("First");
-  SceneObject* second = make("Second");
-  auto run = [&](int frames) {
+  }
+  void run(int frames) {
     ended.clear();
     for (int i = 0; i < frames; ++i) scene.Step(1.0 / 60);
-  };
+  }
+
+  Scene scene;
+  std::vector<std::string> ended;
+};
+
+TEST_F(StateAnimatorOrderTest, OneThatLeftJoinsAgainBehindThoseThatStayed) {
+  SceneObject* first = Pulsing("First");
+  SceneObject* second = Pulsing("Second");
   run(7);
   EXPECT_EQ(ended, (std::vector<std::string>{"First", "Second"}));
 
@@ -191,3 +195,22 @@ TEST(StateAnimatorOrderTest, OneThatLeftJoinsAgainBehindThoseThatStayed) {
   run(7);                   // both restarted together
   EXPECT_EQ(ended, (std::vector<std::string>{"Second", "First"}));
 }
+
+// A handler may destroy an animator further down the list in the frame they both end: it is not
+// reached again (nothing of it is touched once destroyed).
+TEST_F(StateAnimatorOrderTest, OneDestroyedByAnEarlierOnesHandlerIsNotAdvanced) {
+  SceneObject* first = Pulsing("First");
+  SceneObject* second = Pulsing("Second");
+  Pulsing("Third");
+  run(20);  // the lists are settled
+  first->GetComponent<StateAnimator>()->AnimationEvent().Subscribe([&](const std::string&) {
+    if (second) scene.Destroy(second);
+    second = nullptr;
+  });
+  run(6);
+  EXPECT_EQ(ended, (std::vector<std::string>{"First", "Third"}));
+  run(12);
+  EXPECT_EQ(ended, (std::vector<std::string>{"First", "Third", "First", "Third"}));
+}
+
+}  // namespace
