@@ -91,6 +91,7 @@ void BM_BackupCopyTime(benchmark::State& state) {
     state.PauseTiming();
     store.SetInt("LEVEL_DISH_0", ++round);  // a change, so the copy is kept
     store.Save();
+    store.Flush();  // in the file the copy reads
     engine::Clock::Set(clock += 1.0);
     state.ResumeTiming();
     backups.TakeNow();

@@ -317,8 +317,8 @@ void SqliteFile::SetBusyTimeout(int milliseconds) {
   if (db_) sqlite3_busy_timeout(db_, milliseconds);
 }
 
-void SqliteFile::CheckpointNow() {
-  if (db_) sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+int SqliteFile::CheckpointNow() {
+  return db_ ? sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr) : SQLITE_MISUSE;
 }
 
 SqliteFile::Status SqliteFile::LoadAll(StoreMap& out, std::string* reason) {
