@@ -24,8 +24,8 @@
 //    is. If the save can still be read the store serves it and does not save (ReadOnly); if it
 //    cannot, it serves nothing and the caller must not start over it (Unreadable). Problem() says in
 //    one line what is wrong and where.
-//  - If a save finds the file damaged later, the file is set aside the same way and the whole map is
-//    written to a fresh one.
+//  - If a commit finds the file damaged later, the file is set aside the same way and everything
+//    saved so far is written to a fresh one (changes held back stay held back).
 //  - A save never waits for a lock: a commit that finds the file locked (another program writing), or
 //    that fails for a passing reason (disk full), keeps its changes on the writer, which tries again
 //    every few milliseconds, so they reach the file once the lock is free. Failures are reported (and

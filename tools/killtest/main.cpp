@@ -13,7 +13,8 @@
 //
 // --renovation: each round starts a fresh save with 90,000 gold, plays a few seconds, renovates (as
 // the renovation screen's confirm button does) and kills the game itself at frame N of the renovation
-// (N = --from-frame + the round number: 0 to 79 covers the whole second of it and beyond). The save must then be wholly
+// (N = --from-frame + the round number: 0 to 79 covers the whole second of it and beyond), up to 3 ms
+// after that frame (the store's writer commits a little after the save). The save must then be wholly
 // before the renovation (old restaurant, old gold) or wholly after it (next restaurant, its start gold).
 //
 // Prints one line per failure and the figures at the end; exit code 0 when nothing was lost.
@@ -32,6 +33,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/core/EngineContext.h"
@@ -88,6 +90,7 @@ struct ChildPlan {
   bool renovation = false;
   int renovateAtFrame = 240;
   int killAfterFrames = -1;  // renovation: frames after Renovate() at which the child kills itself
+  int killDelayUs = 0;       // renovation: and how long after that frame (the writer commits meanwhile)
 };
 
 [[noreturn]] void RunChild(const ChildPlan& plan, int fd) {
@@ -125,7 +128,10 @@ struct ChildPlan {
         if (VaultCtrl* vault = VaultCtrl::Instance())
           Send(fd, "S " + std::to_string(static_cast<double>(vault->GetStartGold())));
       }
-      if (renovatedAt >= 0 && frame - renovatedAt >= plan.killAfterFrames) raise(SIGKILL);
+      if (renovatedAt >= 0 && frame - renovatedAt >= plan.killAfterFrames) {
+        std::this_thread::sleep_for(std::chrono::microseconds(plan.killDelayUs));
+        raise(SIGKILL);
+      }
       return true;
     }
     player.BeforeFrame(scene);
@@ -286,6 +292,7 @@ int main(int argc, char** argv) {
       for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(fs::path(file.string() + suffix), ec);
       acked.clear();
       plan.killAfterFrames = fromFrame + r;
+      plan.killDelayUs = static_cast<int>(rng() % 3000);
     }
     int fds[2];
     if (pipe(fds) != 0) return 2;

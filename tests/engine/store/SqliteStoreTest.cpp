@@ -111,6 +111,7 @@ TEST_F(SqliteStoreTest, ABusyFileFailsTheSaveOnceLoggedAndTheNextSaveCatchesUp) 
   SqliteStore store(file, SqliteStore::Options{.checkpointPages = 1000, .busyTimeoutMs = 20});
   store.SetInt("first", 1);
   store.Save();
+  ASSERT_TRUE(store.Flush());  // the writer is done before the other connection takes the lock
 
   sqlite3* blocker = nullptr;
   ASSERT_EQ(sqlite3_open(file.c_str(), &blocker), SQLITE_OK);
@@ -315,7 +316,9 @@ TEST(SqliteStoreBurst, SavesMergedIntoOneTransactionLandAsTheLastOneLeftTheStore
         EXPECT_EQ(reader.Entries(), atFlush);
       }
     }
-    EXPECT_LT(store.CommitCount(), 3000) << "a burst merges";
+#ifndef __EMSCRIPTEN__
+    EXPECT_LT(store.CommitCount(), 3000) << "a burst merges";  // (the browser's writer commits each at once)
+#endif
     atFlush = store.Entries();
   }
   SqliteStore reopened(file);
