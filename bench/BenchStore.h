@@ -32,12 +32,14 @@ class BenchDir {
   std::filesystem::path path_;
 };
 
-// A store that already holds a realistic save: dish levels, upgrade flags, vault levels.
+// A store that already holds a realistic save on disk: dish levels, upgrade flags, vault levels. The
+// store's writer is idle when it returns (a process forked next finds no commit under way).
 inline void FillLikeAGame(engine::SqliteStore& store) {
   for (int i = 0; i < 13; ++i) store.SetInt("LEVEL_DISH_" + std::to_string(i), i * 7);
   for (int i = 0; i < 120; ++i) store.SetInt("IS_UPGRADE_Upgrade" + std::to_string(i), i % 2);
   for (int i = 0; i < 11; ++i) store.SetInt("LEVEL_VAULT_Vault" + std::to_string(i), i);
   store.Save();
+  store.Flush();
 }
 
 // p50, p99, max and the number over 1 ms of the measured calls (in microseconds) as counters; sorts
