@@ -52,7 +52,7 @@ bool SqliteStore::ReplaceDamagedFile(const std::string& reason) {
   std::filesystem::path aside;
   std::string problem;
   std::unique_ptr<SqliteFile> fresh =
-      StoreWriter::ReplaceDamaged(path_, reason, options_.busyTimeoutMs, &aside, &problem);
+      StoreWriter::ReplaceDamaged(path_, reason, options_.busyTimeoutMs, &aside, &problem, nullptr);
   if (aside.empty()) {
     entries_.clear();
     SetProblem(State::Unreadable, problem);
@@ -152,9 +152,8 @@ void SqliteStore::ReportWriterNotes() {
         LogError("store: '" + path_.string() + "' is unusable (" + note.text + "); moved it to '" +
                  note.aside.string() + "' and started a fresh store");
         break;
-      case StoreWriter::Note::Kind::Lost:
-        SetProblem(State::MemoryOnly, note.text);
-        break;
+      case StoreWriter::Note::Kind::Lost: SetProblem(State::MemoryOnly, note.text); break;
+      case StoreWriter::Note::Kind::Warning: LogWarning(note.text); break;
       case StoreWriter::Note::Kind::CheckpointFailed:
         LogWarning("store: checkpoint of '" + path_.string() + "' failed: " + note.text +
                    " (the log grows until one succeeds; nothing is lost)");

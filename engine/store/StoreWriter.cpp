@@ -18,8 +18,7 @@ constexpr bool kOwnThread = true;
 #endif
 }  // namespace
 
-StoreWriter::StoreWriter(std::filesystem::path path, std::unique_ptr<SqliteFile> file, StoreMap saved,
-                         Options options)
+StoreWriter::StoreWriter(std::filesystem::path path, std::unique_ptr<SqliteFile> file, StoreMap saved, Options options)
     : path_(std::move(path)), options_(options), saved_(std::move(saved)) {
   Attach(std::move(file));
   if constexpr (kOwnThread) worker_ = std::thread([this] { Run(); });
@@ -128,7 +127,9 @@ bool StoreWriter::Commit() {
     file_.reset();
     std::filesystem::path aside;
     std::string problem;
-    std::unique_ptr<SqliteFile> fresh = ReplaceDamaged(path_, reason, 0, &aside, &problem);
+    std::vector<std::string> warnings;  // not logged here: the log is the owner's
+    std::unique_ptr<SqliteFile> fresh = ReplaceDamaged(path_, reason, 0, &aside, &problem, &warnings);
+    for (std::string& warning : warnings) AddNote({Note::Kind::Warning, std::move(warning), {}});
     if (!fresh) {
       attached_.store(false, std::memory_order_release);
       AddNote({Note::Kind::Lost, problem, {}});
@@ -159,9 +160,7 @@ bool StoreWriter::Commit() {
   pendingKeys_.clear();
   pendingClear_ = false;
   durable_.store(pendingSequence_, std::memory_order_release);
-  {
-    std::lock_guard lock(flushMutex_);
-  }
+  { std::lock_guard lock(flushMutex_); }
   flushed_.notify_all();
   if (failing_) {
     failing_ = false;
@@ -214,7 +213,7 @@ std::vector<StoreWriter::Note> StoreWriter::TakeNotes() {
 
 std::unique_ptr<SqliteFile> StoreWriter::ReplaceDamaged(const std::filesystem::path& path, const std::string& reason,
                                                         int busyTimeoutMs, std::filesystem::path* aside,
-                                                        std::string* problem) {
+                                                        std::string* problem, std::vector<std::string>* warnings) {
   std::string error;
   *aside = DamagedStoreFile::MoveAside(path, &error);
   if (aside->empty()) {
@@ -224,7 +223,10 @@ std::unique_ptr<SqliteFile> StoreWriter::ReplaceDamaged(const std::filesystem::p
   }
   auto file = std::make_unique<SqliteFile>();
   std::string why;
-  if (file->Open(path, busyTimeoutMs, &why) != Status::Ok) {
+  file->CollectWarnings(warnings);
+  const Status status = file->Open(path, busyTimeoutMs, &why);
+  file->CollectWarnings(nullptr);
+  if (status != Status::Ok) {
     *problem = "cannot create a fresh save at '" + path.string() + "' (" + why + "); playing without saving";
     return nullptr;
   }

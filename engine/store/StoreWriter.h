@@ -65,6 +65,7 @@ class StoreWriter {
       MovedAside,        // the file was damaged and set aside at `aside`; a fresh one took its place
       Lost,              // no file can be written any more (`text`: why); the changes stay in memory
       CheckpointFailed,  // `text`: SQLite's error; the log grows until one succeeds, nothing is lost
+      Warning,           // `text`: a line for the log (from opening a fresh file)
     };
     Kind kind;
     std::string text;
@@ -99,10 +100,11 @@ class StoreWriter {
   void SetCommitListener(CommitListener listener);
 
   // Sets a damaged `path` aside and opens a fresh file in its place. Null when that failed; `problem`
-  // then says why, for the player. On success `aside` is where the old file went.
+  // then says why, for the player. `aside` is where the old file went (empty: it could not be moved).
+  // The fresh file's warnings go to `warnings` (null: the log).
   static std::unique_ptr<SqliteFile> ReplaceDamaged(const std::filesystem::path& path, const std::string& reason,
                                                     int busyTimeoutMs, std::filesystem::path* aside,
-                                                    std::string* problem);
+                                                    std::string* problem, std::vector<std::string>* warnings);
 
  private:
   struct Batch {
