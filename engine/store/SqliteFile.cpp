@@ -289,8 +289,7 @@ SqliteFile::Status SqliteFile::Open(const std::filesystem::path& path, int busyT
   }
   if (wal) {
     // Folds in whatever a killed process left in the log, and gives a new file its first page: until
-    // the file itself says "WAL", another connection (the checkpointer) takes it for an empty
-    // database and its checkpoints do nothing, so the log would grow for the whole session.
+    // the file itself says "WAL", another connection (a backup's) takes it for an empty database.
     rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
     if (rc != SQLITE_OK && (rc & 0xff) != SQLITE_BUSY) {
       if (!IsDamageCode(rc)) return cannot(rc);
