@@ -34,7 +34,8 @@
 //  - When no file can be made at all (no folder) the store works in memory only (MemoryOnly).
 // Each of these is logged once per occurrence, not once per save.
 //
-// Main thread only (one thread), but for the commit listener's writer-side calls.
+// Main thread only (one thread), but for the commit listener's writer-side calls. A process that forks
+// while the writer commits hands the child SQLite's locks as they stood: Flush() before fork().
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
