@@ -23,12 +23,13 @@ template <class Frame>
 void MeasureFrames(benchmark::State& state, Frame&& frame) {
   std::vector<double> micros;
   micros.reserve(1 << 16);
+  bench::SlowCalls slow;
   for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
+    slow.Start();
     frame();
-    const auto end = std::chrono::steady_clock::now();
-    micros.push_back(std::chrono::duration<double, std::micro>(end - start).count());
+    micros.push_back(slow.Stop());
   }
+  slow.Report(state);
   bench::ReportPercentiles(state, micros);
 }
 

@@ -7,7 +7,6 @@
 #include <benchmark/benchmark.h>
 #include <signal.h>
 #include <sqlite3.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -24,13 +23,6 @@
 
 namespace {
 
-// The saving thread's context switches so far: voluntary (it waited) and involuntary (preempted).
-std::pair<long, long> ThreadSwitches() {
-  rusage usage{};
-  getrusage(RUSAGE_THREAD, &usage);
-  return {usage.ru_nvcsw, usage.ru_nivcsw};
-}
-
 // Sets a growing gold amount once per iteration, each set saved at once, and returns each set's time in
 // microseconds; `afterEach` runs after every set, outside the timed part. Counts the saves over 1 ms
 // that waited or were preempted.
@@ -39,24 +31,15 @@ std::vector<double> TimeGoldSaves(benchmark::State& state, AfterEach afterEach) 
   std::vector<double> micros;
   micros.reserve(1 << 16);
   double gold = 6;
-  int64_t waited = 0, preempted = 0;
+  bench::SlowCalls slow;
   for (auto _ : state) {
     gold = gold * 1.0001 + 17.25;
-    const auto before = ThreadSwitches();
-    const auto start = std::chrono::steady_clock::now();
+    slow.Start();
     Prefs::SetGold(gold);
-    const auto end = std::chrono::steady_clock::now();
-    const double us = std::chrono::duration<double, std::micro>(end - start).count();
-    micros.push_back(us);
-    if (us > 1000.0) {
-      const auto after = ThreadSwitches();
-      waited += after.first > before.first ? 1 : 0;
-      preempted += after.second > before.second ? 1 : 0;
-    }
+    micros.push_back(slow.Stop());
     afterEach();
   }
-  state.counters["over_1ms_waited"] = static_cast<double>(waited);
-  state.counters["over_1ms_preempted"] = static_cast<double>(preempted);
+  slow.Report(state);
   return micros;
 }
 
