@@ -6,8 +6,8 @@
 // characters (a step towards the next corner of their walk, nothing else), measured in the same binary
 // so that a loaded machine reads as a ratio. Target: the full frame at most 15 times the floor.
 #include <benchmark/benchmark.h>
-
 #include <unistd.h>
+#include <valgrind/callgrind.h>
 
 #include <cmath>
 #include <cstddef>
@@ -95,10 +95,12 @@ void BM_FullRestaurantFrame(benchmark::State& state) {
   engine::ScopedConnection counting = GoldCtrl::OnGoldChanged.Subscribe([&](double) { ++goldChanges; });
   const size_t before = BenchHeapAllocations();
   int64_t frames = 0;
+  CALLGRIND_START_INSTRUMENTATION;
   for (auto _ : state) {
     f.w.Scene().Step(kFrame);
     ++frames;
   }
+  CALLGRIND_STOP_INSTRUMENTATION;
   const size_t allocations = BenchHeapAllocations() - before;
   state.counters["allocs_per_frame"] =
       benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(frames));
@@ -109,6 +111,10 @@ void BM_FullRestaurantFrame(benchmark::State& state) {
       (GoldCtrl::Instance()->Value() - goldBefore) / (static_cast<double>(frames) * kFrame / 60.0);
 }
 BENCHMARK(BM_FullRestaurantFrame)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+// The same, a fixed 3,000 frames, for instruction counts on a noisy machine:
+//   valgrind --tool=callgrind --instr-atstart=no build/benchmarks --benchmark_filter=BM_FullRestaurantFrameCounted
+void BM_FullRestaurantFrameCounted(benchmark::State& state) { BM_FullRestaurantFrame(state); }
+BENCHMARK(BM_FullRestaurantFrameCounted)->Unit(benchmark::kMicrosecond)->Iterations(3000);
 
 // 42 characters (30 customers and 12 staff) each moved one frame's step towards the next corner of a
 // walk of four corners: the movement a frame cannot do without.

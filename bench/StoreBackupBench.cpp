@@ -23,12 +23,13 @@ template <class Frame>
 void MeasureFrames(benchmark::State& state, Frame&& frame) {
   std::vector<double> micros;
   micros.reserve(1 << 16);
+  bench::SlowCalls slow;
   for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
+    slow.Start();
     frame();
-    const auto end = std::chrono::steady_clock::now();
-    micros.push_back(std::chrono::duration<double, std::micro>(end - start).count());
+    micros.push_back(slow.Stop());
   }
+  slow.Report(state);
   bench::ReportPercentiles(state, micros);
 }
 
@@ -91,6 +92,7 @@ void BM_BackupCopyTime(benchmark::State& state) {
     state.PauseTiming();
     store.SetInt("LEVEL_DISH_0", ++round);  // a change, so the copy is kept
     store.Save();
+    store.Flush();  // in the file the copy reads
     engine::Clock::Set(clock += 1.0);
     state.ResumeTiming();
     backups.TakeNow();

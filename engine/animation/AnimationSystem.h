@@ -9,6 +9,7 @@
 // still count their clips' time and change clips, skins and views, but leave their parts where they
 // are; turning it on again places every skeleton's parts at once. State animators are unaffected
 // (their end events drive the game).
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Handle.h"
@@ -34,8 +35,18 @@ class AnimationSystem {
  private:
   void Step(Scene& scene);
 
-  std::vector<Ref<SkeletonAnimation>> skeletons_;
-  std::vector<Ref<StateAnimator>> animators_;
+  // A listed component, and its handle for when it may be gone.
+  template <class T>
+  struct Member {
+    T* component;
+    Ref<T> ref;
+  };
+  std::vector<Member<SkeletonAnimation>> skeletons_;
+  std::vector<Member<StateAnimator>> animators_;
+  // The scene's lookup version when the lists were last pruned: while it stands, nothing in the scene
+  // became inactive or was destroyed, so every listed component is still there and active and is
+  // reached without a handle lookup.
+  uint64_t prunedVersion_ = ~uint64_t{0};
   bool posing_ = true;
 };
 

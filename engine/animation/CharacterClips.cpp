@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 namespace engine {
@@ -18,96 +19,60 @@ constexpr CharacterClipInfo kInfos[] = {
 // stretches it by 3 % lifts what sits on it by 1.5 px.
 constexpr float kTorsoHeight = 50.0f;
 
-PartPose Walk(PartRole role, CharacterClips::Phase phase) {
+void Walk(CharacterClips::Phase phase, RolePoses& out) {
   const float s = phase.sin;
   // Highest when the legs pass each other, lowest at the longest stride.
   const float bob = 3.0f * std::abs(phase.cos);
-  PartPose p;
-  switch (role) {
-    case PartRole::LegLeft:
-      p.rotation = 22.0f * s;
-      p.offset.y = 1.5f * std::max(0.0f, s);  // the leg swinging forward lifts a little
-      break;
-    case PartRole::LegRight:
-      p.rotation = -22.0f * s;
-      p.offset.y = 1.5f * std::max(0.0f, -s);
-      break;
-    case PartRole::ArmLeft:
-      p.rotation = -18.0f * s;
-      p.offset.y = bob;
-      break;
-    case PartRole::ArmRight:
-      p.rotation = 18.0f * s;
-      p.offset.y = bob;
-      break;
-    case PartRole::Head:
-      p.rotation = 2.0f * (2.0f * s * phase.cos);  // a nod at twice the stride: sin 2φ
-      p.offset.y = bob + 0.5f;
-      break;
-    case PartRole::Torso:
-    case PartRole::Other: p.offset.y = bob; break;
-  }
-  return p;
+  out[PartRole::LegLeft].rotation = 22.0f * s;
+  out[PartRole::LegLeft].offset.y = 1.5f * std::max(0.0f, s);  // the leg swinging forward lifts a little
+  out[PartRole::LegRight].rotation = -22.0f * s;
+  out[PartRole::LegRight].offset.y = 1.5f * std::max(0.0f, -s);
+  out[PartRole::ArmLeft].rotation = -18.0f * s;
+  out[PartRole::ArmLeft].offset.y = bob;
+  out[PartRole::ArmRight].rotation = 18.0f * s;
+  out[PartRole::ArmRight].offset.y = bob;
+  out[PartRole::Head].rotation = 2.0f * (2.0f * s * phase.cos);  // a nod at twice the stride: sin 2φ
+  out[PartRole::Head].offset.y = bob + 0.5f;
+  out[PartRole::Torso].offset.y = bob;
+  out[PartRole::Other].offset.y = bob;
 }
 
-PartPose Idle(PartRole role, CharacterClips::Phase phase) {
+void Idle(CharacterClips::Phase phase, RolePoses& out) {
   const float breath = 0.5f + 0.5f * phase.sin;  // 0 exhaled … 1 inhaled
   const float stretch = 0.03f * breath;
-  PartPose p;
-  switch (role) {
-    case PartRole::LegLeft:
-    case PartRole::LegRight: break;
-    case PartRole::Torso: p.scale.y = 1.0f + stretch; break;
-    case PartRole::ArmLeft:
-      p.offset.y = kTorsoHeight * stretch;
-      p.rotation = -1.5f * breath;
-      break;
-    case PartRole::ArmRight:
-      p.offset.y = kTorsoHeight * stretch;
-      p.rotation = 1.5f * breath;
-      break;
-    case PartRole::Head:
-    case PartRole::Other: p.offset.y = kTorsoHeight * stretch; break;
-  }
-  return p;
+  // The legs stay still.
+  out[PartRole::Torso].scale.y = 1.0f + stretch;
+  out[PartRole::ArmLeft].offset.y = kTorsoHeight * stretch;
+  out[PartRole::ArmLeft].rotation = -1.5f * breath;
+  out[PartRole::ArmRight].offset.y = kTorsoHeight * stretch;
+  out[PartRole::ArmRight].rotation = 1.5f * breath;
+  out[PartRole::Head].offset.y = kTorsoHeight * stretch;
+  out[PartRole::Other].offset.y = kTorsoHeight * stretch;
 }
 
-PartPose Sleep(PartRole role, CharacterClips::Phase phase) {
+void Sleep(CharacterClips::Phase phase, RolePoses& out) {
   const float breath = 0.5f + 0.5f * phase.sin;
   const float stretch = 0.05f * breath;
   constexpr float seat = -14.0f;  // hips down to the seat
-  PartPose p;
-  switch (role) {
-    case PartRole::LegLeft:
-      p.offset.y = seat;
-      p.scale.y = 0.6f;  // thighs towards the viewer look short
-      p.rotation = -8.0f;
-      break;
-    case PartRole::LegRight:
-      p.offset.y = seat;
-      p.scale.y = 0.6f;
-      p.rotation = 8.0f;
-      break;
-    case PartRole::Torso:
-      p.offset.y = seat;
-      p.rotation = -4.0f;
-      p.scale.y = 0.95f + stretch;
-      break;
-    case PartRole::ArmLeft:
-      p.offset = {1.0f, seat - 3.0f + kTorsoHeight * stretch};
-      p.rotation = 12.0f;  // hands in the lap
-      break;
-    case PartRole::ArmRight:
-      p.offset = {-1.0f, seat - 3.0f + kTorsoHeight * stretch};
-      p.rotation = -12.0f;
-      break;
-    case PartRole::Head:
-      p.offset = {4.0f, seat - 6.0f + kTorsoHeight * stretch};
-      p.rotation = -18.0f;  // dropped to one side
-      break;
-    case PartRole::Other: p.offset.y = seat + kTorsoHeight * stretch; break;
-  }
-  return p;
+  PartPose& legLeft = out[PartRole::LegLeft];
+  legLeft.offset.y = seat;
+  legLeft.scale.y = 0.6f;  // thighs towards the viewer look short
+  legLeft.rotation = -8.0f;
+  PartPose& legRight = out[PartRole::LegRight];
+  legRight.offset.y = seat;
+  legRight.scale.y = 0.6f;
+  legRight.rotation = 8.0f;
+  PartPose& torso = out[PartRole::Torso];
+  torso.offset.y = seat;
+  torso.rotation = -4.0f;
+  torso.scale.y = 0.95f + stretch;
+  out[PartRole::ArmLeft].offset = {1.0f, seat - 3.0f + kTorsoHeight * stretch};
+  out[PartRole::ArmLeft].rotation = 12.0f;  // hands in the lap
+  out[PartRole::ArmRight].offset = {-1.0f, seat - 3.0f + kTorsoHeight * stretch};
+  out[PartRole::ArmRight].rotation = -12.0f;
+  out[PartRole::Head].offset = {4.0f, seat - 6.0f + kTorsoHeight * stretch};
+  out[PartRole::Head].rotation = -18.0f;  // dropped to one side
+  out[PartRole::Other].offset.y = seat + kTorsoHeight * stretch;
 }
 
 }  // namespace
@@ -142,13 +107,29 @@ CharacterClips::Phase CharacterClips::PhaseAt(float seconds, float period) {
   return {std::sin(phase), std::cos(phase)};
 }
 
-PartPose CharacterClips::Pose(CharacterClip clip, PartRole role, Phase phase) {
+double CharacterClips::CycleTime(double seconds, float period, bool loop) {
+  const double p = static_cast<double>(period);
+  if (!loop) return std::min(seconds, p);
+  // q whole periods leave seconds - q·p, which a fused multiply-add gives exactly once q is right: the
+  // remainder is a double itself. The quotient is rounded to the nearest double, so q is never too
+  // small, but just below a whole number of periods it can be one too many: then the remainder is
+  // negative. Negative or huge times, and odd periods, take the library.
+  if (!(seconds >= 0.0) || !(p > 0.0) || !(seconds < p * 0x1p52)) return std::fmod(seconds, p);
+  const double q = static_cast<double>(static_cast<int64_t>(seconds / p));  // below 2^52: whole, rounded down
+  const double r = std::fma(-q, p, seconds);
+  return r < 0.0 ? std::fma(-(q - 1.0), p, seconds) : r;
+}
+
+PartPose CharacterClips::Pose(CharacterClip clip, PartRole role, Phase phase) { return Poses(clip, phase)[role]; }
+
+RolePoses CharacterClips::Poses(CharacterClip clip, Phase phase) {
+  RolePoses poses;
   switch (clip) {
-    case CharacterClip::Walk: return Walk(role, phase);
-    case CharacterClip::Idle: return Idle(role, phase);
-    case CharacterClip::Sleep: return Sleep(role, phase);
+    case CharacterClip::Walk: Walk(phase, poses); break;
+    case CharacterClip::Idle: Idle(phase, poses); break;
+    case CharacterClip::Sleep: Sleep(phase, poses); break;
   }
-  return {};
+  return poses;
 }
 
 }  // namespace engine

@@ -29,11 +29,19 @@ struct CharacterClipInfo {
 };
 
 enum class PartRole { LegLeft, LegRight, Torso, ArmLeft, ArmRight, Head, Other };
+inline constexpr int kPartRoleCount = 7;
 
 struct PartPose {
   Vec2 offset;            // px from the part's assembly pivot
   float rotation = 0.0f;  // degrees, counter-clockwise
   Vec2 scale{1.0f, 1.0f};
+};
+
+// One pose for each role (default: every part at its assembly place).
+struct RolePoses {
+  PartPose byRole[kPartRoleCount];
+  PartPose& operator[](PartRole role) { return byRole[static_cast<int>(role)]; }
+  const PartPose& operator[](PartRole role) const { return byRole[static_cast<int>(role)]; }
 };
 
 class CharacterClips {
@@ -50,8 +58,14 @@ class CharacterClips {
     float cos;
   };
   static Phase PhaseAt(float seconds, float period);
+  // How far into its cycle a clip is after `seconds` of playing: looping, the remainder of a division
+  // by the period (exactly std::fmod's, without its bit-by-bit division for the common case); played
+  // once, at most one period.
+  static double CycleTime(double seconds, float period, bool loop);
   // The pose of a part at a phase of the clip.
   static PartPose Pose(CharacterClip clip, PartRole role, Phase phase);
+  // The poses of every role at a phase of the clip (each the same as Pose gives).
+  static RolePoses Poses(CharacterClip clip, Phase phase);
   // The pose of a part `seconds` into the clip.
   static PartPose Pose(CharacterClip clip, PartRole role, float seconds, float period) {
     return Pose(clip, role, PhaseAt(seconds, period));

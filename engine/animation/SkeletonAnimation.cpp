@@ -69,8 +69,8 @@ void SkeletonAnimation::Initialize() {
 
   const std::vector<std::string>& names = skeletonData->Parts();
   parts_.assign(names.size(), ObjectRef());
-  partsScene_ = nullptr;  // looked up again at the next placing
-  slotsData_ = nullptr;
+  rigData_ = nullptr;  // rigged again at the next placing
+  rigScene_ = nullptr;
   roles_.assign(names.size(), PartRole::Other);
   for (size_t i = 0; i < names.size(); ++i) {
     roles_[i] = CharacterClips::RoleOf(names[i]);
@@ -172,25 +172,55 @@ void SkeletonAnimation::ShowView() {
   }
 }
 
-void SkeletonAnimation::IndexSlots() {
+void SkeletonAnimation::RigSlots() {
   const std::vector<SkeletonSlot>& slots = skeletonData->Slots(view_);
-  slotOfPart_.assign(parts_.size(), -1);
+  rig_.resize(parts_.size());
+  // Each part's slot in the view (-1: none; of two, the last).
+  for (PartRig& r : rig_) r.slot = -1;
   for (size_t s = 0; s < slots.size(); ++s)
-    if (slots[s].part >= 0 && static_cast<size_t>(slots[s].part) < slotOfPart_.size())
-      slotOfPart_[static_cast<size_t>(slots[s].part)] = static_cast<int>(s);
-  slotsData_ = skeletonData;
-  slotsView_ = view_;
+    if (slots[s].part >= 0 && static_cast<size_t>(slots[s].part) < rig_.size())
+      rig_[static_cast<size_t>(slots[s].part)].slot = static_cast<int>(s);
+  for (size_t i = 0; i < parts_.size(); ++i) {
+    PartRig& r = rig_[i];
+    r.placed = false;
+    r.follows = false;
+    r.role = roles_[i];
+    if (r.slot < 0) continue;
+    const SkeletonSlot& slot = slots[static_cast<size_t>(r.slot)];
+    r.pivot = slot.pivot;
+    if (slot.follows >= 0) {
+      // The content check refuses a leader missing from the view; such a part is left where it is.
+      const auto leader = static_cast<size_t>(slot.follows);
+      if (leader >= rig_.size() || rig_[leader].slot < 0) continue;
+      const SkeletonSlot& lead = slots[static_cast<size_t>(rig_[leader].slot)];
+      r.follows = true;
+      r.role = roles_[leader];
+      r.pivot = lead.pivot;
+      r.arm = slot.pivot - lead.pivot;
+    }
+    r.placed = true;
+  }
+  rigData_ = skeletonData;
+  rigView_ = view_;
 }
 
-void SkeletonAnimation::ResolveParts(const Scene& scene) {
-  partObjects_.resize(parts_.size());
-  for (size_t i = 0; i < parts_.size(); ++i) partObjects_[i] = parts_[i].Get();
-  partsVersion_ = scene.StructureVersion();
-  partsScene_ = &scene;
+void SkeletonAnimation::RigObjects(const Scene& scene) {
+  for (size_t i = 0; i < parts_.size(); ++i) rig_[i].object = parts_[i].Get();
+  rigVersion_ = scene.StructureVersion();
+  rigScene_ = &scene;
 }
 
 bool SkeletonAnimation::Mirrored() const {
-  // The sign of the lossy scale's x and y, without multiplying the scales up the chain.
+  // The sign of the lossy scale's x and y. A product's sign is its factors' signs taken together, even
+  // where it overflows; a product of zero (a zero scale, or one too small) or not a number rules
+  // otherwise (a zero on an axis counts as no mirror on it): then each sign is counted on its own.
+  float x = 1.0f, y = 1.0f;
+  for (const SceneObject* o = Object(); o; o = o->Parent()) {
+    const Vec3 s = o->LocalScale();
+    x *= s.x;
+    y *= s.y;
+  }
+  if (x != 0.0f && y != 0.0f && !std::isnan(x) && !std::isnan(y)) return std::signbit(x) != std::signbit(y);
   bool negativeX = false, negativeY = false, zeroX = false, zeroY = false;
   for (const SceneObject* o = Object(); o; o = o->Parent()) {
     const Vec3 s = o->LocalScale();
@@ -206,20 +236,18 @@ void SkeletonAnimation::PlaceParts(bool setup) {
   if (!skeletonData) return;
   Scene* scene = GetScene();
   if (!scene) return;
-  if (slotsData_ != skeletonData || slotsView_ != view_ || slotOfPart_.size() != parts_.size()) IndexSlots();
-  // Part objects are looked up once and kept while nothing in the scene is made, moved or destroyed.
-  if (partsScene_ != scene || partsVersion_ != scene->StructureVersion() || partObjects_.size() != parts_.size())
-    ResolveParts(*scene);
-
-  poses_.resize(parts_.size());
-  if (setup || !hasClip_) {
-    for (PartPose& p : poses_) p = PartPose{};
-  } else {
-    const double period = static_cast<double>(clip_.period);
-    const double t = loop_ ? std::fmod(time_, period) : std::min(time_, period);
-    const CharacterClips::Phase phase = CharacterClips::PhaseAt(static_cast<float>(t), clip_.period);
-    for (size_t i = 0; i < parts_.size(); ++i) poses_[i] = CharacterClips::Pose(clip_.clip, roles_[i], phase);
+  if (rigData_ != skeletonData || rigView_ != view_ || rig_.size() != parts_.size()) {
+    RigSlots();
+    rigScene_ = nullptr;
   }
+  // Part objects are looked up once and kept while nothing in the scene is made, moved or destroyed.
+  if (rigScene_ != scene || rigVersion_ != scene->StructureVersion()) RigObjects(*scene);
+
+  // Every part takes the pose of its role (a follower, its leader's): one pose per role.
+  const bool posed = !setup && hasClip_;
+  const float t = posed ? static_cast<float>(CharacterClips::CycleTime(time_, clip_.period, loop_)) : 0.0f;
+  const RolePoses poses =
+      posed ? CharacterClips::Poses(clip_.clip, CharacterClips::PhaseAt(t, clip_.period)) : RolePoses{};
 
   constexpr float toRadians = std::numbers::pi_v<float> / 180.0f;
   // World rotations in this engine add up the local angles even below a mirror (a negative scale), and
@@ -227,31 +255,19 @@ void SkeletonAnimation::PlaceParts(bool setup) {
   // of a mirrored part must show the other way round, or a hat lands beside a tilted head: write the
   // turns reversed while the character is mirrored. (Drawn result pinned by SkeletonAnimationTest.)
   const float turn = Mirrored() ? -1.0f : 1.0f;
-  const std::vector<SkeletonSlot>& slots = skeletonData->Slots(view_);
-  for (size_t i = 0; i < parts_.size(); ++i) {
-    SceneObject* part = partObjects_[i];
-    const int slotIndex = slotOfPart_[i];
-    if (!part || slotIndex < 0) continue;
-    const SkeletonSlot* slot = &slots[static_cast<size_t>(slotIndex)];
-    Vec2 place = slot->pivot + poses_[i].offset;
-    float rotation = poses_[i].rotation;
-    Vec2 scale = poses_[i].scale;
-    if (slot->follows >= 0) {
+  for (const PartRig& r : rig_) {
+    if (!r.object || !r.placed) continue;
+    const PartPose& pose = poses[r.role];
+    Vec2 place = r.pivot + pose.offset;
+    if (r.follows) {
       // Carried by its leader: the same turn and stretch, about the leader's pivot.
-      const int leaderSlot = slotOfPart_[static_cast<size_t>(slot->follows)];
-      if (leaderSlot < 0) continue;  // the content check refuses a leader missing from the view
-      const SkeletonSlot* leader = &slots[static_cast<size_t>(leaderSlot)];
-      const PartPose& lp = poses_[static_cast<size_t>(slot->follows)];
-      const Vec2 arm = slot->pivot - leader->pivot;
-      const float c = std::cos(lp.rotation * toRadians), s = std::sin(lp.rotation * toRadians);
-      const Vec2 stretched{arm.x * lp.scale.x, arm.y * lp.scale.y};
-      place = leader->pivot + lp.offset + Vec2{stretched.x * c - stretched.y * s, stretched.x * s + stretched.y * c};
-      rotation = lp.rotation;
-      scale = lp.scale;
+      const float c = std::cos(pose.rotation * toRadians), s = std::sin(pose.rotation * toRadians);
+      const Vec2 stretched{r.arm.x * pose.scale.x, r.arm.y * pose.scale.y};
+      place = place + Vec2{stretched.x * c - stretched.y * s, stretched.x * s + stretched.y * c};
     }
-    part->SetLocalPosition({place.x / Sprite::kPixelsPerUnit, place.y / Sprite::kPixelsPerUnit, 0.0f});
-    part->SetLocalRotation(turn * rotation);
-    part->SetLocalScale({scale.x, scale.y, 1.0f});
+    r.object->SetLocalPosition({place.x / Sprite::kPixelsPerUnit, place.y / Sprite::kPixelsPerUnit, 0.0f});
+    r.object->SetLocalRotation(turn * pose.rotation);
+    r.object->SetLocalScale({pose.scale.x, pose.scale.y, 1.0f});
   }
 }
 

@@ -85,12 +85,24 @@ class SkeletonAnimation : public Component {
  private:
   friend class AnimationSystem;
 
+  // What placing one part needs, gathered when the data, the view or the scene's structure change
+  // rather than every frame.
+  struct PartRig {
+    SceneObject* object = nullptr;    // the part's object (valid while rigScene_ stands at rigVersion_)
+    int slot = -1;                    // its slot in the view, or -1
+    bool placed = false;              // in the view (and, for a follower, its leader too)
+    bool follows = false;             // carried by a leader: its turn and stretch, about its pivot
+    PartRole role = PartRole::Other;  // whose pose it takes: its own, or its leader's
+    Vec2 pivot;                       // its pivot in px; a follower's: its leader's
+    Vec2 arm;                         // a follower's: from the leader's pivot to its own
+  };
+
   // Moves the clip on; the parts are placed only when `placeParts` (AnimationSystem's posing).
   void Advance(double gameDelta, uint64_t frame, bool placeParts);
   void ShowView();              // sprites, order and visibility of the parts for skin and view
   void PlaceParts(bool setup);  // places, turns and stretches
-  void IndexSlots();            // slotOfPart_ for the data and view
-  void ResolveParts(const Scene& scene);
+  void RigSlots();              // rig_ pivots, roles and leaders for the data and view
+  void RigObjects(const Scene& scene);
   bool Mirrored() const;  // the lossy scale's x and y differ in sign
 
   SkeletonData* skeletonData = nullptr;
@@ -100,15 +112,12 @@ class SkeletonAnimation : public Component {
 
   std::vector<ObjectRef> parts_;
   std::vector<PartRole> roles_;
-  std::vector<PartPose> poses_;  // scratch of PlaceParts
-  // Each part's slot in the current view (-1: none), for slotsData_ and slotsView_.
-  std::vector<int> slotOfPart_;
-  const SkeletonData* slotsData_ = nullptr;
-  SkeletonView slotsView_ = SkeletonView::Front;
-  // parts_ looked up, valid while partsScene_'s structure version is partsVersion_.
-  std::vector<SceneObject*> partObjects_;
-  const Scene* partsScene_ = nullptr;
-  uint64_t partsVersion_ = 0;
+  // One per part: slots for rigData_ and rigView_, objects while rigScene_ stands at rigVersion_.
+  std::vector<PartRig> rig_;
+  const SkeletonData* rigData_ = nullptr;
+  SkeletonView rigView_ = SkeletonView::Front;
+  const Scene* rigScene_ = nullptr;
+  uint64_t rigVersion_ = 0;
   int skinIndex_ = -1;
   std::string skin_;
   std::string animation_;

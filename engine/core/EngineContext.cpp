@@ -30,10 +30,15 @@ EngineContext::~EngineContext() {
     order_.pop_back();
     states_[key].reset();
   }
-  if (current_ == this) current_ = nullptr;
+  if (current_ == this) SetCurrent(nullptr);
 }
 
-void EngineContext::SetCurrent(EngineContext* context) { current_ = context; }
+void EngineContext::SetCurrent(EngineContext* context) {
+  current_ = context;
+  // The handle tables' shortcut (Handle.h) follows; without a context it is filled again on first use.
+  detail::currentObjects = context ? &context->objects_ : nullptr;
+  detail::currentComponents = context ? &context->components_ : nullptr;
+}
 
 ScopedEngineContext::ScopedEngineContext() : context_(std::make_unique<EngineContext>()), previous_(nullptr) {
   previous_ = &EngineContext::Current();

@@ -6,13 +6,19 @@
 
 namespace engine {
 
-HandleTable<SceneObject>& ObjectTable() { return EngineContext::Current().Objects(); }
-
-HandleTable<Component>& ComponentTable() { return EngineContext::Current().Components(); }
-
 ObjectRef::ObjectRef(const SceneObject* object) : id_(object ? object->Id() : HandleId{}) {}
 
 namespace detail {
+HandleTable<SceneObject>& PublishObjectTable() {
+  EngineContext& c = EngineContext::Current();
+  currentObjects = &c.Objects();
+  currentComponents = &c.Components();
+  return c.Objects();
+}
+HandleTable<Component>& PublishComponentTable() {
+  PublishObjectTable();
+  return *currentComponents;
+}
 HandleId ComponentIdOf(const Component* c) { return c->id_; }
 bool ComponentAlive(HandleId id) { return ComponentTable().Get(id) != nullptr; }
 }  // namespace detail

@@ -69,8 +69,25 @@ class HandleTable {
   std::vector<uint32_t> free_;
 };
 
-HandleTable<SceneObject>& ObjectTable();
-HandleTable<Component>& ComponentTable();
+namespace detail {
+// The current context's tables, kept here by EngineContext so that a lookup is a load and no call:
+// nullptr until a context is made current or the process default is first used.
+inline constinit HandleTable<SceneObject>* currentObjects = nullptr;
+inline constinit HandleTable<Component>* currentComponents = nullptr;
+// The current context's tables, kept above from then on.
+HandleTable<SceneObject>& PublishObjectTable();
+HandleTable<Component>& PublishComponentTable();
+}  // namespace detail
+
+// The tables of the current engine context.
+inline HandleTable<SceneObject>& ObjectTable() {
+  HandleTable<SceneObject>* t = detail::currentObjects;
+  return t ? *t : detail::PublishObjectTable();
+}
+inline HandleTable<Component>& ComponentTable() {
+  HandleTable<Component>* t = detail::currentComponents;
+  return t ? *t : detail::PublishComponentTable();
+}
 
 // Handle to a scene object. Converts from a pointer; reads empty once the object is destroyed.
 class ObjectRef {

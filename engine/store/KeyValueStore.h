@@ -1,8 +1,9 @@
 #pragma once
 // The persistent key-value store the game's saved state sits on: a flat map from string keys to
 // 32-bit ints, 32-bit floats or strings, side by side. A getter returns its default for an absent key.
-// Setters change the store in memory; Save() makes every change so far durable before it returns
-// (durable against a crash or kill of the process). Main thread only.
+// Setters change the store in memory (getters see them at once); Save() hands every change so far to
+// persistent storage, without waiting for it; Flush() waits until everything saved is durable
+// (against a crash or kill of the process). Main thread only.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -29,6 +30,9 @@ class KeyValueStore {
   virtual void DeleteAll() = 0;
 
   virtual void Save() = 0;
+  // Waits (a bounded time) until every Save() so far is durable; true when it is. Called where the game
+  // needs it on disk at once: leaving, losing focus, before a copy of the file is taken.
+  virtual bool Flush() { return true; }
 
   // Holding back: the changes of one step of the game that spans several frames (a renovation) reach
   // persistent storage together, in one Save(), or not at all. A held key's changes stay in memory

@@ -56,23 +56,23 @@ std::filesystem::path Companion(const std::filesystem::path& path, const char* s
 }
 
 // A log that does not start like one holds nothing SQLite can use, and SQLite drops it without a word
-// when it opens the file; the player's log should say so.
-void ReportForeignLog(const std::filesystem::path& path) {
+// when it opens the file; the player's log should say so. The warning, or empty.
+std::string ForeignLogWarning(const std::filesystem::path& path) {
   const std::filesystem::path wal = Companion(path, "-wal");
   std::error_code ec;
-  if (!std::filesystem::is_regular_file(wal, ec)) return;
+  if (!std::filesystem::is_regular_file(wal, ec)) return {};
   const uintmax_t size = std::filesystem::file_size(wal, ec);
-  if (ec || size == 0) return;
+  if (ec || size == 0) return {};
   unsigned char header[8] = {};
   std::ifstream in(wal, std::ios::binary);
-  if (!in.is_open()) return;
+  if (!in.is_open()) return {};
   const bool read = static_cast<bool>(in.read(reinterpret_cast<char*>(header), sizeof header));
   const uint32_t magic =
       (uint32_t{header[0]} << 24) | (uint32_t{header[1]} << 16) | (uint32_t{header[2]} << 8) | header[3];
-  if (read && size >= 32 && (magic == 0x377f0682 || magic == 0x377f0683)) return;
-  LogWarning("store: '" + wal.string() + "' (" + std::to_string(size) +
-             " bytes) is not a write-ahead log; SQLite discards it when it opens '" + path.string() +
-             "' (none of the saved entries can be in it)");
+  if (read && size >= 32 && (magic == 0x377f0682 || magic == 0x377f0683)) return {};
+  return "store: '" + wal.string() + "' (" + std::to_string(size) +
+         " bytes) is not a write-ahead log; SQLite discards it when it opens '" + path.string() +
+         "' (none of the saved entries can be in it)";
 }
 
 bool IsFolderOrOther(const std::filesystem::path& p) {
@@ -131,6 +131,14 @@ int WalHook(void* self, sqlite3*, const char*, int pages) {
 
 SqliteFile::~SqliteFile() { Close(); }
 
+void SqliteFile::Warn(const std::string& warning) {
+  if (warning.empty()) return;
+  if (warnings_)
+    warnings_->push_back(warning);
+  else
+    LogWarning(warning);
+}
+
 bool SqliteFile::Exec(const char* sql, std::string* reason, int* rc) {
   char* message = nullptr;
   *rc = sqlite3_exec(db_, sql, nullptr, nullptr, &message);
@@ -154,7 +162,7 @@ SqliteFile::Status SqliteFile::Open(const std::filesystem::path& path, int busyT
     if (reason) *reason = "not a database (no SQLite header)";
     return Status::Damaged;
   }
-  if (access == Access::ReadWrite) ReportForeignLog(path);
+  if (access == Access::ReadWrite) Warn(ForeignLogWarning(path));
   // Why this open failed, for a file that may be perfectly sound: in use, or a problem around it.
   auto cannot = [&](int rc) {
     const int primary = rc & 0xff;
@@ -242,7 +250,7 @@ SqliteFile::Status SqliteFile::Open(const std::filesystem::path& path, int busyT
     return Status::Damaged;
   }
   const bool wal = mode == "wal";
-  if (!wal) LogWarning("store: write-ahead logging unavailable for '" + path.string() + "'; every save syncs");
+  if (!wal) Warn("store: write-ahead logging unavailable for '" + path.string() + "'; every save syncs");
 
   std::string why;
   if (!Exec(wal ? "PRAGMA synchronous=NORMAL" : "PRAGMA synchronous=FULL", &why, &rc) ||
@@ -281,8 +289,7 @@ SqliteFile::Status SqliteFile::Open(const std::filesystem::path& path, int busyT
   }
   if (wal) {
     // Folds in whatever a killed process left in the log, and gives a new file its first page: until
-    // the file itself says "WAL", another connection (the checkpointer) takes it for an empty
-    // database and its checkpoints do nothing, so the log would grow for the whole session.
+    // the file itself says "WAL", another connection (a backup's) takes it for an empty database.
     rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
     if (rc != SQLITE_OK && (rc & 0xff) != SQLITE_BUSY) {
       if (!IsDamageCode(rc)) return cannot(rc);
@@ -317,8 +324,8 @@ void SqliteFile::SetBusyTimeout(int milliseconds) {
   if (db_) sqlite3_busy_timeout(db_, milliseconds);
 }
 
-void SqliteFile::CheckpointNow() {
-  if (db_) sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+int SqliteFile::CheckpointNow() {
+  return db_ ? sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr) : SQLITE_MISUSE;
 }
 
 SqliteFile::Status SqliteFile::LoadAll(StoreMap& out, std::string* reason) {

@@ -1,13 +1,15 @@
 #pragma once
-// One SQLite connection to a store file, with the statements the store reuses. Used by SqliteStore only;
-// main thread only. Entries live in one table (key, kind, value); kind 0 = int, 1 = float, 2 = string.
+// One SQLite connection to a store file, with the statements the store reuses. Used by SqliteStore and
+// its StoreWriter; one thread at a time (the store opens it, then hands it to its writer). Entries live
+// in one table (key, kind, value); kind 0 = int, 1 = float, 2 = string.
 //
 // Opening switches the file to write-ahead logging with synchronous=NORMAL: a committed transaction is
 // in the log (in the operating system's cache) when Write() returns, so it survives a kill of the
-// process, and no fsync happens per write. Only checkpoints (run elsewhere, see WalCheckpointer) sync.
+// process, and no fsync happens per write. Only checkpoints (see StoreWriter) sync.
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/store/StoreValue.h"
 
@@ -63,11 +65,15 @@ class SqliteFile {
   void SetCommitObserver(std::function<void(int walPages)> observer);
   // How long a write waits for a lock held by another connection; 0: not at all (the caller retries).
   void SetBusyTimeout(int milliseconds);
-  // A passive checkpoint on this connection, on the calling thread (it syncs: use rarely).
-  void CheckpointNow();
+  // Open's warnings go to `into` rather than the log (which is main-thread only); null: the log.
+  void CollectWarnings(std::vector<std::string>* into) { warnings_ = into; }
+  // A passive checkpoint on this connection, on the calling thread (it syncs: use rarely); SQLite's
+  // result code.
+  int CheckpointNow();
 
  private:
   bool Exec(const char* sql, std::string* reason, int* rc);
+  void Warn(const std::string& warning);
   Status Fail(int rc, std::string* reason, const char* what);
   // Both bind without copying: `key` and `value` must stay alive and unchanged until the step is done.
   Status BindKey(sqlite3_stmt* stmt, const std::string& key, std::string* reason);
@@ -84,6 +90,7 @@ class SqliteFile {
   sqlite3_stmt* erase_ = nullptr;
   sqlite3_stmt* eraseAll_ = nullptr;
   std::function<void(int)> observer_;
+  std::vector<std::string>* warnings_ = nullptr;
 };
 
 }  // namespace engine

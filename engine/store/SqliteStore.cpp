@@ -1,18 +1,14 @@
 #include "engine/store/SqliteStore.h"
 
-#include <sqlite3.h>
-
+#include <optional>
 #include <utility>
 
 #include "engine/core/Log.h"
-#include "engine/store/DamagedStoreFile.h"
 #include "engine/store/SqliteFile.h"
-#include "engine/store/WalCheckpointer.h"
 
 namespace engine {
 namespace {
 using Status = SqliteFile::Status;
-constexpr int kForegroundCheckpointFactor = 4;
 }  // namespace
 
 SqliteStore::SqliteStore(std::filesystem::path path) : SqliteStore(std::move(path), Options{}) {}
@@ -22,50 +18,27 @@ SqliteStore::SqliteStore(std::filesystem::path path, Options options) : path_(st
 }
 
 SqliteStore::~SqliteStore() {
-  if (HasUnsavedChanges() && state_ == State::Saving)
+  if (writer_) {
+    const bool onDisk = Flush(options_.flushPatience);
+    writer_.reset();  // its connection goes with it, folding the log into the file
+    if (!onDisk && state_ == State::Saving)
+      LogWarning("store: closing '" + path_.string() + "' before its last saves reached the disk");
+  }
+  if ((clearAll_ || !dirty_.empty()) && state_ == State::Saving)
     LogWarning("store: closing '" + path_.string() + "' with changes that were never saved");
-  // The worker's connection goes first so that closing the main one can fold the log into the file.
-  checkpointer_.reset();
-  file_.reset();
 }
 
-bool SqliteStore::IsPersistent() const { return file_ && file_->IsOpen(); }
+bool SqliteStore::IsPersistent() const { return writer_ && writer_->Attached(); }
 
-int SqliteStore::CheckpointCount() const { return checkpointer_ ? checkpointer_->CompletedCount() : 0; }
-
-bool SqliteStore::StartFresh() {
-  checkpointer_.reset();
-  auto file = std::make_unique<SqliteFile>();
-  std::string reason;
-  if (file->Open(path_, options_.busyTimeoutMs, &reason) != Status::Ok) {
-    file_.reset();
-    SetProblem(State::MemoryOnly,
-               "cannot create a fresh save at '" + path_.string() + "' (" + reason + "); playing without saving");
-    return false;
-  }
-  Attach(std::move(file));
-  return true;
+void SqliteStore::SetCommitListener(CommitListener listener) {
+  listener_ = listener;
+  if (writer_) writer_->SetCommitListener(std::move(listener));
 }
 
 void SqliteStore::Attach(std::unique_ptr<SqliteFile> file) {
-  file_ = std::move(file);
-  // Saves never wait for a lock: the frame goes on and the next save tries again.
-  file_->SetBusyTimeout(0);
-  checkpointer_ = std::make_unique<WalCheckpointer>(path_);
-  const int threshold = options_.checkpointPages;
-  WalCheckpointer* checkpointer = checkpointer_.get();
-  SqliteFile* connection = file_.get();
-  file_->SetCommitObserver([threshold, checkpointer, connection](int pages) {
-    if (pages >= threshold) checkpointer->Request();
-    // Saves in a tight burst can outrun the worker: a checkpoint only lets the log start over if no
-    // commit lands while it runs. Past this bound the saving thread folds the log in itself, once,
-    // after the worker's checkpoint (if one is running) has finished: started beside it, it would give
-    // up at once, and on a busy machine the log would grow for as long as the worker is slow.
-    if (pages >= kForegroundCheckpointFactor * threshold) {
-      const auto alone = checkpointer->Hold();
-      connection->CheckpointNow();
-    }
-  });
+  writer_ = std::make_unique<StoreWriter>(path_, std::move(file), entries_,
+                                          StoreWriter::Options{.checkpointPages = options_.checkpointPages});
+  if (listener_) writer_->SetCommitListener(listener_);
 }
 
 void SqliteStore::SetProblem(State state, std::string problem) {
@@ -75,20 +48,25 @@ void SqliteStore::SetProblem(State state, std::string problem) {
 }
 
 bool SqliteStore::ReplaceDamagedFile(const std::string& reason) {
-  checkpointer_.reset();
-  file_.reset();
-  std::string error;
-  std::filesystem::path aside = DamagedStoreFile::MoveAside(path_, &error);
+  writer_.reset();
+  std::filesystem::path aside;
+  std::string problem;
+  std::unique_ptr<SqliteFile> fresh =
+      StoreWriter::ReplaceDamaged(path_, reason, options_.busyTimeoutMs, &aside, &problem, nullptr);
   if (aside.empty()) {
     entries_.clear();
-    SetProblem(State::Unreadable, std::string("'").append(path_.string()) + "' is damaged (" + reason +
-                                      ") and could not be moved aside (" + error + "); it is left untouched");
+    SetProblem(State::Unreadable, problem);
     return false;
   }
   movedAside_ = aside;
   LogError("store: '" + path_.string() + "' is unusable (" + reason + "); moved it to '" + aside.string() +
            "' and started a fresh store");
-  return StartFresh();
+  if (!fresh) {
+    SetProblem(State::MemoryOnly, problem);
+    return false;
+  }
+  Attach(std::move(fresh));
+  return true;
 }
 
 void SqliteStore::OpenFile() {
@@ -158,28 +136,39 @@ void SqliteStore::ReadWithoutSaving(State state, const std::string& why) {
   SetProblem(State::Unreadable, why + "; it cannot be read either, and it is left untouched");
 }
 
-void SqliteStore::MarkEverythingUnsaved() {
-  clearAll_ = true;
-  dirty_.clear();
-  for (const auto& [key, value] : entries_) dirty_.insert(key);
-}
-
-void SqliteStore::ReportFailure(const std::string& message) {
-  if (failing_) return;
-  failing_ = true;
-  LogError("store: saving to '" + path_.string() + "' failed (" + message +
-           "); the changes are kept in memory and retried at the next save");
+void SqliteStore::ReportWriterNotes() {
+  if (!writer_ || !writer_->HasNotes()) return;
+  for (const StoreWriter::Note& note : writer_->TakeNotes()) {
+    switch (note.kind) {
+      case StoreWriter::Note::Kind::Failed:
+        LogError("store: saving to '" + path_.string() + "' failed (" + note.text +
+                 "); the changes are kept in memory and retried until they are saved");
+        break;
+      case StoreWriter::Note::Kind::WorksAgain:
+        LogInfo("store: saving to '" + path_.string() + "' works again; every kept change is saved");
+        break;
+      case StoreWriter::Note::Kind::MovedAside:
+        movedAside_ = note.aside;
+        LogError("store: '" + path_.string() + "' is unusable (" + note.text + "); moved it to '" +
+                 note.aside.string() + "' and started a fresh store");
+        break;
+      case StoreWriter::Note::Kind::Lost: SetProblem(State::MemoryOnly, note.text); break;
+      case StoreWriter::Note::Kind::Warning: LogWarning(note.text); break;
+      case StoreWriter::Note::Kind::CheckpointFailed:
+        LogWarning("store: checkpoint of '" + path_.string() + "' failed: " + note.text +
+                   " (the log grows until one succeeds; nothing is lost)");
+        break;
+    }
+  }
 }
 
 void SqliteStore::Save() {
-  if (checkpointer_) {
-    if (const int rc = checkpointer_->TakeError(); rc != 0 && rc != lastCheckpointError_) {
-      lastCheckpointError_ = rc;
-      LogWarning("store: background checkpoint of '" + path_.string() + "' failed: " + sqlite3_errstr(rc) +
-                 " (the log grows until one succeeds; nothing is lost)");
-    }
+  ReportWriterNotes();
+  if (!writer_ || state_ != State::Saving) return;
+  if (dirty_.empty() && !clearAll_) {
+    writer_->Retry();  // only the writer's part can be left
+    return;
   }
-  if (!HasUnsavedChanges() || !file_) return;
 
   // Held keys wait for their release; the others go now.
   const StoreKeySet* keys = &dirty_;
@@ -190,21 +179,15 @@ void SqliteStore::Save() {
     if (writable_.empty()) return;
     keys = &writable_;
   }
-  if (listener_) listener_(CommitStage::Writing, *keys, clearAll_);
-  std::string reason;
-  Status status = file_->Write(clearAll_, entries_, *keys, &reason);
-  if (status == Status::Damaged && ReplaceDamagedFile(reason)) {
-    MarkEverythingUnsaved();
-    keys = &dirty_;
-    if (listener_) listener_(CommitStage::Writing, *keys, clearAll_);
-    status = file_->Write(clearAll_, entries_, *keys, &reason);
+  // The snapshot: the writer never reads the map, which this thread goes on changing.
+  std::vector<StoreWriter::Change> changes;
+  changes.reserve(keys->size());
+  for (const std::string& key : *keys) {
+    const auto entry = entries_.find(key);
+    changes.push_back({key, entry == entries_.end() ? std::nullopt : std::optional<StoreValue>(entry->second)});
   }
-  if (status != Status::Ok) {
-    if (listener_) listener_(CommitStage::Failed, *keys, clearAll_);
-    ReportFailure(reason);
-    return;
-  }
-  if (listener_) listener_(CommitStage::Committed, *keys, clearAll_);
+  if (listener_) listener_(CommitStage::Queued, writer_->Submitted() + 1, *keys, clearAll_);
+  writer_->Submit(clearAll_, std::move(changes));
   clearAll_ = false;
   if (keys == &dirty_) {
     dirty_.clear();
@@ -215,10 +198,13 @@ void SqliteStore::Save() {
       if (held_.contains(key)) writable_.insert(key);
     std::swap(dirty_, writable_);
   }
-  if (failing_) {
-    failing_ = false;
-    LogInfo("store: saving to '" + path_.string() + "' works again; every kept change is saved");
-  }
+}
+
+bool SqliteStore::Flush(std::chrono::milliseconds patience) {
+  if (!writer_) return false;
+  const bool onDisk = writer_->Flush(writer_->Submitted(), patience);
+  ReportWriterNotes();
+  return onDisk && state_ == State::Saving;
 }
 
 void SqliteStore::Put(std::string_view key, StoreValue value) {

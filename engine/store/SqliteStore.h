@@ -1,15 +1,15 @@
 #pragma once
 // The persistent key-value store: one SQLite file, served from an in-memory map.
 //
-// Gets read the map; sets change the map and remember the key. Save() writes every remembered change
-// in one transaction (all or nothing) and returns once it is committed: from then on a kill of the
-// process loses nothing (see SqliteFile for why no fsync is needed per save). The write-ahead log is
-// copied back into the file by a WalCheckpointer thread once it holds `checkpointPages` pages; only a
-// burst of saves that outruns the worker (4 x checkpointPages) makes a save checkpoint on its own,
-// waiting for the worker's checkpoint if one is running, so the log stays bounded however slowly the
-// worker is scheduled. The one sync left on the saving thread is SQLite's when the log starts over
-// after a checkpoint: about once per `checkpointPages` saved pages, never per save. Opening syncs a
-// few times (first checkpoint).
+// Gets read the map; sets change the map and remember the key. Save() hands a snapshot of the changed
+// keys to the store's writer thread (StoreWriter) and returns at once, never waiting for the disk or
+// for SQLite: the writer commits the saves in order, each whole or not at all, merging what queued
+// meanwhile into one transaction, and runs the checkpoints. Each save that hands something over gets
+// the next number (SaveSequence()); DurableSequence() is the newest one on disk, from which point a
+// kill of the process loses none of the saves up to it (see SqliteFile for why no fsync is needed per
+// save). Flush() waits until every save handed over is on disk: the game calls it where a save must
+// be on disk at once (leaving, losing focus, before a backup is taken of the file), and the
+// destructor calls it. Gets always answer with the newest values, saved or not.
 //
 // One writer per save: the store holds an OS lock on "save.db.lock" beside the file for as long as it
 // lives (StoreLock). A second copy of the game on the same folder finds it held, reads the save and
@@ -24,38 +24,46 @@
 //    is. If the save can still be read the store serves it and does not save (ReadOnly); if it
 //    cannot, it serves nothing and the caller must not start over it (Unreadable). Problem() says in
 //    one line what is wrong and where.
-//  - If a save finds the file damaged later, the file is set aside the same way and the whole map is
-//    written to a fresh one.
-//  - A save never waits for a lock: one that finds the file locked (another program writing), or that
-//    fails for a passing reason (disk full), keeps its changes for the next Save(); the host calls
-//    Save() every frame while HasUnsavedChanges(), so they reach the file once the lock is free.
+//  - If a commit finds the file damaged later, the file is set aside the same way and everything
+//    saved so far is written to a fresh one (changes held back stay held back).
+//  - A save never waits for a lock: a commit that finds the file locked (another program writing), or
+//    that fails for a passing reason (disk full), keeps its changes on the writer, which tries again
+//    every few milliseconds, so they reach the file once the lock is free. Failures are reported (and
+//    the recovery) on the saving thread, at the next Save() or Flush(); the host calls Save() every
+//    frame while HasUnsavedChanges().
 //  - When no file can be made at all (no folder) the store works in memory only (MemoryOnly).
 // Each of these is logged once per occurrence, not once per save.
 //
-// Main thread only.
+// Main thread only (one thread), but for the commit listener's writer-side calls. A process that forks
+// while the writer commits hands the child SQLite's locks as they stood: Flush() before fork().
+#include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/store/MapBackedStore.h"
 #include "engine/store/StoreLock.h"
 #include "engine/store/StoreValue.h"
+#include "engine/store/StoreWriter.h"
 
 namespace engine {
 
 class SqliteFile;
-class WalCheckpointer;
 
 class SqliteStore final : public MapBackedStore {
  public:
   struct Options {
-    // Write-ahead log size (in 4 KiB pages) that triggers a background checkpoint.
+    // Write-ahead log size (in 4 KiB pages) past which the writer checkpoints.
     int checkpointPages = 1000;
     // How long opening waits for another connection's lock (a checkpoint, another program) before
-    // the file counts as in use. Saves never wait: a locked file fails the save at once, and it is
-    // retried at the next one.
+    // the file counts as in use. Commits never wait: a locked file fails the commit at once, and the
+    // writer tries again shortly.
     int busyTimeoutMs = 2000;
+    // How long Flush() without an argument (and the destructor) waits for the disk at most.
+    std::chrono::milliseconds flushPatience{2000};
   };
 
   enum class State {
@@ -66,10 +74,13 @@ class SqliteStore final : public MapBackedStore {
     MemoryOnly,  // no file could be made; the store works in memory only
   };
 
-  // Around every transaction a save writes: Writing before it (the store's getters already answer
-  // with the values being written), then Committed once it is durable, or Failed (nothing written).
-  enum class CommitStage { Writing, Committed, Failed };
-  using CommitListener = std::function<void(CommitStage stage, const StoreKeySet& keys, bool clearedAll)>;
+  // Around every save: Queued on the saving thread as Save() hands it over (`sequence` is its number;
+  // the store's getters answer with the values handed over, and may be read), then, on the writer
+  // thread, Committed once the saves up to `sequence` are on disk, or Failed (nothing of that
+  // transaction was written; it is tried again). On the writer thread the listener must not touch the
+  // store.
+  using CommitStage = StoreWriter::CommitStage;
+  using CommitListener = StoreWriter::CommitListener;
 
   explicit SqliteStore(std::filesystem::path path);
   SqliteStore(std::filesystem::path path, Options options);
@@ -84,6 +95,14 @@ class SqliteStore final : public MapBackedStore {
   void DeleteAll() override;
 
   void Save() override;
+  // Waits until every save handed over is on disk, at most `patience`; true when they are. False at
+  // once when nothing can reach the disk (not Saving).
+  bool Flush(std::chrono::milliseconds patience);
+  bool Flush() override { return Flush(options_.flushPatience); }
+
+  // The number of the newest save handed over (0: none yet), and of the newest on disk.
+  uint64_t SaveSequence() const { return writer_ ? writer_->Submitted() : 0; }
+  uint64_t DurableSequence() const { return writer_ ? writer_->Durable() : 0; }
 
   const std::filesystem::path& Path() const { return path_; }
   bool IsPersistent() const;
@@ -91,12 +110,17 @@ class SqliteStore final : public MapBackedStore {
   // One line: what is wrong and where; empty while saving works.
   const std::string& Problem() const { return problem_; }
   std::string SavingProblem() const override { return problem_; }
-  // Called on the saving thread (main); may read the store, must not change it. One listener.
-  void SetCommitListener(CommitListener listener) { listener_ = std::move(listener); }
+  // Must not change the store. One listener.
+  void SetCommitListener(CommitListener listener);
   // Where a damaged file was moved by the latest recovery; empty when none happened.
   const std::filesystem::path& MovedAsidePath() const { return movedAside_; }
-  bool HasUnsavedChanges() const { return clearAll_ || !dirty_.empty(); }
-  int CheckpointCount() const;
+  // A change is not on disk yet: not handed over, or handed over and not yet committed.
+  bool HasUnsavedChanges() const {
+    return clearAll_ || !dirty_.empty() || (writer_ && writer_->Durable() < writer_->Submitted());
+  }
+  int CheckpointCount() const { return writer_ ? writer_->CheckpointCount() : 0; }
+  // Transactions the writer committed (several saves merge into one when they queue meanwhile).
+  int64_t CommitCount() const { return writer_ ? writer_->CommitCount() : 0; }
 
  private:
   void OpenFile();
@@ -105,20 +129,16 @@ class SqliteStore final : public MapBackedStore {
   void SetProblem(State state, std::string problem);
   // Sets the current file aside and opens a fresh one; false when no fresh file could be made.
   bool ReplaceDamagedFile(const std::string& reason);
-  bool StartFresh();
   void Attach(std::unique_ptr<SqliteFile> file);
-  void MarkEverythingUnsaved();
   void Put(std::string_view key, StoreValue value);
-  void ReportFailure(const std::string& message);
+  // Logs what the writer found since the last call (on the saving thread: the log is main-thread only).
+  void ReportWriterNotes();
 
   std::filesystem::path path_;
   Options options_;
-  std::unique_ptr<SqliteFile> file_;
-  std::unique_ptr<WalCheckpointer> checkpointer_;
+  std::unique_ptr<StoreWriter> writer_;
   StoreKeySet dirty_;
   bool clearAll_ = false;
-  bool failing_ = false;
-  int lastCheckpointError_ = 0;  // reported once, not per save
   std::filesystem::path movedAside_;
   StoreLock lock_;
   State state_ = State::Saving;

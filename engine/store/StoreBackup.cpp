@@ -131,6 +131,7 @@ std::vector<size_t> StoreBackup::Retention(const std::vector<double>& newestFirs
 // --- main thread -------------------------------------------------------------------------------------
 
 void StoreBackup::Start(bool backUpIfDue) {
+  if (backUpIfDue && beforeCopy_) beforeCopy_();
   {
     std::lock_guard lock(mutex_);
     jobs_.push_back({JobKind::List, 0, false, false});
@@ -147,6 +148,7 @@ void StoreBackup::Update(double playSeconds) {
 }
 
 void StoreBackup::Request() {
+  if (beforeCopy_) beforeCopy_();
   {
     std::lock_guard lock(mutex_);
     for (const Job& j : jobs_)
@@ -157,6 +159,7 @@ void StoreBackup::Request() {
 }
 
 bool StoreBackup::TakeNow(std::string* error) {
+  if (beforeCopy_) beforeCopy_();
   std::unique_lock lock(mutex_);
   jobs_.push_back({JobKind::Copy, Clock::UtcNowSeconds(), false, true});
   const uint64_t ticket = finished_ + jobs_.size() + (busy_ ? 1 : 0);

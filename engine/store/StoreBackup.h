@@ -22,6 +22,7 @@
 #include <condition_variable>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -65,6 +66,9 @@ class StoreBackup {
   void Poll();
   // Waits until the worker has nothing to do, then Poll() (tests and tools).
   void WaitIdle();
+  // Called before each copy is asked for (by Start, Update, Request or TakeNow): the store's Flush, so
+  // that the copy, read from the file, holds every save made so far.
+  void SetBeforeCopy(std::function<void()> beforeCopy) { beforeCopy_ = std::move(beforeCopy); }
 
   // Newest first, as of the last Poll().
   const std::vector<Copy>& Copies() const { return copies_; }
@@ -108,6 +112,7 @@ class StoreBackup {
   Options options_;
   double playSinceCopy_ = 0;
   std::vector<Copy> copies_;  // main thread
+  std::function<void()> beforeCopy_;
 
   std::vector<Copy> workerCopies_;  // worker thread
   std::mutex mutex_;

@@ -132,6 +132,7 @@ int GameHost::Run(const HostOptions& options, const std::function<bool(engine::S
     const bool setAside = !savedGame->MovedAsidePath().empty();
     const bool commandLine = !options.exportSave.empty() || !options.importSave.empty();
     backups = std::make_unique<engine::StoreBackup>(*storePath, storePath->parent_path() / "backups");
+    backups->SetBeforeCopy([game = savedGame.get()] { game->Flush(); });
     engine::StoreBackup::SetCurrent(backups.get());
     backups->Start(!setAside && !commandLine && savedGame->IsPersistent() && !savedGame->Entries().empty());
     BackupOfferCtrl::SetReason(setAside ? "Your save could not be read, so it was set aside." : "");
@@ -145,7 +146,7 @@ int GameHost::Run(const HostOptions& options, const std::function<bool(engine::S
     if (code == 0 && !options.importSave.empty()) {
       code = SaveFileCommand::Import(*store, !savedGame || savedGame->IsPersistent(), backups.get(),
                                      cities.size() == 1 ? cities.front() : nullptr, options.importSave);
-      if (code == 0 && savedGame && savedGame->HasUnsavedChanges()) {
+      if (code == 0 && savedGame && (!savedGame->Flush() || savedGame->HasUnsavedChanges())) {
         std::fprintf(stderr, "%s: the imported save could not be written (see above)\n", options.importSave.c_str());
         code = SaveFileCommand::kFailed;
       }
@@ -171,7 +172,7 @@ int GameHost::Run(const HostOptions& options, const std::function<bool(engine::S
     // After each frame: count it and let the caller look; false ends the run.
     auto afterFrame = [&]() -> bool {
       ++frame;
-      // A save that found the file locked, or was held back, is tried again every frame until done.
+      // A save held back goes once released; the store reports what its writer found meanwhile.
       if (savedGame && savedGame->HasUnsavedChanges()) savedGame->Save();
       // Between two frames: a restored backup or an imported save starts the game again.
       GameReload::RunPending(scene, sceneTemplate->Roots());
@@ -198,9 +199,11 @@ int GameHost::Run(const HostOptions& options, const std::function<bool(engine::S
         running = afterFrame();
       }
     }
-    // Leaving is a focus loss: the offline moment and a running boost are saved on the way out.
+    // Leaving is a focus loss: the offline moment and a running boost are saved on the way out, and
+    // on disk before the process ends.
     engine::Application::SetFocus(false);
     store->Save();
+    store->Flush();
   }
   GameReload::Cancel();
   engine::StoreBackup::SetCurrent(nullptr);

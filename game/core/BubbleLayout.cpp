@@ -30,9 +30,11 @@ float BubbleLayout::Lift(engine::Rect mine, const std::vector<engine::Rect>& tak
   return mine.y - base;
 }
 
-bool BubbleLayout::DrawnRect(const engine::SceneObject* display, engine::Rect& out) {
-  if (!display) return false;
-  const auto* renderer = display->GetComponentInChildren<engine::SpriteRenderer>();
+const engine::SpriteRenderer* BubbleLayout::DrawnBy(const engine::SceneObject* display) {
+  return display ? display->GetComponentInChildren<engine::SpriteRenderer>() : nullptr;
+}
+
+bool BubbleLayout::RectOf(const engine::SpriteRenderer* renderer, engine::Rect& out) {
   const engine::Sprite* sprite = renderer ? renderer->GetSprite() : nullptr;
   if (!sprite) return false;
   const engine::Vec2 size = renderer->WorldSize();

@@ -8,7 +8,8 @@
 
 namespace engine {
 class SceneObject;
-}
+class SpriteRenderer;
+}  // namespace engine
 
 class BubbleLayout {
  public:
@@ -19,5 +20,9 @@ class BubbleLayout {
   static float Lift(engine::Rect mine, const std::vector<engine::Rect>& taken, float gap = kGap);
   // The world rectangle drawn by the first active sprite renderer of `display` or its descendants;
   // false when it draws none.
-  static bool DrawnRect(const engine::SceneObject* display, engine::Rect& out);
+  static bool DrawnRect(const engine::SceneObject* display, engine::Rect& out) { return RectOf(DrawnBy(display), out); }
+  // That renderer (nullptr: none). Which one it is changes only with the scene's lookup version.
+  static const engine::SpriteRenderer* DrawnBy(const engine::SceneObject* display);
+  // The world rectangle `renderer` draws now; false without a renderer or a sprite.
+  static bool RectOf(const engine::SpriteRenderer* renderer, engine::Rect& out);
 };

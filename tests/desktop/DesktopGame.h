@@ -39,6 +39,8 @@ class DesktopGame {
   int maxFrames = 20000;
   // Seconds of boost saved before the start (resumed by the loading tap).
   float savedBoost = 0.0f;
+  // The store the game runs on, when not `store` itself (one that passes to `store`, to watch it).
+  engine::KeyValueStore* runOn = nullptr;
 
   ~DesktopGame() { engine::KeyValueStore::SetCurrent(nullptr); }
 
@@ -48,8 +50,9 @@ class DesktopGame {
     engine::Clock::Set(kStartClock);
     engine::KeyValueStore::SetCurrent(&store);
     if (!PrepareSave()) return -1;
+    engine::KeyValueStore::SetCurrent(runOn ? runOn : &store);
     HostOptions options;
-    options.store = &store;
+    options.store = runOn ? runOn : &store;
     options.seed = 5;
     options.windowWidth = width;
     options.windowHeight = height;

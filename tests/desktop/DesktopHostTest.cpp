@@ -6,6 +6,7 @@
 #include <cmath>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Application.h"
@@ -124,6 +125,73 @@ TEST(DesktopNotificationTest, TheCapNotificationIsSentWhileAwayAndWithdrawnOnRet
   EXPECT_EQ(sentWhileAway, 1u) << "out while the window was away";
   EXPECT_NEAR(fireTime, leftAt + 240 * 60.0, 1.0) << "when the four hours are full";
   EXPECT_EQ(notifications.CancelledIds().front(), notifications.SentNotifications()[0].id) << "withdrawn on return";
+}
+
+// A store that passes everything to the game's memory store and notes, at each Flush, how many saves
+// had been made: all of them are on disk then, with a store that writes on a thread of its own.
+class FlushWatch final : public engine::KeyValueStore {
+ public:
+  explicit FlushWatch(engine::MemoryStore& inner) : inner_(inner) {}
+  int32_t GetInt(std::string_view k, int32_t d) const override { return inner_.GetInt(k, d); }
+  float GetFloat(std::string_view k, float d) const override { return inner_.GetFloat(k, d); }
+  std::string GetString(std::string_view k, std::string_view d) const override { return inner_.GetString(k, d); }
+  bool HasKey(std::string_view k) const override { return inner_.HasKey(k); }
+  const engine::StoreMap& Entries() const override { return inner_.Entries(); }
+  void SetInt(std::string_view k, int32_t v) override { inner_.SetInt(k, v); }
+  void SetFloat(std::string_view k, float v) override { inner_.SetFloat(k, v); }
+  void SetString(std::string_view k, std::string_view v) override { inner_.SetString(k, v); }
+  void DeleteKey(std::string_view k) override { inner_.DeleteKey(k); }
+  void DeleteAll() override { inner_.DeleteAll(); }
+  void Save() override { inner_.Save(); }
+  bool Flush() override {
+    flushedAt.push_back(inner_.SaveCount());
+    return true;
+  }
+  void HoldChanges(bool on) override { inner_.HoldChanges(on); }
+  void HoldKey(std::string_view k) override { inner_.HoldKey(k); }
+  void ReleaseHeld() override { inner_.ReleaseHeld(); }
+
+  std::vector<int> flushedAt;
+
+ private:
+  engine::MemoryStore& inner_;
+};
+
+// What the game saves as its window goes to the background (the offline moment) is flushed to disk
+// before the window comes back: the system may end a background process without a word.
+TEST(DesktopBackgroundSaveTest, TheSavesOfAFocusLossAreFlushedBeforeTheWindowIsBack) {
+  DesktopGame game;
+  game.restaurant = 1;
+  FlushWatch watch(game.store);
+  game.runOn = &watch;
+  int savesBeforeLeaving = -1, savesAtReturn = -1;
+  std::vector<int> flushedWhileAway;
+  bool loadingDone = false;
+  // Subscribed before the game's own handlers, so it runs before them.
+  engine::ScopedConnection focus = engine::Application::OnFocusChanged.Subscribe([&](bool focused) {
+    if (!loadingDone) return;
+    if (!focused && savesBeforeLeaving < 0) {
+      savesBeforeLeaving = game.store.SaveCount();
+      watch.flushedAt.clear();
+    } else if (focused && savesAtReturn < 0) {
+      savesAtReturn = game.store.SaveCount();
+      flushedWhileAway = watch.flushedAt;
+    }
+  });
+  constexpr int kLeaveAt = 300;
+  ASSERT_EQ(game.Run([&](engine::Scene&, int frame) {
+    loadingDone = frame > 2;
+    if (frame == kLeaveAt) {
+      game.PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+      game.PushWindowEventLater(SDL_WINDOWEVENT_FOCUS_GAINED, 150, [] { engine::Clock::Advance(600); });
+    }
+    return frame < kLeaveAt + 30;
+  }),
+            0);
+  ASSERT_GE(savesBeforeLeaving, 0) << "the game was not told it lost focus";
+  ASSERT_GT(savesAtReturn, savesBeforeLeaving) << "the focus loss saved nothing; the test shows nothing";
+  ASSERT_FALSE(flushedWhileAway.empty()) << "nothing was flushed while the window was away";
+  EXPECT_EQ(flushedWhileAway.back(), savesAtReturn) << "a save of the focus loss was not flushed";
 }
 
 // Escape closes the popup on top; on the bare home screen it asks before leaving, and "LEAVE" ends

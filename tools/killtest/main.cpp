@@ -2,16 +2,19 @@
 //
 // Each round forks a child that runs the real game (content, scene, GameHost's frame loop, headless)
 // on the real store in a data folder, with the autoplayer playing, and with a small checkpoint
-// threshold so that background checkpoints run all the time. The child reports every transaction the
-// store writes, through a pipe: the keys and values before the commit, then "committed" once it is
-// durable. The parent kills the child with SIGKILL at a random moment (a third of the kills land in
-// the first 40 ms: during store creation and content loading), then opens the save as the next launch
-// would and checks it: it must hold exactly what was acknowledged, or that plus the one transaction in
-// flight, and the file must not have been set aside. The next round plays on from that save.
+// threshold so that the store's writer checkpoints all the time. The child reports every save the
+// store hands to its writer, through a pipe: its number, keys and values as it is handed over, then,
+// from the writer thread, the number of the newest save on disk after each commit. The parent kills
+// the child with SIGKILL at a random moment (a third of the kills land in the first 40 ms: during
+// store creation and content loading), then opens the save as the next launch would and checks it: it
+// must hold every save reported on disk, and then exactly the saves after it up to some later one (the
+// ones in flight land in order, each whole or not at all), and the file must not have been set aside.
+// The next round plays on from that save.
 //
 // --renovation: each round starts a fresh save with 90,000 gold, plays a few seconds, renovates (as
 // the renovation screen's confirm button does) and kills the game itself at frame N of the renovation
-// (N = --from-frame + the round number: 0 to 79 covers the whole second of it and beyond). The save must then be wholly
+// (N = --from-frame + the round number: 0 to 79 covers the whole second of it and beyond), up to 3 ms
+// after that frame (the store's writer commits a little after the save). The save must then be wholly
 // before the renovation (old restaurant, old gold) or wholly after it (next restaurant, its start gold).
 //
 // Prints one line per failure and the figures at the end; exit code 0 when nothing was lost.
@@ -26,9 +29,12 @@
 #include <cstring>
 #include <filesystem>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <random>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "engine/core/EngineContext.h"
 #include "engine/core/Log.h"
@@ -62,10 +68,14 @@ std::string Current(const engine::SqliteStore& store, const std::string& key) {
   return it == store.Entries().end() ? std::string() : Encode(it->second);
 }
 
-// Records on the pipe, one per line: "W <count> <clearAll>", then <count> lines "<key>\t<value>" (value
-// empty: deleted), then "C" or "F"; "S <text>": the start gold of a renovation under way.
-void Send(int fd, const std::string& line) {
-  const std::string out = line + "\n";
+// Records on the pipe, one per line: "W <number> <count> <clearAll>", then <count> lines
+// "<key>\t<value>" (value empty: deleted), as a save is handed over; "C <number>" once the saves up to
+// it are on disk; "S <text>": the start gold of a renovation under way. Both the saving thread and the
+// store's writer send, so a record goes out whole, under a lock.
+void Send(int fd, const std::string& record) {
+  static std::mutex sending;
+  const std::lock_guard lock(sending);
+  const std::string out = record + "\n";
   for (size_t done = 0; done < out.size();) {
     const ssize_t n = write(fd, out.data() + done, out.size() - done);
     if (n <= 0) _exit(5);
@@ -80,17 +90,22 @@ struct ChildPlan {
   bool renovation = false;
   int renovateAtFrame = 240;
   int killAfterFrames = -1;  // renovation: frames after Renovate() at which the child kills itself
+  int killDelayUs = 0;       // renovation: and how long after that frame (the writer commits meanwhile)
 };
 
 [[noreturn]] void RunChild(const ChildPlan& plan, int fd) {
   engine::SetLogThreshold(engine::LogLevel::Error);
   engine::SqliteStore store(plan.file, engine::SqliteStore::Options{.checkpointPages = 8});
-  store.SetCommitListener([&](engine::SqliteStore::CommitStage stage, const engine::StoreKeySet& keys, bool clearAll) {
-    if (stage == engine::SqliteStore::CommitStage::Writing) {
-      Send(fd, "W " + std::to_string(keys.size()) + " " + (clearAll ? "1" : "0"));
-      for (const std::string& key : keys) Send(fd, key + "\t" + Current(store, key));
-    } else {
-      Send(fd, stage == engine::SqliteStore::CommitStage::Committed ? "C" : "F");
+  using Stage = engine::SqliteStore::CommitStage;
+  store.SetCommitListener([&](Stage stage, uint64_t number, const engine::StoreKeySet& keys, bool clearAll) {
+    if (stage == Stage::Queued) {
+      // On the saving thread, before the writer has it: the store reads as the save.
+      std::string record =
+          "W " + std::to_string(number) + " " + std::to_string(keys.size()) + " " + (clearAll ? "1" : "0");
+      for (const std::string& key : keys) record += "\n" + key + "\t" + Current(store, key);
+      Send(fd, record);
+    } else if (stage == Stage::Committed) {
+      Send(fd, "C " + std::to_string(number));  // on the writer thread: only the number
     }
   });
   engine::KeyValueStore::SetCurrent(&store);
@@ -113,7 +128,10 @@ struct ChildPlan {
         if (VaultCtrl* vault = VaultCtrl::Instance())
           Send(fd, "S " + std::to_string(static_cast<double>(vault->GetStartGold())));
       }
-      if (renovatedAt >= 0 && frame - renovatedAt >= plan.killAfterFrames) raise(SIGKILL);
+      if (renovatedAt >= 0 && frame - renovatedAt >= plan.killAfterFrames) {
+        std::this_thread::sleep_for(std::chrono::microseconds(plan.killDelayUs));
+        raise(SIGKILL);
+      }
       return true;
     }
     player.BeforeFrame(scene);
@@ -122,12 +140,18 @@ struct ChildPlan {
   _exit(0);
 }
 
+struct Save {
+  uint64_t number = 0;
+  Entries changes;
+  bool clear = false;
+};
+
 struct Round {
-  Entries acked;    // as the file must read if the last transaction did not land
-  Entries pending;  // the transaction written but not acknowledged (applied on top of acked)
-  bool pendingClear = false;
-  bool hasPending = false;
+  Entries acked;            // as the file must read at least: every save reported on disk applied
+  std::vector<Save> later;  // the saves handed over after those, in order (each may have landed)
+  uint64_t durable = 0;     // the newest save reported on disk
   std::string startGold;
+  int handedOver = 0;
   int commits = 0;
 };
 
@@ -163,7 +187,7 @@ void Drain(int fd, std::string& buffer, std::optional<std::chrono::steady_clock:
   }
 }
 
-// Turns the child's records into the acknowledged state and the transaction in flight.
+// Turns the child's records into the acknowledged state and the saves in flight.
 void Collect(const std::string& buffer, Round& round) {
   size_t pos = 0;
   auto nextLine = [&](std::string& line) {
@@ -173,14 +197,16 @@ void Collect(const std::string& buffer, Round& round) {
     pos = end + 1;
     return true;
   };
+  std::vector<Save> saves;
   std::string line;
   while (nextLine(line)) {
     if (line.rfind("S ", 0) == 0) {
       round.startGold = line.substr(2);
     } else if (line.rfind("W ", 0) == 0) {
+      unsigned long long number = 0;
       int count = 0, clear = 0;
-      std::sscanf(line.c_str(), "W %d %d", &count, &clear);
-      Entries changes;
+      std::sscanf(line.c_str(), "W %llu %d %d", &number, &count, &clear);
+      Save save{number, {}, clear != 0};
       bool complete = true;
       for (int i = 0; i < count; ++i) {
         if (!nextLine(line)) {
@@ -188,24 +214,23 @@ void Collect(const std::string& buffer, Round& round) {
           break;
         }
         const size_t tab = line.find('\t');
-        changes[line.substr(0, tab)] = tab == std::string::npos ? "" : line.substr(tab + 1);
+        save.changes[line.substr(0, tab)] = tab == std::string::npos ? "" : line.substr(tab + 1);
       }
-      // A record cut short still announces a transaction that may have landed: its keys are unknown,
-      // so nothing can be checked beyond it; such a kill lands before the commit (the keys are sent
-      // first), so the file must read as acknowledged.
-      round.pending = complete ? changes : Entries{};
-      round.pendingClear = complete && clear;
-      round.hasPending = complete;
-      if (!complete) return;
-    } else if (line == "C") {
-      if (round.hasPending) Apply(round.acked, round.pending, round.pendingClear);
-      round.hasPending = false;
-      round.pending.clear();
+      // A record cut short was being sent before the save was handed over: the kill came first, so
+      // it did not land.
+      if (!complete) break;
+      saves.push_back(std::move(save));
+      ++round.handedOver;
+    } else if (line.rfind("C ", 0) == 0) {
+      round.durable = std::max<uint64_t>(round.durable, std::stoull(line.substr(2)));
       ++round.commits;
-    } else if (line == "F") {
-      round.hasPending = false;
-      round.pending.clear();
     }
+  }
+  for (Save& save : saves) {
+    if (save.number <= round.durable)
+      Apply(round.acked, save.changes, save.clear);
+    else
+      round.later.push_back(std::move(save));
   }
 }
 
@@ -258,7 +283,7 @@ int main(int argc, char** argv) {
   std::uniform_real_distribution<double> early(0.0, 0.04), late(0.04, maxSeconds);
 
   Entries acked;  // what the file held after the previous round
-  int failures = 0, lost = 0, commits = 0, inFlightLanded = 0, renovatedSaves = 0;
+  int failures = 0, lost = 0, commits = 0, inFlightLanded = 0, renovatedSaves = 0, durableSaves = 0, handedOver = 0;
   const auto started = std::chrono::steady_clock::now();
   for (int r = 0; r < rounds; ++r) {
     ChildPlan plan{file, contentDir, seed + static_cast<uint64_t>(r), renovation};
@@ -267,6 +292,7 @@ int main(int argc, char** argv) {
       for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(fs::path(file.string() + suffix), ec);
       acked.clear();
       plan.killAfterFrames = fromFrame + r;
+      plan.killDelayUs = static_cast<int>(rng() % 3000);
     }
     int fds[2];
     if (pipe(fds) != 0) return 2;
@@ -299,22 +325,27 @@ int main(int argc, char** argv) {
       problem = "the save was set aside as damaged: " + store.MovedAsidePath().string();
     if (store.CurrentState() != engine::SqliteStore::State::Saving)
       problem = "the save does not open: " + store.Problem();
-    int diffAcked = 0, diffPending = 0;
-    const std::string textAcked = Differences(store, round.acked, &diffAcked);
-    Entries withPending = round.acked;
-    if (round.hasPending) Apply(withPending, round.pending, round.pendingClear);
-    if (round.hasPending)
-      Differences(store, withPending, &diffPending);
-    else
-      diffPending = diffAcked;
-    const bool matches = diffAcked == 0 || diffPending == 0;
-    if (diffAcked != 0 && diffPending == 0) ++inFlightLanded;
+    // The file must read as the saves reported on disk, or as those and the next few in flight.
+    Entries candidate = round.acked;
+    int diffAcked = 0;
+    const std::string textAcked = Differences(store, candidate, &diffAcked);
+    int differences = diffAcked;
+    size_t landed = 0;
+    for (size_t i = 0; differences != 0 && i < round.later.size(); ++i) {
+      Apply(candidate, round.later[i].changes, round.later[i].clear);
+      Differences(store, candidate, &differences);
+      landed = i + 1;
+    }
+    const bool matches = differences == 0;
+    if (matches && landed > 0) ++inFlightLanded;
     if (!problem.empty() || !matches) {
       ++failures;
-      lost += std::min(diffAcked, diffPending);
+      lost += diffAcked;
       std::printf("round %d: %s%s\n", r, problem.c_str(), matches ? "" : textAcked.c_str());
     }
-    acked = diffPending == 0 && round.hasPending ? withPending : round.acked;
+    acked = matches ? candidate : round.acked;
+    durableSaves += static_cast<int>(round.durable);
+    handedOver += round.handedOver;
 
     if (renovation) {
       const bool advanced = store.GetInt(std::string(Prefs::RESTAURANT), 0) == 1;
@@ -336,9 +367,10 @@ int main(int argc, char** argv) {
                                             std::to_string(fromFrame + rounds - 1) + ")"
                                       : "";
   std::printf(
-      "killtest: %d kills%s, %d transactions acknowledged, %d kills landed between commit and "
-      "acknowledgement, %d failed rounds, %d lost values; seed %llu, %.0f s\n",
-      rounds, what.c_str(), commits, inFlightLanded, failures, lost, static_cast<unsigned long long>(seed), seconds);
+      "killtest: %d kills%s, %d saves handed over, %d reported on disk (in %d transactions), %d kills found "
+      "saves on disk past the last report, %d failed rounds, %d lost values; seed %llu, %.0f s\n",
+      rounds, what.c_str(), handedOver, durableSaves, commits, inFlightLanded, failures, lost,
+      static_cast<unsigned long long>(seed), seconds);
   if (renovation)
     std::printf("killtest: %d of %d renovation kills left the save after the renovation, the rest before it\n",
                 renovatedSaves, rounds);

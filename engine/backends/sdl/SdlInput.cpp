@@ -6,6 +6,7 @@
 #include "engine/core/Application.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
+#include "engine/store/KeyValueStore.h"
 
 namespace engine::sdl {
 namespace {
@@ -28,6 +29,9 @@ void SdlInput::WindowState(bool focused, bool minimized) {
     Input::TouchUp(kMouseId, {lastX_, lastY_});
   }
   Application::SetFocus(active);
+  // Going to the background: what the game saved on the focus loss reaches the disk before the system
+  // may end the process.
+  if (!active && KeyValueStore::HasCurrent()) KeyValueStore::Current().Flush();
 }
 
 void SdlInput::Handle(const SDL_Event& e, bool& quit) {

@@ -76,7 +76,10 @@ void WebHost::ApplySafeArea() {
 void WebHost::PageFocus(bool focused) {
   Application::SetFocus(focused);
   if (!focused) {
-    if (KeyValueStore::HasCurrent()) KeyValueStore::Current().Save();
+    if (KeyValueStore::HasCurrent()) {
+      KeyValueStore::Current().Save();
+      KeyValueStore::Current().Flush();
+    }
   } else {
     // No catching up on the time away: the next frame starts a fresh budget.
     lastTime_ = -1.0;

@@ -3,10 +3,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <limits>
 #include <memory>
 #include <nlohmann/json.hpp>
 
 #include "engine/animation/AnimationSystem.h"
+#include "engine/animation/CharacterClips.h"
 #include "engine/animation/SkeletonAnimation.h"
 #include "engine/content/AssetDatabase.h"
 #include "engine/content/LoadContext.h"
@@ -345,6 +348,65 @@ TEST_F(SkeletonAnimationTest, MissingDataDrawsNothingAndDoesNotCrash) {
   s->SetToSetupPose();
   Run(2);
   EXPECT_EQ(s->Part("head"), nullptr);
+}
+
+// Which way a character faces comes from the signs of every scale above it. Zeros (a scale that
+// counts as no mirror on its axis), products too small or too large for a float, and nonsense scales
+// must all read as the signs themselves say.
+TEST_F(SkeletonAnimationTest, MirrorFollowsTheSignsOfEveryScaleAbove) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  struct Case {
+    Vec3 root, body;
+    bool mirrored;
+  } cases[] = {
+      {{1, 1, 1}, {1, 1, 1}, false},
+      {{-1, 1, 1}, {1, 1, 1}, true},
+      {{-1, 1, 1}, {1, -1, 1}, false},  // turned upside down as well: a half turn, no mirror
+      {{-1, 1, 1}, {-1, 1, 1}, false},
+      {{1, 1, 1}, {-2.5f, 0.5f, 1}, true},
+      {{0, 1, 1}, {-1, 1, 1}, false},  // squashed flat on x: no mirror on it
+      {{-1, 1, 1}, {0, -1, 1}, true},  // the same, upside down
+      {{-0.0f, -1, 1}, {1, 1, 1}, true},
+      {{1e-30f, 1, 1}, {-1e-30f, 1, 1}, true},  // the product is below the smallest float
+      {{-1e30f, 1, 1}, {1e30f, 1, 1}, true},    // and above the largest
+      {{nan, 1, 1}, {-1, 1, 1}, true},
+  };
+  for (const Case& k : cases) {
+    SkeletonAnimation* c = Character();
+    c->Object()->Parent()->SetLocalScale(k.root);
+    c->Object()->SetLocalScale(k.body);
+    c->SetAnimation(0, "Sleep", true);  // the head dropped to one side: -18° unless mirrored
+    EXPECT_EQ(c->Part("head")->LocalRotation(), k.mirrored ? 18.0f : -18.0f)
+        << "root " << k.root.x << "," << k.root.y << " body " << k.body.x << "," << k.body.y;
+  }
+}
+
+// A clip's place in its cycle is computed every frame for every character: it must be the exact
+// remainder (as std::fmod gives it) for the times a game reaches, at the edges of a cycle too.
+TEST(CharacterClipsTest, CycleTimeIsTheExactRemainderOfThePeriod) {
+  using engine::CharacterClips;
+  auto same = [](double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0 || (std::isnan(a) && std::isnan(b)); };
+  for (const float period : {0.5f, 2.4f, 3.6f, 0.1f, 1e-7f}) {
+    const double p = period;
+    double t = 0.0;
+    for (int frame = 0; frame < 200000; ++frame, t += 1.0 / 60) {
+      ASSERT_TRUE(same(CharacterClips::CycleTime(t, period, true), std::fmod(t, p))) << t << " " << period;
+    }
+    for (const double edge : {0.0, p, 2 * p, 1000 * p, 1e6 * p, 12345.0, 1e9, 1e15, 1e300, -0.0, -p, -1.3,
+                              std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()}) {
+      for (const double x : {edge, std::nextafter(edge, -1e308), std::nextafter(edge, 1e308)}) {
+        EXPECT_TRUE(same(CharacterClips::CycleTime(x, period, true), std::fmod(x, p))) << x << " " << period;
+      }
+    }
+  }
+  // Times just below a whole number of periods whose quotient rounds up to that number.
+  for (const double x : {0x1.565e4f68b4b23p+41, 0x1.89cad6e418761p+41, 0x1.cd2933e245571p+35}) {
+    const float period = 0x1.31f49cp-3f;
+    EXPECT_TRUE(same(CharacterClips::CycleTime(x, period, true), std::fmod(x, static_cast<double>(period)))) << x;
+  }
+  // Played once: the time itself, up to one period.
+  EXPECT_EQ(CharacterClips::CycleTime(0.2, 0.5f, false), 0.2);
+  EXPECT_EQ(CharacterClips::CycleTime(7.0, 0.5f, false), 0.5);
 }
 
 }  // namespace

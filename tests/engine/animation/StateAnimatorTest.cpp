@@ -1,6 +1,9 @@
 // The state animator: bool parameters, their reset on deactivation, clips and end events.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/animation/StateAnimator.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -147,6 +150,67 @@ TEST_F(StateAnimatorTest, ClearingTheConditionReturnsToTheFirstStateAndNextChain
   EXPECT_EQ(anim->CurrentState(), "Pulse");
   Run(6);
   EXPECT_EQ(anim->CurrentState(), "Show");
+}
+
+// The animation system keeps its animators in the order they joined; one that became inactive leaves at
+// the end of that frame, and joins again at the back when next activated. The order is the order of
+// their end events in a frame, which the game's handlers see.
+class StateAnimatorOrderTest : public ::testing::Test {
+ protected:
+  // An animator that raises "End" every 0.1 s, each end noted in `ended`.
+  SceneObject* Pulsing(const char* name) {
+    SceneObject* o = scene.CreateObject(name);
+    o->SetActive(false);  // its states are in before it plays
+    auto* a = o->AddComponent<StateAnimator>();
+    AnimatorState pulse{};
+    pulse.name = "Pulse";
+    pulse.duration = 0.1f;
+    pulse.endEvent = "End";
+    pulse.next = "Pulse";
+    a->States() = {pulse};
+    a->AnimationEvent().Subscribe([this, name](const std::string&) { ended.push_back(name); });
+    o->SetActive(true);
+    return o;
+  }
+  void run(int frames) {
+    ended.clear();
+    for (int i = 0; i < frames; ++i) scene.Step(1.0 / 60);
+  }
+
+  Scene scene;
+  std::vector<std::string> ended;
+};
+
+TEST_F(StateAnimatorOrderTest, OneThatLeftJoinsAgainBehindThoseThatStayed) {
+  SceneObject* first = Pulsing("First");
+  SceneObject* second = Pulsing("Second");
+  run(7);
+  EXPECT_EQ(ended, (std::vector<std::string>{"First", "Second"}));
+
+  first->SetActive(false);
+  run(1);  // First leaves the list at the end of this frame
+  second->SetActive(false);
+  first->SetActive(true);   // joins at the back
+  second->SetActive(true);  // never left: its place is kept
+  run(7);                   // both restarted together
+  EXPECT_EQ(ended, (std::vector<std::string>{"Second", "First"}));
+}
+
+// A handler may destroy an animator further down the list in the frame they both end: it is not
+// reached again (nothing of it is touched once destroyed).
+TEST_F(StateAnimatorOrderTest, OneDestroyedByAnEarlierOnesHandlerIsNotAdvanced) {
+  SceneObject* first = Pulsing("First");
+  SceneObject* second = Pulsing("Second");
+  Pulsing("Third");
+  run(20);  // the lists are settled
+  first->GetComponent<StateAnimator>()->AnimationEvent().Subscribe([&](const std::string&) {
+    if (second) scene.Destroy(second);
+    second = nullptr;
+  });
+  run(6);
+  EXPECT_EQ(ended, (std::vector<std::string>{"First", "Third"}));
+  run(12);
+  EXPECT_EQ(ended, (std::vector<std::string>{"First", "Third", "First", "Third"}));
 }
 
 }  // namespace

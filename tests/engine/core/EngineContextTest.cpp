@@ -95,4 +95,35 @@ TEST(SceneSingletonTest, AHandleFromAnEndedContextNamesNothingInTheNext) {
   EXPECT_EQ(stale.Get(), live);
 }
 
+// Handles read the tables of whichever context is current, through a shortcut the context keeps up to
+// date: a context made current, ended, or none at all (the process default) must each be seen.
+TEST(EngineContextHandles, HandlesReadTheTablesOfTheCurrentContext) {
+  engine::EngineContext& own = engine::EngineContext::Current();
+  auto scene = std::make_unique<engine::Scene>();
+  engine::SceneObject* mine = scene->CreateObject("Mine");
+  const engine::ObjectRef ref = mine;
+  const engine::Ref<Manager> component(mine->AddComponent<Manager>());
+  {
+    engine::ScopedEngineContext other;
+    EXPECT_EQ(&engine::ObjectTable(), &other.Get().Objects());
+    EXPECT_EQ(&engine::ComponentTable(), &other.Get().Components());
+    EXPECT_EQ(ref.Get(), nullptr);  // its id names nothing there
+    engine::Scene there;
+    there.CreateObject("There")->AddComponent<Manager>();
+  }
+  // The other context and its tables are gone: back on this one's.
+  EXPECT_EQ(&engine::ObjectTable(), &own.Objects());
+  EXPECT_EQ(ref.Get(), mine);
+  EXPECT_EQ(component.Get(), mine->GetComponent<Manager>());
+
+  engine::EngineContext::SetCurrent(nullptr);  // the process default serves
+  EXPECT_NE(&engine::ObjectTable(), &own.Objects());
+  EXPECT_EQ(&engine::ComponentTable(), &engine::EngineContext::Current().Components());
+  engine::EngineContext::SetCurrent(&own);
+  EXPECT_EQ(ref.Get(), mine);
+  EXPECT_EQ(&engine::ComponentTable(), &own.Components());
+  scene.reset();
+  EXPECT_EQ(ref.Get(), nullptr);
+}
+
 }  // namespace

@@ -226,3 +226,50 @@ TEST(StoreInUse, FileLockedByAnotherProcessIsLeftInPlaceAndThisStoreRunsInMemory
 }
 
 }  // namespace
+
+namespace {
+
+// Damage found while the game plays (another program broke the file's schema): the writer sets the
+// file aside, writes everything saved so far to a fresh one, and the store plays on saving; nothing
+// saved before or after is lost, and the owner learns where the old file went.
+TEST(DamagedWhilePlaying, TheFileIsSetAsideAndEverySavedValueGoesToAFreshOne) {
+  store_test::TempDir dir;
+  const auto file = dir / "save.db";
+  engine::LogCapture log;
+  SqliteStore store(file);
+  for (int i = 0; i < 50; ++i) store.SetInt("k" + std::to_string(i), i);
+  store.Save();
+  ASSERT_TRUE(store.Flush());
+
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other,
+                         "PRAGMA writable_schema=ON;"
+                         "UPDATE sqlite_master SET sql='CREATE TABLE entries(' WHERE name='entries';"
+                         "PRAGMA schema_version=1000;",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK)
+      << sqlite3_errmsg(other);
+  sqlite3_close(other);
+
+  store.SetInt("k7", 700);
+  store.DeleteKey("k8");
+  store.Save();
+  EXPECT_TRUE(store.Flush());
+  ASSERT_FALSE(store.MovedAsidePath().empty()) << "the damage was not found";
+  EXPECT_TRUE(std::filesystem::exists(store.MovedAsidePath()));
+  EXPECT_TRUE(log.Contains("moved it to '" + store.MovedAsidePath().string() + "'"));
+  EXPECT_EQ(store.CurrentState(), SqliteStore::State::Saving);
+  store.SetInt("after", 1);
+  store.Save();
+  ASSERT_TRUE(store.Flush());
+  const engine::StoreMap expected = store.Entries();
+
+  SqliteStore reader(file);  // a second copy: what is on disk now
+  EXPECT_TRUE(reader.MovedAsidePath().empty()) << "the fresh file is sound";
+  EXPECT_EQ(reader.Entries(), expected);
+  EXPECT_EQ(reader.GetInt("k7", 0), 700);
+  EXPECT_FALSE(reader.HasKey("k8"));
+}
+
+}  // namespace

@@ -1,6 +1,8 @@
-// A child process saves as fast as it can and reports each Save() that returned; it is killed with
-// SIGKILL at random moments. After every kill the file must be intact and hold every reported save, as
-// one consistent state: the writes of a save are all there or none are.
+// A child process saves as fast as it can, in bursts each ended by a Flush(), and reports every save
+// the store says is on disk (DurableSequence(), or a Flush() that returned true); it is killed with
+// SIGKILL at random moments. After every kill the file must be intact and hold every reported save,
+// as one consistent state: the saves up to some point, each whole, in order (the writes of a save are
+// all there or none are).
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -10,6 +12,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <map>
 #include <random>
@@ -49,9 +52,14 @@ Model Expected(int last) {
   return m;
 }
 
+constexpr int kBurst = 64;
+
 [[noreturn]] void RunWriter(const std::filesystem::path& file, int reportFd) {
   engine::SqliteStore store(file, engine::SqliteStore::Options{.checkpointPages = 8});
-  for (int j = store.GetInt("last", -1) + 1;; ++j) {
+  // Every step changes "last", so the store's save number n is step first + n - 1.
+  const int first = store.GetInt("last", -1) + 1;
+  uint64_t reported = 0;
+  for (int j = first;; ++j) {
     Step(
         j,
         [&](const std::string& k, const Value& v) {
@@ -64,7 +72,13 @@ Model Expected(int last) {
         },
         [&](const std::string& k) { store.DeleteKey(k); });
     store.Save();
-    if (write(reportFd, &j, sizeof j) != sizeof j) _exit(3);
+    uint64_t durable = store.DurableSequence();
+    if (j % kBurst == kBurst - 1 && store.Flush()) durable = store.SaveSequence();
+    if (durable > reported) {
+      reported = durable;
+      const int step = first + static_cast<int>(durable) - 1;
+      if (write(reportFd, &step, sizeof step) != sizeof step) _exit(3);
+    }
   }
 }
 
@@ -132,6 +146,7 @@ TEST(StoreDurability, EverySaveReportedBeforeAKillIsThereAndTheFileIsIntact) {
   SCOPED_TRACE("seed " + std::to_string(seed));
 
   int committed = -1;  // the writer's state after the previous round
+  int64_t reportedSaves = 0, foundSaves = 0;
   for (int round = 0; round < 50; ++round) {
     SCOPED_TRACE("round " + std::to_string(round));
     const int reported = std::max(committed, RunAndKill(file, std::chrono::microseconds(delayUs(rng))));
@@ -145,8 +160,10 @@ TEST(StoreDurability, EverySaveReportedBeforeAKillIsThereAndTheFileIsIntact) {
     engine::SqliteStore store(file);
     ASSERT_TRUE(store.MovedAsidePath().empty());
     const int last = store.GetInt("last", -1);
-    // One save may have committed after the last report was written.
-    ASSERT_TRUE(last == reported || last == reported + 1) << "reported " << reported << ", found " << last;
+    // Saves in flight may have landed after the last report.
+    ASSERT_GE(last, reported) << "a save reported on disk is missing";
+    reportedSaves += reported - committed;
+    foundSaves += last - committed;
 
     const Model expected = Expected(last);
     for (int s = 0; s < kSlots; ++s) {
@@ -167,6 +184,8 @@ TEST(StoreDurability, EverySaveReportedBeforeAKillIsThereAndTheFileIsIntact) {
     committed = last;
   }
   EXPECT_GT(committed, 200) << "the writer hardly ran; the rounds proved little";
+  std::printf("StoreDurability: 50 kills, %lld saves reported on disk, %lld found (the rest were in flight)\n",
+              static_cast<long long>(reportedSaves), static_cast<long long>(foundSaves));
 }
 
 }  // namespace

@@ -1,13 +1,14 @@
 // Never two writers on one save: a second process that opens the store while the first one holds it
-// reads the save and plays from it without saving; the first one's saves go on untouched. And a save
-// that finds the file locked by another program does not wait: its changes stay in memory and reach
-// the file with a later save, once the lock is free.
+// reads the save and plays from it without saving; the first one's saves go on untouched. And a commit
+// that finds the file locked by another program does not wait: its changes stay with the store's
+// writer and reach the file once the lock is free.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -34,6 +35,7 @@ TEST(SecondCopy, AnotherProcessOnTheSameSaveReadsItAndNeverWrites) {
   SqliteStore first(file);
   first.SetInt("GEM", 42);
   first.Save();
+  ASSERT_TRUE(first.Flush());  // on disk, and the writer idle for the fork
   ASSERT_EQ(first.CurrentState(), SqliteStore::State::Saving);
 
   // The second copy: a process of its own, opening the same file.
@@ -52,6 +54,7 @@ TEST(SecondCopy, AnotherProcessOnTheSameSaveReadsItAndNeverWrites) {
 
   first.SetInt("GEM", 43);
   first.Save();
+  EXPECT_TRUE(first.Flush());
   EXPECT_EQ(first.CurrentState(), SqliteStore::State::Saving);
   // The file holds the first copy's saves only.
   EXPECT_EQ(InChild([&] {
@@ -80,7 +83,7 @@ TEST(SecondCopy, ALockOfAKilledCopyIsGoneAtOnce) {
     SqliteStore holder(file);
     holder.SetInt("GEM", 5);
     holder.Save();
-    const char saved = holder.CurrentState() == SqliteStore::State::Saving ? 'y' : 'n';
+    const char saved = holder.Flush() ? 'y' : 'n';
     if (write(ready[1], &saved, 1) != 1) _exit(1);
     for (;;) pause();
   }
@@ -106,19 +109,22 @@ TEST(LockedFile, ASaveDoesNotWaitForAnotherProgramsLockAndCatchesUpWhenItIsFree)
   SqliteStore store(file, SqliteStore::Options{.checkpointPages = 1000, .busyTimeoutMs = 60000});
   store.SetInt("GOLD", 1);
   store.Save();
+  ASSERT_TRUE(store.Flush());
 
   sqlite3* other = nullptr;
   ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
   ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
   engine::LogCapture log;
   store.SetInt("GOLD", 2);
-  store.Save();  // would hang the test for a minute if it waited
+  store.Save();
+  EXPECT_FALSE(store.Flush(std::chrono::milliseconds(50)));
   EXPECT_TRUE(store.HasUnsavedChanges());
   EXPECT_EQ(store.GetInt("GOLD", 0), 2);
   sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
   sqlite3_close(other);
 
-  store.Save();  // the host's next frame
+  // A commit that waited for the lock would hold the writer, and every later save, for a minute.
+  EXPECT_TRUE(store.Flush());
   EXPECT_FALSE(store.HasUnsavedChanges());
   SqliteStore::State state = store.CurrentState();
   EXPECT_EQ(state, SqliteStore::State::Saving);

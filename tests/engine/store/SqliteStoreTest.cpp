@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <random>
 #include <thread>
 
 #include "engine/core/Log.h"
@@ -100,8 +101,9 @@ TEST_F(SqliteStoreTest, TheFileIsInWriteAheadLogMode) {
   SqliteStore store(file);
   store.SetInt("a", 1);
   store.Save();
+  ASSERT_TRUE(store.Flush());
   EXPECT_EQ(Query("PRAGMA journal_mode"), "wal");
-  // The committed row is visible to another connection before the store is closed.
+  // A flushed save is visible to another connection before the store is closed.
   EXPECT_EQ(Query("SELECT value FROM entries WHERE key = 'a'"), "1");
 }
 
@@ -109,6 +111,7 @@ TEST_F(SqliteStoreTest, ABusyFileFailsTheSaveOnceLoggedAndTheNextSaveCatchesUp) 
   SqliteStore store(file, SqliteStore::Options{.checkpointPages = 1000, .busyTimeoutMs = 20});
   store.SetInt("first", 1);
   store.Save();
+  ASSERT_TRUE(store.Flush());  // the writer is done before the other connection takes the lock
 
   sqlite3* blocker = nullptr;
   ASSERT_EQ(sqlite3_open(file.c_str(), &blocker), SQLITE_OK);
@@ -118,19 +121,21 @@ TEST_F(SqliteStoreTest, ABusyFileFailsTheSaveOnceLoggedAndTheNextSaveCatchesUp) 
   store.Save();
   store.SetInt("third", 3);
   store.Save();
+  // The writer tries again every few milliseconds meanwhile.
+  EXPECT_FALSE(store.Flush(std::chrono::milliseconds(100))) << "nothing reaches a locked file";
   EXPECT_TRUE(store.HasUnsavedChanges());
-  EXPECT_EQ(log.Lines().size(), 1u) << "a failing save is reported once, not per call";
+  ASSERT_EQ(log.Lines().size(), 1u) << "a failing save is reported once, not per try";
   EXPECT_TRUE(log.Contains("failed")) << log.Lines()[0];
 
   sqlite3_exec(blocker, "ROLLBACK", nullptr, nullptr, nullptr);
   sqlite3_close(blocker);
-  store.Save();
+  EXPECT_TRUE(store.Flush());
   EXPECT_FALSE(store.HasUnsavedChanges());
   EXPECT_TRUE(log.Contains("works again"));
   EXPECT_EQ(Query("SELECT count(*) FROM entries"), "3");
 }
 
-TEST_F(SqliteStoreTest, BackgroundCheckpointsRunAndLoseNothing) {
+TEST_F(SqliteStoreTest, CheckpointsRunOnTheWriterAndLoseNothing) {
   {
     SqliteStore store(file, SqliteStore::Options{.checkpointPages = 4});
     for (int i = 0; i < 300; ++i) {
@@ -138,6 +143,8 @@ TEST_F(SqliteStoreTest, BackgroundCheckpointsRunAndLoseNothing) {
       store.SetInt(std::string("k").append(std::to_string(i % 40)), i);
       store.SetString("s", std::string(static_cast<size_t>(100 + i), 'x'));
       store.Save();
+      // One transaction per save, as saves a frame or more apart are (a burst would merge into few).
+      ASSERT_TRUE(store.Flush());
     }
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (store.CheckpointCount() == 0 && std::chrono::steady_clock::now() < deadline) {
@@ -222,8 +229,9 @@ TEST(SqliteStoreHold, HeldChangesReachTheFileTogetherOrNotAtAll) {
     store.SetInt("RESTAURANT", 0);
     store.SetString("GOLD", "90000");
     store.Save();
-    store.SetCommitListener([&](SqliteStore::CommitStage stage, const engine::StoreKeySet& keys, bool) {
-      if (stage != SqliteStore::CommitStage::Committed) return;
+    ASSERT_TRUE(store.Flush());
+    store.SetCommitListener([&](SqliteStore::CommitStage stage, uint64_t, const engine::StoreKeySet& keys, bool) {
+      if (stage != SqliteStore::CommitStage::Committed) return;  // on the writer thread
       std::string line;
       for (const std::string& k : keys) line += k + " ";
       committed.push_back(line);
@@ -239,6 +247,7 @@ TEST(SqliteStoreHold, HeldChangesReachTheFileTogetherOrNotAtAll) {
     store.SetString("GOLD", "10");
     store.Save();
     EXPECT_EQ(store.GetInt("RESTAURANT", -1), 1) << "held changes are served at once";
+    ASSERT_TRUE(store.Flush());
     {
       SqliteStore::Options options;
       SqliteStore reader(file, options);  // what a kill now would leave (read as a second copy)
@@ -248,6 +257,7 @@ TEST(SqliteStoreHold, HeldChangesReachTheFileTogetherOrNotAtAll) {
     }
     store.ReleaseHeld();
     store.Save();
+    EXPECT_TRUE(store.Flush());
     EXPECT_FALSE(store.HasUnsavedChanges());
   }
   ASSERT_EQ(committed.size(), 2u);
@@ -272,6 +282,47 @@ TEST(SqliteStoreLog, AForeignLogBesideTheFileIsReportedBeforeSqliteDropsIt) {
   EXPECT_EQ(store.GetInt("GEM", 0), 3);
   EXPECT_TRUE(log.Contains("save.db-wal' (5000 bytes) is not a write-ahead log"))
       << (log.Lines().empty() ? "" : log.Lines()[0]);
+}
+
+}  // namespace
+
+namespace {
+
+// Saves made faster than the disk merge into few transactions on the writer. Whatever falls into one
+// (sets, deletes, a DeleteAll between them, a key deleted and set again), the file ends as the store
+// stood at the last save, and a Flush meanwhile finds every save up to it on disk.
+TEST(SqliteStoreBurst, SavesMergedIntoOneTransactionLandAsTheLastOneLeftTheStore) {
+  store_test::TempDir dir;
+  const auto file = dir / "save.db";
+  std::mt19937 rng(11);
+  engine::StoreMap atFlush;
+  {
+    SqliteStore store(file);
+    for (int i = 0; i < 3000; ++i) {
+      const std::string key = "k" + std::to_string(rng() % 50);
+      switch (rng() % 8) {
+        case 0: store.DeleteKey(key); break;
+        case 1: store.SetFloat(key, static_cast<float>(i) / 4); break;
+        case 2: store.SetString(key, std::string(rng() % 600, 'a' + static_cast<char>(i % 26))); break;
+        default: store.SetInt(key, i); break;
+      }
+      if (i % 997 == 500) store.DeleteAll();
+      store.Save();
+      if (i == 1800) {
+        ASSERT_TRUE(store.Flush());
+        EXPECT_EQ(store.DurableSequence(), store.SaveSequence());
+        atFlush = store.Entries();
+        SqliteStore reader(file);  // a second copy reads what is on disk now
+        EXPECT_EQ(reader.Entries(), atFlush);
+      }
+    }
+#ifndef __EMSCRIPTEN__
+    EXPECT_LT(store.CommitCount(), 3000) << "a burst merges";  // (the browser's writer commits each at once)
+#endif
+    atFlush = store.Entries();
+  }
+  SqliteStore reopened(file);
+  EXPECT_EQ(reopened.Entries(), atFlush);
 }
 
 }  // namespace

@@ -72,6 +72,7 @@ class StoreBackupTest : public ::testing::Test {
 TEST_F(StoreBackupTest, PlayOverDaysRotatesToFiveCopiesKeptByHourAndDay) {
   engine::SqliteStore store(File());
   StoreBackup backups(File(), Folder());
+  backups.SetBeforeCopy([&] { store.Flush(); });  // the copies hold the newest save
   backups.Start(false);
   // Three days of play, a copy each hour from 08:00 to 12:00, with the gold growing.
   std::vector<double> taken;
@@ -111,6 +112,7 @@ TEST_F(StoreBackupTest, PlayTimeAndLaunchAskForCopiesOnlyWhenDue) {
   engine::Clock::Set(kMidnight);
   {
     StoreBackup backups(File(), Folder());
+    backups.SetBeforeCopy([&] { store.Flush(); });
     backups.Start(true);  // none yet: due
     backups.WaitIdle();
     ASSERT_EQ(backups.Copies().size(), 1u);
@@ -128,12 +130,14 @@ TEST_F(StoreBackupTest, PlayTimeAndLaunchAskForCopiesOnlyWhenDue) {
   engine::Clock::Set(kMidnight + 0.5 * kHour);
   {
     StoreBackup backups(File(), Folder());
+    backups.SetBeforeCopy([&] { store.Flush(); });
     backups.Start(true);  // the newest is half an hour old: not due
     backups.WaitIdle();
     EXPECT_EQ(backups.Copies().size(), 2u);
   }
   engine::Clock::Set(kMidnight + 2 * kHour);
   StoreBackup backups(File(), Folder());
+  backups.SetBeforeCopy([&] { store.Flush(); });
   backups.Start(true);
   backups.WaitIdle();
   ASSERT_EQ(backups.Copies().size(), 3u);
@@ -157,6 +161,7 @@ TEST_F(StoreBackupTest, CopiesOfAStoreBeingWrittenAreEachOneWholeSave) {
       store.SetString("PAD", padding + std::to_string(i));
       store.SetInt("B", i);
       store.Save();
+      store.Flush();  // counted once it is in the file the copies read
       saves = i;
     }
   });
@@ -195,6 +200,7 @@ TEST_F(StoreBackupTest, StartListsSoundCopiesWithWhatTheyHoldAndSkipsTheRest) {
     engine::SqliteStore store(File());
     store.SetString("RESTAURANT_NAME", "Diner");
     store.Save();
+    ASSERT_TRUE(store.Flush());
     engine::Clock::Set(kMidnight);
     StoreBackup backups(File(), Folder());
     ASSERT_TRUE(backups.TakeNow());

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/Image.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/Text.h"
 #include "game/core/BubbleLayout.h"
 #include "game/core/CircleProgressCtrl.h"
@@ -154,6 +156,56 @@ TEST_F(DisplaysTest, SpeechBubblesOfNeighboursStackClearOfEachOtherAndOfOrderBub
   CustomerOrderBubbleSpawner::Instance()->Despawn(order->Object());
   s.Frames(1);
   EXPECT_LT(engine::Vec3::Distance(second->Object()->Position(), b->Position() - engine::Vec3{0, 0.05f, 0}), 1e-4f);
+}
+
+// A speech bubble finds the bubbles it must clear once and keeps them while nothing in the scene is
+// shown, hidden, made or destroyed; what they draw and where is read every frame. Each change below
+// must be seen by the next frame.
+TEST_F(DisplaysTest, ASpeechBubbleSeesEveryChangeOfTheBubblesAroundItAtTheNextFrame) {
+  engine::SceneObject* talker = s.Scene().CreateObject("Talker");
+  talker->SetPosition({0.0f, 0.0f, 0});
+  ConversationCtrl* bubble = ConversationSpawner::Instance()->Spawn(talker, "Hello");
+  const engine::Vec3 base = talker->Position() - engine::Vec3{0, 0.05f, 0};
+  s.Frames(2);
+  auto onBase = [&] { return engine::Vec3::Distance(bubble->Object()->Position(), base) < 1e-4f; };
+  auto clearOf = [&](const CustomerOrderBubble* order) {
+    engine::Rect a, b;
+    if (!BubbleLayout::DrawnRect(bubble->Object(), a) || !BubbleLayout::DrawnRect(order->Object(), b)) return false;
+    return a.x + a.width <= b.x || b.x + b.width <= a.x || a.y + a.height <= b.y || b.y + b.height <= a.y;
+  };
+  ASSERT_TRUE(onBase());
+
+  // Shown where the speech bubble sits: it rises clear.
+  const engine::Vec3 onIt = base + engine::Vec3{0.0f, 0.05f, 0};
+  CustomerOrderBubble* order = CustomerOrderBubbleSpawner::Instance()->SpawnCustomerBubble(onIt);
+  ASSERT_NE(order, nullptr);
+  s.Frames(1);
+  EXPECT_FALSE(onBase());
+  EXPECT_TRUE(clearOf(order));
+  // Moved away: back on its character.
+  order->Object()->SetPosition({5.0f, 5.0f, 0});
+  s.Frames(1);
+  EXPECT_TRUE(onBase());
+  // Moved back: clear again.
+  order->Object()->SetPosition(onIt);
+  s.Frames(1);
+  EXPECT_FALSE(onBase());
+  EXPECT_TRUE(clearOf(order));
+  // Drawing nothing: nothing to clear.
+  auto* drawn = order->Object()->GetComponentInChildren<engine::SpriteRenderer>();
+  ASSERT_NE(drawn, nullptr);
+  engine::Sprite* sprite = drawn->GetSprite();
+  drawn->SetSprite(nullptr);
+  s.Frames(1);
+  EXPECT_TRUE(onBase());
+  drawn->SetSprite(sprite);
+  s.Frames(1);
+  EXPECT_FALSE(onBase());
+  EXPECT_TRUE(clearOf(order));
+  // Gone: back on its character.
+  CustomerOrderBubbleSpawner::Instance()->Despawn(order->Object());
+  s.Frames(1);
+  EXPECT_TRUE(onBase());
 }
 
 }  // namespace

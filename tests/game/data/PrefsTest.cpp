@@ -193,13 +193,15 @@ TEST_F(PrefsTest, ADishKindOutsideTheEnumerationIsRefusedAndLogged) {
   EXPECT_TRUE(log.Contains("mivok - SetLevelDish"));
 }
 
-TEST(PrefsOnDisk, AValueSetThroughPrefsIsInTheFileWhenTheSetterReturns) {
+TEST(PrefsOnDisk, AValueSetThroughPrefsIsSavedWhenTheSetterReturns) {
   store_test::TempDir dir;
   {
     engine::SqliteStore store(dir / "save.db");
     engine::KeyValueStore::SetCurrent(&store);
     Prefs::SetGold(1.5e18);
     Prefs::SetLevelDish(DishType::Burger, 7);
+    EXPECT_EQ(store.SaveSequence(), 2u) << "each setter hands its save over";
+    EXPECT_TRUE(store.Flush());
     EXPECT_FALSE(store.HasUnsavedChanges());
     engine::KeyValueStore::SetCurrent(nullptr);
   }
