@@ -87,18 +87,24 @@ engine::PathGrid* Restaurant(engine::Scene& scene) {
 }
 
 // From the front door to the machine corner behind the counter: the longest walk of the restaurant.
-void BM_PathRequest(benchmark::State& state) {
+// BM_PathRequest searches it from nothing each time (an unversioned view, as a trip never walked
+// since the room last changed); BM_PathRequestRemembered walks it again on the grid's own view, as the
+// characters repeat their trips (door to seat, seat to counter), from ends that move within their cells.
+void PathRequest(benchmark::State& state, bool remembered) {
   engine::Scene scene;
   engine::PathGrid* grid = Restaurant(scene);
   engine::GridSearch search;
   std::vector<Vec3> waypoints;
   const Vec2 door{0.0f, -12.8f}, machine{-4.5f, 11.0f};
+  engine::GridView view = grid->View();
+  if (!remembered) view.version = 0;
   // Warm the buffers.
-  if (!search.FindPath(grid->View(), door, machine, waypoints))
-    state.SkipWithError("no path across the test restaurant");
+  if (!search.FindPath(view, door, machine, waypoints)) state.SkipWithError("no path across the test restaurant");
   const size_t before = Allocations();
+  float nudge = 0.0f;
   for (auto _ : state) {
-    search.FindPath(grid->View(), door, machine, waypoints);
+    nudge = nudge < 0.05f ? nudge + 0.001f : 0.0f;
+    search.FindPath(view, {door.x + nudge, door.y}, machine, waypoints);
     benchmark::DoNotOptimize(waypoints.data());
   }
   state.counters["allocs_per_request"] =
@@ -106,8 +112,12 @@ void BM_PathRequest(benchmark::State& state) {
   state.counters["waypoints"] = static_cast<double>(waypoints.size());
   state.counters["expanded"] = static_cast<double>(search.LastExpanded());
   state.counters["cells"] = static_cast<double>(grid->Width() * grid->Height());
+  if (search.LastRemembered() != remembered) state.SkipWithError("remembered where it should search, or not");
 }
+void BM_PathRequest(benchmark::State& state) { PathRequest(state, false); }
 BENCHMARK(BM_PathRequest)->Unit(benchmark::kMicrosecond);
+void BM_PathRequestRemembered(benchmark::State& state) { PathRequest(state, true); }
+BENCHMARK(BM_PathRequestRemembered)->Unit(benchmark::kMicrosecond);
 
 // The same request through a Seeker and the frame loop, as the characters ask.
 void BM_PathRequestThroughSeeker(benchmark::State& state) {

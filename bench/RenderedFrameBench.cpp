@@ -2,7 +2,8 @@
 // argument), finished and full of customers, characters posed, drawn to the headless renderer. Each
 // frame is timed on its own, so the spread shows beside the mean: p50, p99, p99.9 and max per frame in
 // µs. Targets: median at most 15 µs, p99.9 at most twice the median (nothing that can wait lands
-// inside one frame).
+// inside one frame). The same percentiles of the frame's own CPU time on its thread (*_cpu_us) leave
+// out the time the thread waited for a core, which the wall figures carry on a loaded machine.
 //
 // On a shared, noisy machine count instructions instead: only the timed frames are instrumented, so
 //   valgrind --tool=callgrind --instr-atstart=no build/benchmarks --benchmark_filter=BM_RenderedFrameCounted/0
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -42,6 +44,12 @@ int BusiestOf(const CitySO& cities, int city) {
   return best;
 }
 
+double ThreadMicros() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) * 1e-3;
+}
+
 double Percentile(std::vector<double>& sorted, double q) {
   if (sorted.empty()) return 0.0;
   const auto at = static_cast<size_t>(q * static_cast<double>(sorted.size() - 1) + 0.5);
@@ -70,17 +78,24 @@ void BM_RenderedFrame(benchmark::State& state) {
     state.SkipWithError(error.empty() ? "the restaurant did not start" : error.c_str());
     return;
   }
-  std::vector<double> micros;
+  std::vector<double> micros, cpu;
   micros.reserve(1 << 21);
+  cpu.reserve(1 << 21);
   CALLGRIND_START_INSTRUMENTATION;
   for (auto _ : state) {
+    const double c0 = ThreadMicros();
     const auto t0 = std::chrono::steady_clock::now();
     b.Frame(nothing);
     const auto t1 = std::chrono::steady_clock::now();
-    if (micros.size() < micros.capacity()) micros.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
+    const double c1 = ThreadMicros();
+    if (micros.size() < micros.capacity()) {
+      micros.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
+      cpu.push_back(c1 - c0);
+    }
   }
   CALLGRIND_STOP_INSTRUMENTATION;
   std::sort(micros.begin(), micros.end());
+  std::sort(cpu.begin(), cpu.end());
   state.SetLabel(b.name);
   state.counters["customers"] = b.customers;
   state.counters["staff"] = b.staff;
@@ -89,6 +104,10 @@ void BM_RenderedFrame(benchmark::State& state) {
   state.counters["p99_us"] = Percentile(micros, 0.99);
   state.counters["p999_us"] = Percentile(micros, 0.999);
   state.counters["max_us"] = micros.empty() ? 0.0 : micros.back();
+  state.counters["p50_cpu_us"] = Percentile(cpu, 0.5);
+  state.counters["p99_cpu_us"] = Percentile(cpu, 0.99);
+  state.counters["p999_cpu_us"] = Percentile(cpu, 0.999);
+  state.counters["max_cpu_us"] = cpu.empty() ? 0.0 : cpu.back();
 }
 BENCHMARK(BM_RenderedFrame)->DenseRange(0, 1)->Unit(benchmark::kMicrosecond)->MinTime(3.0);
 // The same, a fixed 300 frames, for instruction counts.

@@ -68,6 +68,18 @@ int32_t GridSearch::PopCheapest() {
 // --- grid ---------------------------------------------------------------------------------------------------
 
 void GridSearch::Prepare(const GridView& grid) {
+  if (++search_ == 0) {  // the stamps wrapped: forget them all once
+    std::fill(seen_.begin(), seen_.end(), 0u);
+    std::fill(closed_.begin(), closed_.end(), 0u);
+    search_ = 1;
+  }
+  if (grid.version != 0 && grid.version == preparedVersion_ && grid.width == preparedWidth_ &&
+      grid.height == preparedHeight_)
+    return;  // the same cells as those copied last time
+  ForgetTrips();
+  preparedVersion_ = grid.version;
+  preparedWidth_ = grid.width;
+  preparedHeight_ = grid.height;
   stride_ = grid.width + 2;
   const size_t total = static_cast<size_t>(stride_) * static_cast<size_t>(grid.height + 2);
   if (cells_.size() < total) {
@@ -84,11 +96,43 @@ void GridSearch::Prepare(const GridView& grid) {
   for (int y = 0; y < grid.height; ++y)
     std::memcpy(&cells_[static_cast<size_t>(Index(0, y))], grid.walkable + static_cast<size_t>(y) * grid.width,
                 static_cast<size_t>(grid.width));
-  if (++search_ == 0) {  // the stamps wrapped: forget them all once
-    std::fill(seen_.begin(), seen_.end(), 0u);
-    std::fill(closed_.begin(), closed_.end(), 0u);
-    search_ = 1;
+}
+
+// --- remembered trips -------------------------------------------------------------------------------------
+
+size_t GridSearch::TripSlot(uint64_t key) const {
+  return static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> 53) & (kTripSlots - 1);  // 2^11 slots
+}
+
+const GridSearch::Trip* GridSearch::Recall(uint64_t key) const {
+  if (tripCount_ == 0) return nullptr;
+  for (size_t i = TripSlot(key);; i = (i + 1) & (kTripSlots - 1)) {
+    if (trips_[i].key == key) return &trips_[i];
+    if (trips_[i].key == kNoKey) return nullptr;
   }
+}
+
+void GridSearch::Remember(uint64_t key, const int32_t* jumps, size_t count, float cost) {
+  if (preparedVersion_ == 0) return;  // cells that may change under the same view: nothing to keep
+  if (trips_.empty()) {
+    trips_.assign(kTripSlots, Trip{kNoKey, 0, 0, 0.0f});
+    tripJumps_.reserve(kTripJumps);
+  }
+  if (count > kTripJumps) return;
+  // Full (half the slots, so probes stay short, or all the jump room): start over.
+  if (tripCount_ * 2 >= kTripSlots || tripJumps_.size() + count > kTripJumps) ForgetTrips();
+  size_t i = TripSlot(key);
+  while (trips_[i].key != kNoKey) i = (i + 1) & (kTripSlots - 1);
+  trips_[i] = {key, static_cast<uint32_t>(tripJumps_.size()), static_cast<uint32_t>(count), cost};
+  tripJumps_.insert(tripJumps_.end(), jumps, jumps + count);
+  ++tripCount_;
+}
+
+void GridSearch::ForgetTrips() {
+  if (tripCount_ == 0) return;
+  std::fill(trips_.begin(), trips_.end(), Trip{kNoKey, 0, 0, 0.0f});
+  tripJumps_.clear();
+  tripCount_ = 0;
 }
 
 float GridSearch::Heuristic(int32_t cell) const {
@@ -220,10 +264,87 @@ bool GridSearch::Visible(const GridView& grid, Vec2 a, Vec2 b) const {
 
 // --- search -------------------------------------------------------------------------------------------------
 
+bool GridSearch::Search(int32_t start) {
+  open_.clear();
+  g_[start] = 0.0f;
+  parent_[start] = -1;
+  seen_[start] = search_;
+  Push(Heuristic(start), start);
+  while (!open_.empty()) {
+    const int32_t c = PopCheapest();
+    closed_[c] = search_;
+    ++expanded_;
+    if (c == goal_) break;
+    // Directions worth trying from here: all eight from the start; otherwise those a shortest path
+    // arriving from the parent may take (natural and forced neighbours).
+    int dirs[8][2];
+    int count = 0;
+    const auto add = [&](int dx, int dy) {
+      dirs[count][0] = dx;
+      dirs[count][1] = dy;
+      ++count;
+    };
+    const int32_t p = parent_[c];
+    if (p < 0) {
+      for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+          if (dx || dy) add(dx, dy);
+    } else {
+      const int dx = Sign(CellX(c) - CellX(p)), dy = Sign(CellY(c) - CellY(p));
+      if (dx && dy) {
+        add(dx, 0);
+        add(0, dy);
+        add(dx, dy);
+      } else if (dx) {
+        add(dx, 0);
+        for (int side = -1; side <= 1; side += 2) {
+          if (cells_[c + side * stride_] && !cells_[c - dx + side * stride_]) {
+            add(0, side);
+            add(dx, side);
+          }
+        }
+      } else {
+        add(0, dy);
+        for (int side = -1; side <= 1; side += 2) {
+          if (cells_[c + side] && !cells_[c + side - dy * stride_]) {
+            add(side, 0);
+            add(side, dy);
+          }
+        }
+      }
+    }
+    for (int k = 0; k < count; ++k) {
+      const int dx = dirs[k][0], dy = dirs[k][1];
+      const int32_t j = dx && dy ? JumpDiagonal(c, dx, dy * stride_)
+                                 : (dx ? JumpStraight(c, dx, stride_) : JumpStraight(c, dy * stride_, 1));
+      if (j < 0) continue;
+      const int steps = std::max(std::abs(CellX(j) - CellX(c)), std::abs(CellY(j) - CellY(c)));
+      Reach(j, c, g_[c] + static_cast<float>(steps) * (dx && dy ? kDiagonal : 1.0f));
+    }
+  }
+  return closed_[goal_] == search_;
+}
+
+// Each straight or diagonal run between jump points is filled in cell by cell, so that the string-pulling
+// may cut a corner anywhere along it; the cells come out start first.
+void GridSearch::FillIn(const GridView& grid, const int32_t* jumps, size_t count) {
+  for (size_t k = 0; k < count; ++k) {
+    int x = CellX(jumps[k]), y = CellY(jumps[k]);
+    if (k + 1 == count) {
+      raw_.push_back(grid.CellCenter(x, y));
+      break;
+    }
+    const int px = CellX(jumps[k + 1]), py = CellY(jumps[k + 1]), dx = Sign(px - x), dy = Sign(py - y);
+    for (; x != px || y != py; x += dx, y += dy) raw_.push_back(grid.CellCenter(x, y));
+  }
+  std::reverse(raw_.begin(), raw_.end());
+}
+
 bool GridSearch::FindPath(const GridView& grid, Vec2 from, Vec2 to, std::vector<Vec3>& waypoints) {
   waypoints.clear();
   expanded_ = 0;
   cost_ = 0.0f;
+  remembered_ = false;
   if (!std::isfinite(from.x) || !std::isfinite(from.y) || !std::isfinite(to.x) || !std::isfinite(to.y)) return false;
   int sx, sy, gx, gy;
   if (!NearestWalkable(grid, from, sx, sy) || !NearestWalkable(grid, to, gx, gy)) return false;
@@ -243,78 +364,23 @@ bool GridSearch::FindPath(const GridView& grid, Vec2 from, Vec2 to, std::vector<
     raw_.push_back(start);
     raw_.push_back(goalPoint);
   } else {
-    open_.clear();
-    g_[startCell] = 0.0f;
-    parent_[startCell] = -1;
-    seen_[startCell] = search_;
-    Push(Heuristic(startCell), startCell);
-    while (!open_.empty()) {
-      const int32_t c = PopCheapest();
-      closed_[c] = search_;
-      ++expanded_;
-      if (c == goal_) break;
-      // Directions worth trying from here: all eight from the start; otherwise those a shortest path
-      // arriving from the parent may take (natural and forced neighbours).
-      int dirs[8][2];
-      int count = 0;
-      const auto add = [&](int dx, int dy) {
-        dirs[count][0] = dx;
-        dirs[count][1] = dy;
-        ++count;
-      };
-      const int32_t p = parent_[c];
-      if (p < 0) {
-        for (int dy = -1; dy <= 1; ++dy)
-          for (int dx = -1; dx <= 1; ++dx)
-            if (dx || dy) add(dx, dy);
-      } else {
-        const int dx = Sign(CellX(c) - CellX(p)), dy = Sign(CellY(c) - CellY(p));
-        if (dx && dy) {
-          add(dx, 0);
-          add(0, dy);
-          add(dx, dy);
-        } else if (dx) {
-          add(dx, 0);
-          for (int side = -1; side <= 1; side += 2) {
-            if (cells_[c + side * stride_] && !cells_[c - dx + side * stride_]) {
-              add(0, side);
-              add(dx, side);
-            }
-          }
-        } else {
-          add(0, dy);
-          for (int side = -1; side <= 1; side += 2) {
-            if (cells_[c + side] && !cells_[c + side - dy * stride_]) {
-              add(side, 0);
-              add(side, dy);
-            }
-          }
-        }
+    const uint64_t key = TripKey(startCell, goal_);
+    if (const Trip* trip = Recall(key)) {
+      remembered_ = true;
+      if (trip->count == 0) return false;
+      cost_ = trip->cost;
+      FillIn(grid, &tripJumps_[trip->first], trip->count);
+    } else {
+      if (!Search(startCell)) {
+        Remember(key, nullptr, 0, 0.0f);
+        return false;
       }
-      for (int k = 0; k < count; ++k) {
-        const int dx = dirs[k][0], dy = dirs[k][1];
-        const int32_t j = dx && dy ? JumpDiagonal(c, dx, dy * stride_)
-                                   : (dx ? JumpStraight(c, dx, stride_) : JumpStraight(c, dy * stride_, 1));
-        if (j < 0) continue;
-        const int steps = std::max(std::abs(CellX(j) - CellX(c)), std::abs(CellY(j) - CellY(c)));
-        Reach(j, c, g_[c] + static_cast<float>(steps) * (dx && dy ? kDiagonal : 1.0f));
-      }
+      cost_ = g_[goal_];
+      path_.clear();
+      for (int32_t c = goal_; c >= 0; c = parent_[c]) path_.push_back(c);
+      Remember(key, path_.data(), path_.size(), cost_);
+      FillIn(grid, path_.data(), path_.size());
     }
-    if (closed_[goal_] != search_) return false;
-    cost_ = g_[goal_];
-    // Jump points back to the start, each straight or diagonal run filled in cell by cell, so that the
-    // string-pulling below may cut a corner anywhere along it.
-    for (int32_t c = goal_; c >= 0; c = parent_[c]) {
-      int x = CellX(c), y = CellY(c);
-      const int32_t p = parent_[c];
-      if (p < 0) {
-        raw_.push_back(grid.CellCenter(x, y));
-        break;
-      }
-      const int px = CellX(p), py = CellY(p), dx = Sign(px - x), dy = Sign(py - y);
-      for (; x != px || y != py; x += dx, y += dy) raw_.push_back(grid.CellCenter(x, y));
-    }
-    std::reverse(raw_.begin(), raw_.end());
     raw_.front() = start;
     raw_.back() = goalPoint;
   }

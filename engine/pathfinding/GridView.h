@@ -1,7 +1,9 @@
 #pragma once
 // A read-only look at a walkable grid: `width` × `height` cells of `cellSize` world units, cell (0, 0)
 // at `origin` (its lower-left corner, y up); `walkable` holds one byte per cell, row by row from the
-// bottom (index = y × width + x), non-zero = walkable.
+// bottom (index = y × width + x), non-zero = walkable. A non-zero `version` promises that every view
+// with the same version and size has the same walkable cells (PathGrid stamps its views so), which lets
+// a search keep what it worked out for those cells; 0 promises nothing.
 #include <cmath>
 #include <cstdint>
 
@@ -15,6 +17,7 @@ struct GridView {
   const uint8_t* walkable = nullptr;
   Vec2 origin;
   float cellSize = 1.0f;
+  uint64_t version = 0;
 
   bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height; }
   bool Walkable(int x, int y) const { return Contains(x, y) && walkable[y * width + x] != 0; }

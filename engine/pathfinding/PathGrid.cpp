@@ -1,6 +1,7 @@
 #include "engine/pathfinding/PathGrid.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 #include "engine/core/Fields.h"
@@ -21,6 +22,9 @@ namespace engine {
 namespace {
 // A grid beyond this many cells is a content mistake (a cell size in pixels, say), not a restaurant.
 constexpr double kMaxCells = 4.0e6;
+// The last version handed to a grid (versions are never reused, so a grid made where another was
+// destroyed never passes for it).
+std::atomic<uint64_t> g_lastVersion{0};
 }  // namespace
 
 PathGrid* PathGrid::Find(const Scene& scene) {
@@ -30,7 +34,7 @@ PathGrid* PathGrid::Find(const Scene& scene) {
 }
 
 GridView PathGrid::View() const {
-  return {width_, height_, cells_.empty() ? nullptr : cells_.data(), origin, cellSize > 0 ? cellSize : 1.0f};
+  return {width_, height_, cells_.empty() ? nullptr : cells_.data(), origin, cellSize > 0 ? cellSize : 1.0f, version_};
 }
 
 bool PathGrid::IsWalkableAt(Vec2 world) const {
@@ -41,17 +45,25 @@ bool PathGrid::IsWalkableAt(Vec2 world) const {
 }
 
 void PathGrid::Scan() {
+  const int oldWidth = width_, oldHeight = height_;
+  previous_.swap(cells_);
+  Fill();
+  if (version_ == 0 || width_ != oldWidth || height_ != oldHeight || cells_ != previous_)
+    version_ = g_lastVersion.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
+void PathGrid::Fill() {
   scanned_ = true;
   width_ = height_ = 0;
-  const std::string where = Object() ? Object()->PathName() : std::string("?");
+  const auto where = [this] { return Object() ? Object()->PathName() : std::string("?"); };
   if (!(cellSize > 0.0f) || !(size.x > 0.0f) || !(size.y > 0.0f)) {
-    LogError("PathGrid " + where + ": cellSize and size must be positive; the grid has no cells");
+    LogError("PathGrid " + where() + ": cellSize and size must be positive; the grid has no cells");
     cells_.clear();
     return;
   }
   const double w = std::ceil(size.x / cellSize - 1e-4), h = std::ceil(size.y / cellSize - 1e-4);
   if (w * h > kMaxCells) {
-    LogError("PathGrid " + where + ": " + std::to_string(static_cast<long long>(w * h)) +
+    LogError("PathGrid " + where() + ": " + std::to_string(static_cast<long long>(w * h)) +
              " cells is too many (size / cellSize); the grid has no cells");
     cells_.clear();
     return;

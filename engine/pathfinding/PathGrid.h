@@ -13,7 +13,9 @@
 // Scan() rebuilds the whole grid at once from every enabled Collider2D active in the scene (its world
 // Bounds(); rotation is ignored as for picking), except those on ignored tags. Nothing rescans by itself:
 // the game calls Scan() after it changes the obstacles (a grid never scanned is scanned at its first
-// path request). Paths are asked for through a Seeker.
+// path request). Paths are asked for through a Seeker. Each scan that leaves different cells gives the
+// grid a new Version() (unique among all grids of the program); a scan that finds the same cells keeps
+// it, so the searches' remembered answers stay good.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -57,8 +59,11 @@ class PathGrid : public Component {
   bool IsWalkable(int x, int y) const { return View().Walkable(x, y); }
   bool IsWalkableAt(Vec2 world) const;
   GridView View() const;
+  uint64_t Version() const { return version_; }
 
  private:
+  void Fill();
+
   Vec2 origin{-5.5f, -13.0f};
   Vec2 size{11.0f, 26.0f};
   float cellSize = 0.1f;
@@ -68,7 +73,9 @@ class PathGrid : public Component {
   int width_ = 0;
   int height_ = 0;
   bool scanned_ = false;
+  uint64_t version_ = 0;
   std::vector<uint8_t> cells_;
+  std::vector<uint8_t> previous_;       // the cells before this scan, to tell whether they changed
   std::vector<Collider2D*> colliders_;  // scratch of Scan
 };
 

@@ -159,13 +159,15 @@ bool StoreWriter::Commit() {
   commits_.fetch_add(1, std::memory_order_relaxed);
   pendingKeys_.clear();
   pendingClear_ = false;
-  durable_.store(pendingSequence_, std::memory_order_release);
-  { std::lock_guard lock(flushMutex_); }
-  flushed_.notify_all();
+  // The note goes in before the commit is published: a Flush woken by it reports the notes waiting,
+  // and the owner must hear "works again" with the save that proved it.
   if (failing_) {
     failing_ = false;
     AddNote({Note::Kind::WorksAgain, {}, {}});
   }
+  durable_.store(pendingSequence_, std::memory_order_release);
+  { std::lock_guard lock(flushMutex_); }
+  flushed_.notify_all();
   if (logPages_ >= options_.checkpointPages) {
     // Here, between commits, no other commit can land while it runs, so it copies the whole log and
     // the next commit starts the log over.

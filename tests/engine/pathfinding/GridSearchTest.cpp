@@ -149,3 +149,94 @@ TEST(GridSearchTest, FindsTheShortestCostOnRandomFloors) {
 }
 
 }  // namespace
+
+// What a remembered trip gives must be what a search from nothing gives: the same waypoints to the last
+// bit, the same cost and the same "no way", for exact ends anywhere in the start and goal cells, and
+// again after the cells change under a new version (a search that kept its old trips would walk
+// through the new walls or around the removed ones).
+TEST(GridSearchTest, RememberedTripsGiveWhatAFreshSearchGives) {
+  std::mt19937 random(11);
+  GridSearch kept;
+  int remembered = 0, changed = 0;
+  for (int round = 0; round < 60; ++round) {
+    const int w = 8 + static_cast<int>(random() % 25), h = 8 + static_cast<int>(random() % 25);
+    std::vector<uint8_t> cells(static_cast<size_t>(w * h));
+    for (auto& c : cells) c = random() % 100 >= 30;
+    struct Trip {
+      Vec2 from, to;
+    };
+    const auto inCell = [&](int x, int y) {  // a point anywhere inside cell (x, y)
+      return Vec2{static_cast<float>(x) + static_cast<float>(random() % 1000) / 1000.0f,
+                  static_cast<float>(y) + static_cast<float>(random() % 1000) / 1000.0f};
+    };
+    std::vector<Trip> trips;
+    for (int i = 0; i < 6; ++i) {
+      const int sx = static_cast<int>(random() % w), sy = static_cast<int>(random() % h);
+      const int gx = static_cast<int>(random() % w), gy = static_cast<int>(random() % h);
+      // Each trip again from other points of the same two cells.
+      for (int again = 0; again < 3; ++again) trips.push_back({inCell(sx, sy), inCell(gx, gy)});
+    }
+    // Three versions of the floor: as made, with a wall drawn across, with the wall opened again.
+    for (int version = 1; version <= 3; ++version) {
+      if (version == 2)
+        for (int y = 0; y < h; ++y) cells[static_cast<size_t>(y * w + w / 2)] = y == h / 3 ? 1 : 0;
+      if (version == 3)
+        for (int y = 0; y < h; ++y) cells[static_cast<size_t>(y * w + w / 2)] = 1;
+      const GridView g{w, h, cells.data(), {0, 0}, 1.0f, static_cast<uint64_t>(round * 4 + version)};
+      for (size_t i = 0; i < trips.size(); ++i) {
+        SCOPED_TRACE("round " + std::to_string(round) + " version " + std::to_string(version) + " trip " +
+                     std::to_string(i));
+        std::vector<Vec3> got, want;
+        GridSearch fresh;
+        const bool found = kept.FindPath(g, trips[i].from, trips[i].to, got);
+        remembered += kept.LastRemembered() ? 1 : 0;
+        ASSERT_EQ(found, fresh.FindPath(g, trips[i].from, trips[i].to, want));
+        EXPECT_FALSE(fresh.LastRemembered());
+        ASSERT_EQ(got, want);
+        EXPECT_EQ(kept.LastCost(), fresh.LastCost());
+      }
+    }
+    // The wall must have changed some answer, or the versions prove nothing here.
+    std::vector<Vec3> open, walled;
+    GridSearch a, b;
+    for (int y = 0; y < h; ++y) cells[static_cast<size_t>(y * w + w / 2)] = y == h / 3 ? 1 : 0;
+    const GridView walledView{w, h, cells.data(), {0, 0}, 1.0f};
+    for (const Trip& t : trips) {
+      const bool fw = b.FindPath(walledView, t.from, t.to, walled);
+      for (int y = 0; y < h; ++y) cells[static_cast<size_t>(y * w + w / 2)] = 1;
+      const bool fo = a.FindPath(walledView, t.from, t.to, open);
+      for (int y = 0; y < h; ++y) cells[static_cast<size_t>(y * w + w / 2)] = y == h / 3 ? 1 : 0;
+      changed += fw != fo || walled != open ? 1 : 0;
+    }
+  }
+  EXPECT_GT(remembered, 1000);  // the second and third asks of a trip come from memory
+  EXPECT_GT(changed, 60);
+}
+
+// Unversioned views (0) and views of another size are never answered from memory, even when the
+// version number is the same: their cells may differ.
+TEST(GridSearchTest, OnlyTheSameVersionAndSizeAreAnsweredFromMemory) {
+  Drawn open({"......", "......", "......"});
+  Drawn walled({"..#...", "..#...", "..#..."});
+  GridSearch search;
+  std::vector<Vec3> path;
+  const Vec2 from{0.5f, 1.5f}, to{5.5f, 1.5f};
+  GridView v = open.view;
+  v.version = 7;
+  ASSERT_TRUE(search.FindPath(v, from, to, path));
+  ASSERT_TRUE(search.FindPath(v, from, to, path));
+  EXPECT_TRUE(search.LastRemembered());
+  GridView unversioned = walled.view;  // version 0
+  EXPECT_FALSE(search.FindPath(unversioned, from, to, path));
+  EXPECT_FALSE(search.LastRemembered());
+  EXPECT_FALSE(search.FindPath(unversioned, from, to, path));
+  EXPECT_FALSE(search.LastRemembered());
+  Drawn wider({".......", "...#...", "......."});
+  GridView other = wider.view;
+  other.version = 7;
+  ASSERT_TRUE(search.FindPath(v, from, to, path));  // version 7 again: searched anew after version 0
+  EXPECT_FALSE(search.LastRemembered());
+  ASSERT_TRUE(search.FindPath(other, {0.5f, 1.5f}, {6.5f, 1.5f}, path));
+  EXPECT_FALSE(search.LastRemembered());
+  EXPECT_GT(path.size(), 2u);  // round the middle cell of the wider grid, not the straight line of `open`
+}

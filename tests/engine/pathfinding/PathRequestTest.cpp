@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Scene.h"
@@ -217,6 +218,63 @@ TEST_F(PathRequestTest, RescanFollowsCollidersThatWereEnabledOrDisabled) {
     grid->Scan();
     EXPECT_GT(Ask({2, 2, 0}, {8, 2, 0}).waypoints.size(), 2u);
     scene.Destroy(wall->Object());
+  }
+}
+
+// The service remembers trips while the grid's cells stay the same. Through real changes of the room
+// (a table placed, moved, taken away; a rescan that finds nothing new; the grid moved without a
+// rescan), every answer, asked twice, is what a search from nothing on the same cells gives, and only
+// a scan that changed cells gives the grid a new version.
+TEST_F(PathRequestTest, AnswersThroughRoomChangesAreThoseOfAFreshSearch) {
+  BoxCollider2D* table = nullptr;
+  struct Step {
+    const char* name;
+    std::function<void()> change;
+    bool newVersion;
+  };
+  const Step steps[] = {
+      {"empty floor", [] {}, true},  // the first scan
+      {"a table placed",
+       [&] {
+         table = Wall({5, 5}, {3, 1.2f});
+       },
+       true},
+      {"rescanned, nothing changed", [] {}, false},
+      {"the table moved",
+       [&] {
+         table->Object()->SetPosition({4, 3, 0});
+       },
+       true},
+      {"the grid moved, not rescanned",
+       [&] {
+         grid->SetOrigin({0.5f, 0});
+       },
+       false},
+      {"the table disabled", [&] { table->SetEnabled(false); }, true},
+  };
+  const std::pair<Vec3, Vec3> trips[] = {{{1, 1, 0}, {9, 9, 0}},
+                                         {{5.05f, 1.1f, 0}, {5.02f, 8.9f, 0}},
+                                         {{2, 6, 0}, {8.5f, 4, 0}},
+                                         {{4.5f, 3, 0}, {9, 3, 0}}};
+  uint64_t version = grid->Version();
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    step.change();
+    if (std::string(step.name).find("not rescanned") == std::string::npos) grid->Scan();
+    EXPECT_EQ(grid->Version() != version, step.newVersion);
+    version = grid->Version();
+    engine::GridView unremembered = grid->View();
+    unremembered.version = 0;
+    for (const auto& [from, to] : trips) {
+      engine::GridSearch fresh;
+      std::vector<Vec3> want;
+      const bool found = fresh.FindPath(unremembered, from.XY(), to.XY(), want);
+      for (int again = 0; again < 2; ++again) {
+        const Path p = Ask(from, to);
+        EXPECT_EQ(p.error, !found);
+        EXPECT_EQ(p.waypoints, want);
+      }
+    }
   }
 }
 
