@@ -12,8 +12,9 @@
 #                                  the shipped module has no test query
 #      web/tests/kill.test.mjs     the browser killed at random moments; every value saved a second
 #                                  before each kill must be there after the restart
+#      web/tests/draw.test.mjs     late animation frames draw one picture each; no depth buffer
 #   4. web/tests/figures.mjs prints the first visit's compressed size, the first-frame time, the frame
-#      rate and game time per frame (SNACK_WEB_FIGURES=0 skips it)
+#      rate and game time per frame (SNACK_WEB_FIGURES=0 skips it; web/tests/fps.mjs: any size)
 # SNACK_WEB_KILLS sets the number of kills (10; the long run: SNACK_WEB_KILLS=100); SNACK_WEB_JOBS the
 # parallel jobs (the cores, at most 5).
 set -euo pipefail
@@ -78,7 +79,7 @@ fi
 
 export SNACK_WEB_SITE="$build/site-test" SNACK_WEB_SHIPPED_SITE="$build/site"
 browser_start=$SECONDS
-node --test --test-concurrency=1 e2e.test.mjs offline.test.mjs kill.test.mjs
+node --test --test-concurrency=1 e2e.test.mjs offline.test.mjs kill.test.mjs draw.test.mjs
 echo "test-web.sh: browser tests passed in $((SECONDS - browser_start)) s"
 [[ "${SNACK_WEB_FIGURES:-1}" == 0 ]] || node figures.mjs
 echo "test-web.sh: done in $((SECONDS - start)) s"

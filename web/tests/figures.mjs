@@ -1,13 +1,14 @@
 // Prints the browser build's figures: what a first visit downloads (raw and gzip-compressed, against
 // the 3 MB limit), the time from the page's start to the game's first frame on loopback (against
-// 2 s), and in headless chromium (software WebGL) the frame rate, the game time run per frame and the
-// game's own work per step, at two canvas sizes.
+// 2 s), and in headless chromium (software WebGL) the frame rate, the steps and game time run per
+// frame and the game's own work per step, at the canvases 720 x 1280, 1080 x 1920 and 1080 x 2400
+// (web/tests/fps.mjs measures any size, the loading screen or a saved game).
 //   node web/tests/figures.mjs            (after ./scripts/test-web.sh has built both sites)
 import fs from 'node:fs';
 import path from 'node:path';
 import zlib from 'node:zlib';
 
-import { launchPhone, serve, shippedSite, status, tapControl, tempDir, waitForGame } from './harness.mjs';
+import { frameLine, launchPhone, measureFrames, serve, shippedSite, tapControl, tempDir, waitForGame } from './harness.mjs';
 
 function files(dir) {
   return fs.readdirSync(dir, { withFileTypes: true }).flatMap((e) =>
@@ -39,7 +40,8 @@ try {
   console.log(`first frame: ${firsts.map((t) => Math.round(t)).join(', ')} ms after the page started ` +
               `(median ${Math.round(firsts[1])} ms, limit 2000 ms) ${firsts[1] <= 2000 ? 'ok' : 'OVER'}`);
 
-  for (const shape of [{ width: 360, height: 640, deviceScaleFactor: 2 }, { width: 360, height: 640, deviceScaleFactor: 3 }]) {
+  for (const shape of [{ width: 360, height: 640, deviceScaleFactor: 2 }, { width: 360, height: 640, deviceScaleFactor: 3 },
+                       { width: 360, height: 800, deviceScaleFactor: 3 }]) {
     const profile = tempDir('snack-fig-');
     const phone = await launchPhone(profile, shape);
     const { page } = phone;
@@ -47,16 +49,7 @@ try {
     await waitForGame(page);
     await tapControl(page, 'TapToPlayButton', 60000);
     await page.waitForTimeout(2000);
-    const a = await status(page);
-    const t0 = Date.now();
-    await page.waitForTimeout(10000);
-    const b = await status(page);
-    const seconds = (Date.now() - t0) / 1000;
-    const frames = b.animationFrames - a.animationFrames;
-    const gameSeconds = b.gameSeconds - a.gameSeconds;
-    console.log(`${b.width} x ${b.height}: ${(frames / seconds).toFixed(1)} frames/s, ` +
-                `${((gameSeconds / frames) * 1000).toFixed(2)} ms of game time per frame ` +
-                `(${(gameSeconds / seconds).toFixed(3)} s of game per s), ${b.workMsPerStep.toFixed(2)} ms of work per step`);
+    console.log(frameLine(shape, await measureFrames(page, 10)));
     await phone.context.close();
     fs.rmSync(profile, { recursive: true, force: true });
   }

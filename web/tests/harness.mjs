@@ -162,3 +162,40 @@ export async function tapDishInView(page, index) {
   }
   return tapDish(page, index);
 }
+
+// The frame rate over `seconds` as the page sees it (its animation frames) beside the game's counters:
+// frames a second, game steps per frame, game time per second, the game's own work per step (the
+// C++ frame: simulation, draw list and the WebGL calls it makes) and the median and p95 frame gaps.
+export async function measureFrames(page, seconds) {
+  await page.evaluate(() => {
+    window.__frameTimes = [];
+    const tick = (t) => {
+      window.__frameTimes.push(t);
+      requestAnimationFrame(tick);
+    };
+    requestAnimationFrame(tick);
+  });
+  const a = await status(page);
+  const t0 = Date.now();
+  await page.waitForTimeout(seconds * 1000);
+  const b = await status(page);
+  const wall = (Date.now() - t0) / 1000;
+  const times = await page.evaluate(() => window.__frameTimes);
+  const gaps = times.slice(1).map((t, i) => t - times[i]).sort((x, y) => x - y);
+  const at = (q) => gaps[Math.min(gaps.length - 1, Math.floor(q * gaps.length))] || 0;
+  const frames = b.animationFrames - a.animationFrames;
+  const steps = b.steps - a.steps;
+  return {
+    width: b.width, height: b.height, fps: frames / wall, stepsPerFrame: steps / Math.max(1, frames),
+    gamePerSecond: (b.gameSeconds - a.gameSeconds) / wall,
+    workMsPerStep: (b.workMsPerStep * b.steps - a.workMsPerStep * a.steps) / Math.max(1, steps),
+    medianGapMs: at(0.5), p95GapMs: at(0.95),
+  };
+}
+
+export function frameLine(shape, m) {
+  return `${m.width} x ${m.height} (${shape.width}x${shape.height}@${shape.deviceScaleFactor}): ` +
+         `${m.fps.toFixed(1)} frames/s, ${m.stepsPerFrame.toFixed(2)} steps a frame, ` +
+         `${m.gamePerSecond.toFixed(3)} s of game per s, ${m.workMsPerStep.toFixed(2)} ms of work per step; ` +
+         `frame gap median ${m.medianGapMs.toFixed(1)} ms, p95 ${m.p95GapMs.toFixed(1)} ms`;
+}

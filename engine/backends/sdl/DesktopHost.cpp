@@ -159,7 +159,13 @@ bool DesktopHost::Start(Scene& scene) {
     LogError("DesktopHost::Start before a successful Init");
     return false;
   }
-  RenderSystem::Install(scene, *renderer_);
+  scene.SetRenderCallback([this](Scene& s) {
+    RenderSystem& render = s.System<RenderSystem>();
+    if (drawStep_)
+      render.Render(*renderer_);
+    else
+      render.BuildDrawList();
+  });
   Application::SetFocus(true, true);
   quit_ = false;
   return true;
@@ -167,7 +173,7 @@ bool DesktopHost::Start(Scene& scene) {
 
 bool DesktopHost::InBackground() const { return options_.pauseInBackground && input_ && !input_->WindowActive(); }
 
-bool DesktopHost::Frame(Scene& scene, const std::function<void(Scene&)>& onFrame) {
+bool DesktopHost::Frame(Scene& scene, const std::function<void(Scene&)>& onFrame, bool draw) {
   Input::BeginFrame();
   SDL_Event event;
   while (SDL_PollEvent(&event)) input_->Handle(event, quit_);
@@ -179,7 +185,9 @@ bool DesktopHost::Frame(Scene& scene, const std::function<void(Scene&)>& onFrame
   if (quit_) return false;
   if (InBackground()) return true;  // nothing steps; the caller waits
   if (onFrame) onFrame(scene);
+  drawStep_ = draw;
   scene.Step(kStep);
+  drawStep_ = true;
   return true;
 }
 

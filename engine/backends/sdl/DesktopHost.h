@@ -71,8 +71,11 @@ class DesktopHost {
   // step: the input of the frame, onFrame, one scene.Step(1/60). Frame returns false, having stepped
   // nothing, when the window was closed; in the background (InBackground) it steps nothing either.
   // Run is Start, then Frame paced to 60 a second, waiting while in the background.
+  // `draw` false steps the same (the draw list is built, so layout and text measuring run as in a
+  // drawn step) but sends nothing to the GPU: a host that runs several steps for one displayed frame
+  // draws only the last, since the others would never be seen.
   bool Start(Scene& scene);
-  bool Frame(Scene& scene, const std::function<void(Scene&)>& onFrame);
+  bool Frame(Scene& scene, const std::function<void(Scene&)>& onFrame, bool draw = true);
   bool InBackground() const;
   // Ends Run after the current frame.
   void Quit() { quit_ = true; }
@@ -100,6 +103,7 @@ class DesktopHost {
   std::unique_ptr<SdlInput> input_;
   std::unique_ptr<SdlAudioDevice> audio_;
   bool quit_ = false;
+  bool drawStep_ = true;
 };
 
 }  // namespace engine::sdl

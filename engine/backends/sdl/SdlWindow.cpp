@@ -14,6 +14,11 @@ SdlWindow::~SdlWindow() {
 bool SdlWindow::Create(const std::string& title, int width, int height, bool vsync, std::string& error) {
   // Linear filtering: sprites are rasterised near their drawn size and scaled the rest of the way.
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+#ifdef __EMSCRIPTEN__
+  // The 2D renderer never tests depth: without this the page's WebGL canvas carries a depth buffer as
+  // large as the screen (10 MB at 1080 x 2400) that the browser clears every frame.
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+#endif
   window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window_) {

@@ -46,10 +46,12 @@ void WebHost::AnimationFrame() {
   // The first frame steps once, so the first picture shows at once.
   const int steps = lastTime_ < 0.0 ? 1 : budget_.Advance(now - lastTime_);
   lastTime_ = now;
+  // Only the last step is drawn: the browser shows one picture per animation frame, and drawing the
+  // others too made a slow frame slower still (more steps next time, each drawn: a spiral).
   for (int i = 0; i < steps; ++i) {
     ApplySafeArea();
     const double start = NowSeconds();
-    desktop_.Frame(*scene_, onFrame_);
+    desktop_.Frame(*scene_, onFrame_, i + 1 == steps);
     workSeconds_ += NowSeconds() - start;
     ++steps_;
   }

@@ -9,7 +9,8 @@
 // Timing: each animation frame runs the whole 1/60 s game steps its real time holds (StepBudget), so
 // the game runs at the same speed on a 60, 90, 120 or 144 Hz screen (at 120 Hz every other animation
 // frame steps); a gap (a hidden page gets no frames) is not caught up: time away is the game's
-// offline time, told through the focus loss.
+// offline time, told through the focus loss. Of the steps of one animation frame only the last is
+// drawn (the others' pictures would never be shown).
 //
 // The page talks to the host through C functions exported from the module (see web/src/main.cpp):
 // focus changes (a hidden, closed or reloaded page is a focus loss that saves at once), the safe area
