@@ -118,12 +118,13 @@ if(SNACK_WEB_BENCH_PREFIX)
   # valgrind's client header only (its macros do nothing on WebAssembly), on its own include path.
   file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/valgrind)
   file(CREATE_LINK /usr/include/valgrind ${CMAKE_BINARY_DIR}/valgrind/valgrind SYMBOLIC)
-  add_executable(benchmarks EXCLUDE_FROM_ALL ${CMAKE_SOURCE_DIR}/bench/RenderedFrameBench.cpp)
+  # The benchmarks' own main registers the content's classes before any benchmark loads content.
+  add_executable(benchmarks EXCLUDE_FROM_ALL ${CMAKE_SOURCE_DIR}/bench/BenchMain.cpp
+                 ${CMAKE_SOURCE_DIR}/bench/RenderedFrameBench.cpp)
   add_dependencies(benchmarks autoplayer game engine)
   target_include_directories(benchmarks PRIVATE ${CMAKE_SOURCE_DIR} ${SNACK_WEB_BENCH_PREFIX}/include
                              ${CMAKE_BINARY_DIR}/valgrind)
-  target_link_libraries(benchmarks PRIVATE ${WEB_TOOL_LIBS} web_deps ${SNACK_WEB_BENCH_PREFIX}/lib/libbenchmark_main.a
-                        ${SNACK_WEB_BENCH_PREFIX}/lib/libbenchmark.a)
+  target_link_libraries(benchmarks PRIVATE ${WEB_TOOL_LIBS} web_deps ${SNACK_WEB_BENCH_PREFIX}/lib/libbenchmark.a)
   target_compile_definitions(benchmarks PRIVATE SNACK_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   target_link_options(benchmarks PRIVATE -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=128MB
                       -sENVIRONMENT=node -sTOTAL_STACK=4MB)
