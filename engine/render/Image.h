@@ -9,6 +9,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/SceneObject.h"
+#include "engine/render/DrawVersion.h"
 #include "engine/render/SortingLayer.h"
 
 namespace engine {
@@ -23,39 +24,32 @@ class Image : public Component {
 
  public:
   Sprite* GetSprite() const { return sprite; }
-  void SetSprite(Sprite* s) { Change(sprite, s); }
+  void SetSprite(Sprite* s) { version_.Change(sprite, s); }
   Color GetColor() const { return color; }
-  void SetColor(Color c) { Change(color, c); }
+  void SetColor(Color c) { version_.Change(color, c); }
   FillMethod Fill() const { return fillMethod; }
-  void SetFill(FillMethod m) { Change(fillMethod, m); }
+  void SetFill(FillMethod m) { version_.Change(fillMethod, m); }
   // Kept within 0..1.
   float FillAmount() const { return fillAmount; }
-  void SetFillAmount(float f) { Change(fillAmount, f < 0.0f ? 0.0f : (f > 1.0f ? 1.0f : f)); }
+  void SetFillAmount(float f) { version_.Change(fillAmount, f < 0.0f ? 0.0f : (f > 1.0f ? 1.0f : f)); }
   Vec2 Size() const { return size; }
-  void SetSize(Vec2 s) { Change(size, s); }
+  void SetSize(Vec2 s) { version_.Change(size, s); }
   bool PreserveAspect() const { return preserveAspect; }
-  void SetPreserveAspect(bool p) { Change(preserveAspect, p); }
+  void SetPreserveAspect(bool p) { version_.Change(preserveAspect, p); }
   bool RaycastTarget() const { return raycastTarget; }
   void SetRaycastTarget(bool r) {
     if (r != raycastTarget) SceneObject::LayoutChanged();
     raycastTarget = r;
   }
   SortingLayer Layer() const { return layer; }
-  void SetLayer(SortingLayer l) { Change(layer, l); }
+  void SetLayer(SortingLayer l) { version_.Change(layer, l); }
   int Order() const { return order; }
-  void SetOrder(int o) { Change(order, o); }
+  void SetOrder(int o) { version_.Change(order, o); }
 
-  // Moves with every setter call, so the render walk can keep what it made of this while it stands
-  // (by reference: the walk keeps its address).
-  const uint32_t& RenderVersion() const { return version_; }
+  // Moves with every setter call (DrawVersion).
+  const uint32_t& RenderVersion() const { return version_.Value(); }
 
  private:
-  template <class T, class V>
-  void Change(T& field, V value) {
-    field = value;
-    ++version_;
-  }
-
   Sprite* sprite = nullptr;
   Color color = Color::White();
   FillMethod fillMethod = FillMethod::None;
@@ -65,7 +59,7 @@ class Image : public Component {
   bool raycastTarget = true;
   SortingLayer layer = SortingLayer::WorldLabels;
   int order = 0;
-  uint32_t version_ = 0;
+  DrawVersion version_;
 };
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Reflection.h"
+#include "engine/render/DrawVersion.h"
 #include "engine/render/SortingLayer.h"
 
 namespace engine {
@@ -17,24 +18,17 @@ class SortingGroup : public Component {
 
  public:
   SortingLayer Layer() const { return layer; }
-  void SetLayer(SortingLayer l) { Change(layer, l); }
+  void SetLayer(SortingLayer l) { version_.Change(layer, l); }
   int Order() const { return order; }
-  void SetOrder(int o) { Change(order, o); }
+  void SetOrder(int o) { version_.Change(order, o); }
 
-  // Moves with every setter call, so the render walk can keep what it made of this while it stands
-  // (by reference: the walk keeps its address).
-  const uint32_t& RenderVersion() const { return version_; }
+  // Moves with every setter call (DrawVersion).
+  const uint32_t& RenderVersion() const { return version_.Value(); }
 
  private:
-  template <class T, class V>
-  void Change(T& field, V value) {
-    field = value;
-    ++version_;
-  }
-
   SortingLayer layer = SortingLayer::Characters;
   int order = 0;
-  uint32_t version_ = 0;
+  DrawVersion version_;
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Reflection.h"
+#include "engine/render/DrawVersion.h"
 #include "engine/render/SortingLayer.h"
 
 namespace engine {
@@ -17,38 +18,31 @@ class SpriteRenderer : public Component {
 
  public:
   Sprite* GetSprite() const { return sprite; }
-  void SetSprite(Sprite* s) { Change(sprite, s); }
+  void SetSprite(Sprite* s) { version_.Change(sprite, s); }
   Color GetColor() const { return color; }
-  void SetColor(Color c) { Change(color, c); }
+  void SetColor(Color c) { version_.Change(color, c); }
   SortingLayer Layer() const { return layer; }
-  void SetLayer(SortingLayer l) { Change(layer, l); }
+  void SetLayer(SortingLayer l) { version_.Change(layer, l); }
   int Order() const { return order; }
-  void SetOrder(int o) { Change(order, o); }
+  void SetOrder(int o) { version_.Change(order, o); }
   bool FlipX() const { return flipX; }
-  void SetFlipX(bool f) { Change(flipX, f); }
+  void SetFlipX(bool f) { version_.Change(flipX, f); }
   bool Enabled() const { return enabled; }
-  void SetEnabled(bool e) { Change(enabled, e); }
+  void SetEnabled(bool e) { version_.Change(enabled, e); }
   // World-space size of the drawn sprite (sprite size × lossy scale); zero without a sprite.
   Vec2 WorldSize() const;
 
-  // Moves with every setter call, so the render walk can keep what it made of this while it stands
-  // (by reference: the walk keeps its address).
-  const uint32_t& RenderVersion() const { return version_; }
+  // Moves with every setter call (DrawVersion).
+  const uint32_t& RenderVersion() const { return version_.Value(); }
 
  private:
-  template <class T, class V>
-  void Change(T& field, V value) {
-    field = value;
-    ++version_;
-  }
-
   Sprite* sprite = nullptr;
   Color color = Color::White();
   SortingLayer layer = SortingLayer::Furniture;
   int order = 0;
   bool flipX = false;
   bool enabled = true;
-  uint32_t version_ = 0;
+  DrawVersion version_;
 };
 
 }  // namespace engine

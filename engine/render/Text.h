@@ -11,6 +11,7 @@
 #include "engine/core/Enum.h"
 #include "engine/core/Math.h"
 #include "engine/core/Reflection.h"
+#include "engine/render/DrawVersion.h"
 #include "engine/render/SortingLayer.h"
 
 namespace engine {
@@ -28,42 +29,36 @@ class Text : public Component {
   void SetText(std::string_view t) {
     if (text == t) return;
     text.assign(t.data(), t.size());
-    ++version_;
+    version_.Touch();
   }
 
   float FontSize() const { return fontSize; }
-  void SetFontSize(float s) { Change(fontSize, s); }
+  void SetFontSize(float s) { version_.Change(fontSize, s); }
   Color GetColor() const { return color; }
-  void SetColor(Color c) { Change(color, c); }
+  void SetColor(Color c) { version_.Change(color, c); }
   // The outline's width is in the unit of fontSize; 0 = no outline.
   Color OutlineColor() const { return outlineColor; }
-  void SetOutlineColor(Color c) { Change(outlineColor, c); }
+  void SetOutlineColor(Color c) { version_.Change(outlineColor, c); }
   float OutlineWidth() const { return outlineWidth; }
-  void SetOutlineWidth(float w) { Change(outlineWidth, w); }
+  void SetOutlineWidth(float w) { version_.Change(outlineWidth, w); }
   TextAlign Align() const { return align; }
-  void SetAlign(TextAlign a) { Change(align, a); }
+  void SetAlign(TextAlign a) { version_.Change(align, a); }
   TextVerticalAlign VerticalAlign() const { return verticalAlign; }
-  void SetVerticalAlign(TextVerticalAlign a) { Change(verticalAlign, a); }
+  void SetVerticalAlign(TextVerticalAlign a) { version_.Change(verticalAlign, a); }
   SortingLayer Layer() const { return layer; }
-  void SetLayer(SortingLayer l) { Change(layer, l); }
+  void SetLayer(SortingLayer l) { version_.Change(layer, l); }
   int Order() const { return order; }
-  void SetOrder(int o) { Change(order, o); }
+  void SetOrder(int o) { version_.Change(order, o); }
   bool Bold() const { return bold; }
-  void SetBold(bool b) { Change(bold, b); }
+  void SetBold(bool b) { version_.Change(bold, b); }
   // Wrap width (world units or canvas pixels); 0 = one line.
   float WrapWidth() const { return wrapWidth; }
-  void SetWrapWidth(float w) { Change(wrapWidth, w); }
+  void SetWrapWidth(float w) { version_.Change(wrapWidth, w); }
 
-  // Moves with every setter call, so the render walk can keep what it made of this while it stands
-  // (by reference: the walk keeps its address).
-  const uint32_t& RenderVersion() const { return version_; }
+  // Moves with every setter call (DrawVersion).
+  const uint32_t& RenderVersion() const { return version_.Value(); }
 
  private:
-  template <class T, class V>
-  void Change(T& field, V value) {
-    field = value;
-    ++version_;
-  }
   std::string text;
   float fontSize = 0.3f;
   Color color = Color::White();
@@ -75,7 +70,7 @@ class Text : public Component {
   int order = 0;
   bool bold = true;
   float wrapWidth = 0.0f;
-  uint32_t version_ = 0;
+  DrawVersion version_;
 };
 
 }  // namespace engine

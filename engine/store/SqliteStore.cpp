@@ -47,6 +47,12 @@ void SqliteStore::SetProblem(State state, std::string problem) {
   if (!problem_.empty()) LogError("store: " + problem_);
 }
 
+void SqliteStore::MovedAside(const std::string& reason, const std::filesystem::path& aside) {
+  movedAside_ = aside;
+  LogError("store: '" + path_.string() + "' is unusable (" + reason + "); moved it to '" + aside.string() +
+           "' and started a fresh store");
+}
+
 bool SqliteStore::ReplaceDamagedFile(const std::string& reason) {
   writer_.reset();
   std::filesystem::path aside;
@@ -58,9 +64,7 @@ bool SqliteStore::ReplaceDamagedFile(const std::string& reason) {
     SetProblem(State::Unreadable, problem);
     return false;
   }
-  movedAside_ = aside;
-  LogError("store: '" + path_.string() + "' is unusable (" + reason + "); moved it to '" + aside.string() +
-           "' and started a fresh store");
+  MovedAside(reason, aside);
   if (!fresh) {
     SetProblem(State::MemoryOnly, problem);
     return false;
@@ -147,11 +151,7 @@ void SqliteStore::ReportWriterNotes() {
       case StoreWriter::Note::Kind::WorksAgain:
         LogInfo("store: saving to '" + path_.string() + "' works again; every kept change is saved");
         break;
-      case StoreWriter::Note::Kind::MovedAside:
-        movedAside_ = note.aside;
-        LogError("store: '" + path_.string() + "' is unusable (" + note.text + "); moved it to '" +
-                 note.aside.string() + "' and started a fresh store");
-        break;
+      case StoreWriter::Note::Kind::MovedAside: MovedAside(note.text, note.aside); break;
       case StoreWriter::Note::Kind::Lost: SetProblem(State::MemoryOnly, note.text); break;
       case StoreWriter::Note::Kind::Warning: LogWarning(note.text); break;
       case StoreWriter::Note::Kind::CheckpointFailed:

@@ -129,6 +129,8 @@ class SqliteStore final : public MapBackedStore {
   void SetProblem(State state, std::string problem);
   // Sets the current file aside and opens a fresh one; false when no fresh file could be made.
   bool ReplaceDamagedFile(const std::string& reason);
+  // Remembers where a damaged file went and logs it (opening and the writer report it alike).
+  void MovedAside(const std::string& reason, const std::filesystem::path& aside);
   void Attach(std::unique_ptr<SqliteFile> file);
   void Put(std::string_view key, StoreValue value);
   // Logs what the writer found since the last call (on the saving thread: the log is main-thread only).
