@@ -17,6 +17,7 @@
 #include "engine/core/Math.h"
 #include "engine/render/DrawItem.h"
 #include "engine/render/Sprite.h"
+#include "tests/engine/store/TempDir.h"
 
 namespace {
 
@@ -48,8 +49,9 @@ class SdlRendererCoverTest : public ::testing::Test {
     ASSERT_TRUE(host_->Init(error)) << error;
     ASSERT_TRUE(Load(background_, "content/sprites/ui/loading_background.svg"));
     ASSERT_TRUE(Load(hand_, "content/sprites/fx/hint_hand.svg"));
-    // Opaque but for its bottom row, which the picture covers only partly at any size.
-    const std::string soft = ::testing::TempDir() + "snack_soft_edge.svg";
+    // Opaque but for its bottom row, which the picture covers only partly at any size. In a folder
+    // of its own: the tests run in parallel processes, and the sprite is read again when drawn.
+    const std::string soft = (dir_ / "soft_edge.svg").string();
     std::ofstream(soft) << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"90px\" height=\"160px\" "
                            "viewBox=\"0 0 90 160\"><rect x=\"0\" y=\"0\" width=\"90\" height=\"159.8\" "
                            "fill=\"#c84\"/></svg>";
@@ -125,6 +127,7 @@ class SdlRendererCoverTest : public ::testing::Test {
     return b;
   }
 
+  store_test::TempDir dir_;  // outlives the host, whose sprite cache reads from it
   std::unique_ptr<engine::sdl::DesktopHost> host_;
   engine::Sprite background_;
   engine::Sprite hand_;
